@@ -1,0 +1,243 @@
+#pragma once
+// TClassBuilder: declares the published properties of a class in one expression.
+//
+//   const TClassInfo& TKivPen::StaticClassInfo() {
+//     static const TClassInfo Info =
+//         TClassBuilder<TKivPen>("TKivPen", &TPersistent::StaticClassInfo())
+//             .Float("Width", &TKivPen::Width, &TKivPen::SetWidth,
+//                    [](const TKivPen& P) { return P.Width() != P.DefaultWidth; })
+//             .Build();
+//     return Info;
+//   }
+//
+// Getters and setters are any callables (member pointers or lambdas); an empty
+// stored rule means "always stored".
+#include <QString>
+#include <QStringList>
+#include <concepts>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "EnumNames.h"
+#include "EnumSet.h"
+#include "Persistent.h"
+#include "PropertyErrors.h"
+
+namespace kiv {
+
+class TComponent;
+
+template <class T>
+class TClassBuilder {
+ public:
+  using TStoredRule = std::function<bool(const T&)>;
+
+  TClassBuilder(std::string Name, const TClassInfo* Parent) {
+    FInfo.Name = std::move(Name);
+    FInfo.Parent = Parent;
+  }
+
+  // Integer property; values outside Min..Max are refused by the reader.
+  template <class G, class S>
+  TClassBuilder& Integer(std::string Name, G Get, S Set, TStoredRule Stored = {},
+                         std::int64_t Min = std::numeric_limits<std::int32_t>::min(),
+                         std::int64_t Max = std::numeric_limits<std::int32_t>::max()) {
+    return Scalar(
+        std::move(Name), TPropKind::Integer,
+        [Get](const T& O) { return TStoredValue::FromInteger(static_cast<std::int64_t>(std::invoke(Get, O))); },
+        [Set, Min, Max](T& O, const TStoredValue& V) {
+          const std::int64_t I = V.AsInteger();
+          if (I < Min || I > Max)
+            throw EPropertyValueError("a value in " + std::to_string(Min) + ".." + std::to_string(Max));
+          using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
+          std::invoke(Set, O, static_cast<TArg>(I));
+        },
+        std::move(Stored));
+  }
+
+  // Unsigned 32-bit property such as a TAlphaColor.
+  template <class G, class S>
+  TClassBuilder& Color(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Integer(std::move(Name), Get, Set, std::move(Stored), 0,
+                   std::numeric_limits<std::uint32_t>::max());
+  }
+
+  template <class G, class S>
+  TClassBuilder& Float(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Scalar(
+        std::move(Name), TPropKind::Float,
+        [Get](const T& O) { return TStoredValue::FromFloat(static_cast<double>(std::invoke(Get, O))); },
+        [Set](T& O, const TStoredValue& V) {
+          using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
+          std::invoke(Set, O, static_cast<TArg>(V.AsFloat()));
+        },
+        std::move(Stored));
+  }
+
+  template <class G, class S>
+  TClassBuilder& Boolean(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Scalar(
+        std::move(Name), TPropKind::Boolean,
+        [Get](const T& O) { return TStoredValue::FromBoolean(std::invoke(Get, O)); },
+        [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, V.AsBoolean()); },
+        std::move(Stored));
+  }
+
+  template <class E, class G, class S>
+  TClassBuilder& Enum(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Scalar(
+        std::move(Name), TPropKind::Enum,
+        [Get](const T& O) { return TStoredValue::FromIdent(std::string(EnumName<E>(std::invoke(Get, O)))); },
+        [Set](T& O, const TStoredValue& V) {
+          const int I = EnumIndexOf<E>(V.AsIdent());
+          if (I < 0) throw EPropertyValueError(EnumExpectation<E>());
+          std::invoke(Set, O, static_cast<E>(I));
+        },
+        std::move(Stored));
+  }
+
+  template <class E, class G, class S>
+  TClassBuilder& Set(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Scalar(
+        std::move(Name), TPropKind::Set,
+        [Get](const T& O) {
+          const TEnumSet<E> Value = std::invoke(Get, O);
+          std::vector<std::string> Names;
+          const auto All = TEnumNames<E>::Names();
+          for (std::size_t I = 0; I < All.size(); ++I)
+            if (Value.Contains(static_cast<E>(I))) Names.emplace_back(All[I]);
+          return TStoredValue::FromSet(std::move(Names));
+        },
+        [Set](T& O, const TStoredValue& V) {
+          if (V.Kind != TStoredValue::TKind::Set) throw EPropertyValueError("a set [ ... ]");
+          TEnumSet<E> Value;
+          for (const std::string& N : V.Set) {
+            const int I = EnumIndexOf<E>(N);
+            if (I < 0) throw EPropertyValueError(EnumExpectation<E>());
+            Value.Include(static_cast<E>(I));
+          }
+          std::invoke(Set, O, Value);
+        },
+        std::move(Stored));
+  }
+
+  // QString property, stored as UTF-8.
+  template <class G, class S>
+  TClassBuilder& String(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Scalar(
+        std::move(Name), TPropKind::String,
+        [Get](const T& O) { return TStoredValue::FromString(QString(std::invoke(Get, O)).toStdString()); },
+        [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, QString::fromStdString(V.AsString())); },
+        std::move(Stored));
+  }
+
+  // QStringList property, stored as ('a' 'b').
+  template <class G, class S>
+  TClassBuilder& StringList(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    return Scalar(
+        std::move(Name), TPropKind::StringList,
+        [Get](const T& O) {
+          std::vector<TStoredValue> Items;
+          for (const QString& Line : QStringList(std::invoke(Get, O)))
+            Items.push_back(TStoredValue::FromString(Line.toStdString()));
+          return TStoredValue::FromList(std::move(Items));
+        },
+        [Set](T& O, const TStoredValue& V) {
+          if (V.Kind != TStoredValue::TKind::List) throw EPropertyValueError("a list ( ... )");
+          QStringList Lines;
+          for (const TStoredValue& Item : V.List) Lines.append(QString::fromStdString(Item.AsString()));
+          std::invoke(Set, O, Lines);
+        },
+        std::move(Stored));
+  }
+
+  // Nested persistent: Peek returns the existing sub-object or null; Access
+  // creates it. Without a stored rule it is stored when it exists.
+  template <class P, class A>
+  TClassBuilder& Object(std::string Name, P Peek, A Access, TStoredRule Stored = {}) {
+    return Nested(std::move(Name), TPropKind::Object, Peek, Access, std::move(Stored));
+  }
+
+  // Collection sub-object (a TCollection).
+  template <class P, class A>
+  TClassBuilder& Collection(std::string Name, P Peek, A Access, TStoredRule Stored = {}) {
+    return Nested(std::move(Name), TPropKind::Collection, Peek, Access, std::move(Stored));
+  }
+
+  // Reference to a component of class C (or derived), written by name.
+  template <class C, class G, class S>
+  TClassBuilder& Component(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+    TPropInfo P;
+    P.Name = std::move(Name);
+    P.Kind = TPropKind::Component;
+    P.ReadComponent = [Get](const TPersistent& O) -> const TComponent* {
+      return std::invoke(Get, static_cast<const T&>(O));
+    };
+    P.WriteComponent = [Set](TPersistent& O, TComponent* Value) {
+      C* Typed = nullptr;
+      if (Value) {
+        Typed = dynamic_cast<C*>(Value);
+        if (!Typed) throw EPropertyValueError("a component of class " + C::StaticClassInfo().Name);
+      }
+      std::invoke(Set, static_cast<T&>(O), Typed);
+    };
+    P.Stored = Adapt(std::move(Stored));
+    FInfo.Properties.push_back(std::move(P));
+    return *this;
+  }
+
+  // Component classes that a stored form can create by class name.
+  TClassBuilder& Creatable(std::function<TComponent*(TComponent* Owner)> Factory) {
+    FInfo.Create = std::move(Factory);
+    return *this;
+  }
+
+  TClassInfo Build() { return std::move(FInfo); }
+
+ private:
+  template <class E>
+  static std::string EnumExpectation() {
+    std::string Text = "one of";
+    for (std::string_view N : TEnumNames<E>::Names()) (Text += ' ') += N;
+    return Text;
+  }
+
+  static std::function<bool(const TPersistent&)> Adapt(TStoredRule Rule) {
+    if (!Rule) return {};
+    return [Rule = std::move(Rule)](const TPersistent& O) { return Rule(static_cast<const T&>(O)); };
+  }
+
+  template <class R, class W>
+  TClassBuilder& Scalar(std::string Name, TPropKind Kind, R Read, W Write, TStoredRule Stored) {
+    TPropInfo P;
+    P.Name = std::move(Name);
+    P.Kind = Kind;
+    P.Read = [Read](const TPersistent& O) { return Read(static_cast<const T&>(O)); };
+    P.Write = [Write](TPersistent& O, const TStoredValue& V) { Write(static_cast<T&>(O), V); };
+    P.Stored = Adapt(std::move(Stored));
+    FInfo.Properties.push_back(std::move(P));
+    return *this;
+  }
+
+  template <class P, class A>
+  TClassBuilder& Nested(std::string Name, TPropKind Kind, P Peek, A Access, TStoredRule Stored) {
+    TPropInfo Info;
+    Info.Name = std::move(Name);
+    Info.Kind = Kind;
+    Info.Peek = [Peek](const TPersistent& O) -> const TPersistent* {
+      return std::invoke(Peek, static_cast<const T&>(O));
+    };
+    Info.Access = [Access](TPersistent& O) -> TPersistent& {
+      return std::invoke(Access, static_cast<T&>(O));
+    };
+    Info.Stored = Adapt(std::move(Stored));
+    FInfo.Properties.push_back(std::move(Info));
+    return *this;
+  }
+
+  TClassInfo FInfo;
+};
+
+}  // namespace kiv

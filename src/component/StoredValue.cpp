@@ -1,0 +1,80 @@
+#include "StoredValue.h"
+
+#include "PropertyErrors.h"
+
+namespace kiv {
+
+TStoredValue TStoredValue::FromInteger(std::int64_t V) {
+  TStoredValue R;
+  R.Kind = TKind::Integer;
+  R.Integer = V;
+  return R;
+}
+
+TStoredValue TStoredValue::FromFloat(double V) {
+  TStoredValue R;
+  R.Kind = TKind::Float;
+  R.Float = V;
+  return R;
+}
+
+TStoredValue TStoredValue::FromString(std::string V) {
+  TStoredValue R;
+  R.Kind = TKind::String;
+  R.Text = std::move(V);
+  return R;
+}
+
+TStoredValue TStoredValue::FromIdent(std::string V) {
+  TStoredValue R;
+  R.Kind = TKind::Ident;
+  R.Text = std::move(V);
+  return R;
+}
+
+TStoredValue TStoredValue::FromBoolean(bool V) { return FromIdent(V ? "True" : "False"); }
+
+TStoredValue TStoredValue::FromSet(std::vector<std::string> V) {
+  TStoredValue R;
+  R.Kind = TKind::Set;
+  R.Set = std::move(V);
+  return R;
+}
+
+TStoredValue TStoredValue::FromList(std::vector<TStoredValue> V) {
+  TStoredValue R;
+  R.Kind = TKind::List;
+  R.List = std::move(V);
+  return R;
+}
+
+std::int64_t TStoredValue::AsInteger() const {
+  if (Kind != TKind::Integer) throw EPropertyValueError("an integer");
+  return Integer;
+}
+
+double TStoredValue::AsFloat() const {
+  if (Kind == TKind::Float) return Float;
+  if (Kind == TKind::Integer) return static_cast<double>(Integer);
+  throw EPropertyValueError("a number");
+}
+
+bool TStoredValue::AsBoolean() const {
+  if (Kind == TKind::Ident) {
+    if (Text == "True") return true;
+    if (Text == "False") return false;
+  }
+  throw EPropertyValueError("True or False");
+}
+
+const std::string& TStoredValue::AsString() const {
+  if (Kind != TKind::String) throw EPropertyValueError("a quoted string");
+  return Text;
+}
+
+const std::string& TStoredValue::AsIdent() const {
+  if (Kind != TKind::Ident) throw EPropertyValueError("an identifier");
+  return Text;
+}
+
+}  // namespace kiv

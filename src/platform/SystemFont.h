@@ -1,0 +1,12 @@
+#pragma once
+// The pack's default font family and size, read once from the system font service.
+#include <QString>
+
+namespace kiv {
+
+// Qt's default family, or "Tahoma" when no GUI application is running.
+QString DefaultFontFamily();
+// Qt's default point size rounded to an integer, or 11 without a GUI application.
+int DefaultFontSize();
+
+}  // namespace kiv
