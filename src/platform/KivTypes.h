@@ -1,5 +1,6 @@
 #pragma once
 // Shared value types: colours, transparency, points and rectangles.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,6 @@ inline TRectF RectF(float Left, float Top, float Right, float Bottom) {
 
 using TPointArray = std::vector<TPointF>;
 // Four corners of a (possibly projected) rectangle.
-using TFourPoints = TPointF[4];
+using TFourPoints = std::array<TPointF, 4>;
 
 }  // namespace kiv
