@@ -1,0 +1,269 @@
+#include "KivControlWidget.h"
+
+#include <QApplication>
+#include <QGestureEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "KivControl.h"
+
+namespace kiv {
+
+namespace {
+
+TPointF PointOf(const QPointF& P) { return {float(P.x()), float(P.y())}; }
+
+Qt::DropAction ToQtDropAction(TDragOperation Operation) {
+  switch (Operation) {
+    case TDragOperation::Move: return Qt::MoveAction;
+    case TDragOperation::Copy: return Qt::CopyAction;
+    case TDragOperation::Link: return Qt::LinkAction;
+    case TDragOperation::None: break;
+  }
+  return Qt::IgnoreAction;
+}
+
+// Printable characters only: control keys arrive as their key code alone.
+char16_t CharacterOf(const QKeyEvent& Event) {
+  const QString Text = Event.text();
+  return !Text.isEmpty() && Text.front().isPrint() ? Text.front().unicode() : u'\0';
+}
+
+}  // namespace
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
+  TShiftState S;
+  const std::pair<Qt::KeyboardModifier, TShiftStateItem> Keys[] = {
+      {Qt::ShiftModifier, ssShift},
+      {Qt::AltModifier, ssAlt},
+      {Qt::ControlModifier, ssCtrl},
+      {Qt::MetaModifier, ssCommand}};
+  for (auto [Modifier, Item] : Keys)
+    if (Modifiers.testFlag(Modifier)) S.Include(Item);
+  const std::pair<Qt::MouseButton, TShiftStateItem> Mouse[] = {
+      {Qt::LeftButton, ssLeft}, {Qt::RightButton, ssRight}, {Qt::MiddleButton, ssMiddle}};
+  for (auto [Button, Item] : Mouse)
+    if (Buttons.testFlag(Button)) S.Include(Item);
+  return S;
+}
+
+bool MouseButtonOf(Qt::MouseButton Button, TMouseButton& Result) {
+  switch (Button) {
+    case Qt::LeftButton: Result = mbLeft; return true;
+    case Qt::RightButton: Result = mbRight; return true;
+    case Qt::MiddleButton: Result = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+TKivControlWidget::TKivControlWidget(TKivControl& Control) : FControl(&Control) {
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  setFocusPolicy(Qt::NoFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  grabGesture(Qt::PanGesture);
+}
+
+TKivControl* TKivControlWidget::ControlOf(const QObject* Object) {
+  const auto* W = dynamic_cast<const TKivControlWidget*>(Object);
+  return W ? W->Control() : nullptr;
+}
+
+bool TKivControlWidget::event(QEvent* Event) {
+  if (FControl) {
+    switch (Event->type()) {
+      case QEvent::Gesture: return Gesture(static_cast<QGestureEvent*>(Event));
+      case QEvent::NativeGesture:
+        if (NativeGesture(static_cast<QNativeGestureEvent*>(Event))) return true;
+        break;
+      case QEvent::ParentChange: FControl->ApplyVisible(); break;
+      default: break;
+    }
+  }
+  return QWidget::event(Event);
+}
+
+void TKivControlWidget::paintEvent(QPaintEvent* Event) {
+  if (!FControl) return;
+  QPainter Painter(this);
+  FControl->Forward([&] { FControl->Paint(Painter, QRectF(Event->rect())); });
+}
+
+void TKivControlWidget::resizeEvent(QResizeEvent*) {
+  if (FControl) FControl->Forward([&] { FControl->Resize(); });
+}
+
+void TKivControlWidget::Press(QMouseEvent* Event, bool Double) {
+  TMouseButton Button;
+  if (!FControl || !MouseButtonOf(Event->button(), Button)) return Event->ignore();
+  TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
+  if (Double) Shift.Include(ssDouble);
+  if (Button == mbLeft) {
+    FClickPending = !Double;
+    FLeftDown = true;
+    FPressPoint = Event->position();
+  }
+  const TPointF P = PointOf(Event->position());
+  FControl->Forward([&] {
+    FControl->MouseDown(Button, Shift, P.X, P.Y);
+    if (Double) FControl->DblClick();
+  });
+}
+
+void TKivControlWidget::mousePressEvent(QMouseEvent* Event) { Press(Event, false); }
+
+void TKivControlWidget::mouseDoubleClickEvent(QMouseEvent* Event) { Press(Event, true); }
+
+void TKivControlWidget::mouseMoveEvent(QMouseEvent* Event) {
+  if (!FControl) return;
+  const TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
+  const TPointF P = PointOf(Event->position());
+  QPointer<TKivControlWidget> Self(this);
+  FControl->Forward([&] { FControl->MouseMove(Shift, P.X, P.Y); });
+  if (Self && FControl) StartAutomaticDrag(Event);
+}
+
+void TKivControlWidget::StartAutomaticDrag(QMouseEvent* Event) {
+  if (!FLeftDown || FControl->DragMode() != dmAutomatic) return;
+  if ((Event->position() - FPressPoint).manhattanLength() < QApplication::startDragDistance())
+    return;
+  FLeftDown = false;
+  FClickPending = false;
+  FControl->BeginDrag();
+}
+
+void TKivControlWidget::mouseReleaseEvent(QMouseEvent* Event) {
+  TMouseButton Button;
+  if (!FControl || !MouseButtonOf(Event->button(), Button)) return Event->ignore();
+  const TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
+  const TPointF P = PointOf(Event->position());
+  const bool Clicked =
+      Button == mbLeft && std::exchange(FClickPending, false) && rect().contains(Event->pos());
+  if (Button == mbLeft) FLeftDown = false;
+  QPointer<TKivControlWidget> Self(this);
+  FControl->Forward([&] { FControl->MouseUp(Button, Shift, P.X, P.Y); });
+  if (Clicked && Self && FControl) FControl->Forward([&] { FControl->Click(); });
+}
+
+void TKivControlWidget::enterEvent(QEnterEvent*) {
+  if (FControl) FControl->Forward([&] { FControl->DoMouseEnter(); });
+}
+
+void TKivControlWidget::leaveEvent(QEvent*) {
+  if (FControl) FControl->Forward([&] { FControl->DoMouseLeave(); });
+}
+
+void TKivControlWidget::wheelEvent(QWheelEvent* Event) {
+  TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
+  int Delta = Event->angleDelta().y();
+  if (Delta == 0) {
+    Delta = Event->angleDelta().x();
+    Shift.Include(ssHorizontal);
+  }
+  bool Handled = false;
+  if (FControl && Delta != 0)
+    FControl->Forward([&] { FControl->MouseWheel(Shift, Delta, Handled); });
+  Event->setAccepted(Handled);
+}
+
+void TKivControlWidget::Key(QKeyEvent* Event, bool Down) {
+  int KeyCode = Event->key();
+  char16_t KeyChar = CharacterOf(*Event);
+  const TShiftState Shift = ShiftStateOf(Event->modifiers(), QGuiApplication::mouseButtons());
+  if (FControl)
+    FControl->Forward([&] {
+      if (Down)
+        FControl->KeyDown(KeyCode, KeyChar, Shift);
+      else
+        FControl->KeyUp(KeyCode, KeyChar, Shift);
+    });
+  Event->setAccepted(KeyCode == 0 && KeyChar == 0);
+}
+
+void TKivControlWidget::keyPressEvent(QKeyEvent* Event) { Key(Event, true); }
+
+void TKivControlWidget::keyReleaseEvent(QKeyEvent* Event) { Key(Event, false); }
+
+void TKivControlWidget::DragMove(QDropEvent* Event) {
+  FDragOperation = TDragOperation::None;
+  const TDragObject Data{ControlOf(Event->source()), Event->mimeData()};
+  const TPointF P = PointOf(Event->position());
+  if (FControl) FControl->Forward([&] { FControl->DragOver(Data, P, FDragOperation); });
+  if (FDragOperation == TDragOperation::None) return Event->ignore();
+  Event->setDropAction(ToQtDropAction(FDragOperation));
+  Event->accept();
+}
+
+void TKivControlWidget::dragEnterEvent(QDragEnterEvent* Event) {
+  DragMove(Event);
+  // Entering is always accepted, so that the moves that follow can decide.
+  Event->accept();
+}
+
+void TKivControlWidget::dragMoveEvent(QDragMoveEvent* Event) { DragMove(Event); }
+
+void TKivControlWidget::dropEvent(QDropEvent* Event) {
+  if (!FControl || FDragOperation == TDragOperation::None) return Event->ignore();
+  const TDragObject Data{ControlOf(Event->source()), Event->mimeData()};
+  const TPointF P = PointOf(Event->position());
+  Event->setDropAction(ToQtDropAction(FDragOperation));
+  Event->accept();
+  FDragOperation = TDragOperation::None;
+  FControl->Forward([&] { FControl->DragDrop(Data, P); });
+}
+
+void TKivControlWidget::focusInEvent(QFocusEvent*) {
+  if (FControl) FControl->Forward([&] { FControl->DoEnter(); });
+}
+
+void TKivControlWidget::focusOutEvent(QFocusEvent*) {
+  if (FControl) FControl->Forward([&] { FControl->DoExit(); });
+}
+
+bool TKivControlWidget::SendGesture(const TGestureEventInfo& Info) {
+  bool Handled = false;
+  FControl->Forward([&] { FControl->DoGesture(Info, Handled); });
+  return Handled;
+}
+
+bool TKivControlWidget::Gesture(QGestureEvent* Event) {
+  auto* Pan = static_cast<QPanGesture*>(Event->gesture(Qt::PanGesture));
+  if (!Pan) return false;
+  bool Handled = false;
+  switch (Pan->state()) {
+    case Qt::GestureStarted: {
+      const QPointF Start = Pan->hasHotSpot() ? mapFromGlobal(Pan->hotSpot()) : QPointF();
+      Handled = SendGesture(FPan.Begin(PointOf(Start + Pan->offset())));
+      break;
+    }
+    case Qt::GestureUpdated: Handled = SendGesture(FPan.MoveBy(PointOf(Pan->delta()))); break;
+    case Qt::GestureFinished:
+    case Qt::GestureCanceled:
+      FPan.MoveBy(PointOf(Pan->delta()));
+      Handled = SendGesture(FPan.End());
+      break;
+    case Qt::NoGesture: break;
+  }
+  Event->setAccepted(Pan, Handled);
+  return true;
+}
+
+bool TKivControlWidget::NativeGesture(QNativeGestureEvent* Event) {
+  bool Handled = false;
+  if (Event->gestureType() == Qt::PanNativeGesture) {
+    QPointer<TKivControlWidget> Self(this);
+    if (!FNativePan.Active()) Handled = SendGesture(FNativePan.Begin(PointOf(Event->position())));
+    if (Self && FControl) Handled = SendGesture(FNativePan.MoveBy(PointOf(Event->delta())));
+  } else if (Event->gestureType() == Qt::EndNativeGesture && FNativePan.Active()) {
+    Handled = SendGesture(FNativePan.End());
+  } else {
+    return false;
+  }
+  Event->setAccepted(Handled);
+  return true;
+}
+
+}  // namespace kiv

@@ -1,0 +1,75 @@
+#pragma once
+// The QWidget that hosts a TKivControl: it turns Qt's events into calls of
+// the control's virtual operations with platform-neutral arguments.
+#include <QPointF>
+#include <QWidget>
+
+#include "KivDrag.h"
+#include "KivGesture.h"
+#include "KivInput.h"
+
+class QGestureEvent;
+class QNativeGestureEvent;
+
+namespace kiv {
+
+class TKivControl;
+
+class TKivControlWidget : public QWidget {
+ public:
+  explicit TKivControlWidget(TKivControl& Control);
+
+  // The control of a widget, when the widget hosts one.
+  static TKivControl* ControlOf(const QObject* Object);
+
+  // Called by the control before it goes away; events reach nobody afterwards.
+  void Detach() { FControl = nullptr; }
+  TKivControl* Control() const { return FControl; }
+
+ protected:
+  bool event(QEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void enterEvent(QEnterEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dragMoveEvent(QDragMoveEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+
+ private:
+  // Forwards a press; Double marks the second press of a double click.
+  void Press(QMouseEvent* Event, bool Double);
+  void Key(QKeyEvent* Event, bool Down);
+  void DragMove(QDropEvent* Event);
+  bool Gesture(QGestureEvent* Event);
+  bool NativeGesture(QNativeGestureEvent* Event);
+  bool SendGesture(const TGestureEventInfo& Info);
+  void StartAutomaticDrag(QMouseEvent* Event);
+
+  TKivControl* FControl;
+  // A left press that may end in a click (not the press of a double click).
+  bool FClickPending = false;
+  // Where the left button went down, for the automatic drag.
+  QPointF FPressPoint;
+  bool FLeftDown = false;
+  // What the control said about the drag at its last position.
+  TDragOperation FDragOperation = TDragOperation::None;
+  TPanGestureTracker FPan;
+  TPanGestureTracker FNativePan;
+};
+
+// Qt's input state as the control's operations receive it.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);
+// False for buttons the control does not know (back, forward…).
+bool MouseButtonOf(Qt::MouseButton Button, TMouseButton& Result);
+
+}  // namespace kiv
