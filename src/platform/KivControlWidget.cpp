@@ -7,6 +7,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleHints>
 
 #include "KivControl.h"
 
@@ -99,6 +100,8 @@ void TKivControlWidget::resizeEvent(QResizeEvent*) {
 void TKivControlWidget::Press(QMouseEvent* Event, bool Double) {
   TMouseButton Button;
   if (!FControl || !MouseButtonOf(Event->button(), Button)) return Event->ignore();
+  if (!Double) Double = IsSecondPress(*Event);
+  FLastPress = {Event->button(), Event->timestamp(), Event->position(), Double};
   TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
   if (Double) Shift.Include(ssDouble);
   if (Button == mbLeft) {
@@ -113,9 +116,21 @@ void TKivControlWidget::Press(QMouseEvent* Event, bool Double) {
   });
 }
 
+bool TKivControlWidget::IsSecondPress(const QMouseEvent& Event) const {
+  const QStyleHints* Hints = QGuiApplication::styleHints();
+  return !FLastPress.Double && Event.button() == FLastPress.Button &&
+         Event.timestamp() - FLastPress.Time < quint64(Hints->mouseDoubleClickInterval()) &&
+         (Event.position() - FLastPress.Point).manhattanLength() <=
+             Hints->mouseDoubleClickDistance();
+}
+
 void TKivControlWidget::mousePressEvent(QMouseEvent* Event) { Press(Event, false); }
 
-void TKivControlWidget::mouseDoubleClickEvent(QMouseEvent* Event) { Press(Event, true); }
+void TKivControlWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
+  // Usually the press before has been recognised as the second one already.
+  if (FLastPress.Double && FLastPress.Time == Event->timestamp()) return Event->accept();
+  Press(Event, true);
+}
 
 void TKivControlWidget::mouseMoveEvent(QMouseEvent* Event) {
   if (!FControl) return;

@@ -48,6 +48,9 @@ class TKivControlWidget : public QWidget {
  private:
   // Forwards a press; Double marks the second press of a double click.
   void Press(QMouseEvent* Event, bool Double);
+  // Whether a press is the second one of a double click. Qt delivers that
+  // press and then a double-click event; the control gets it once, marked.
+  bool IsSecondPress(const QMouseEvent& Event) const;
   void Key(QKeyEvent* Event, bool Down);
   void DragMove(QDropEvent* Event);
   bool Gesture(QGestureEvent* Event);
@@ -61,6 +64,13 @@ class TKivControlWidget : public QWidget {
   // Where the left button went down, for the automatic drag.
   QPointF FPressPoint;
   bool FLeftDown = false;
+  // The last press, for recognising double clicks.
+  struct {
+    Qt::MouseButton Button = Qt::NoButton;
+    quint64 Time = 0;
+    QPointF Point;
+    bool Double = false;
+  } FLastPress;
   // What the control said about the drag at its last position.
   TDragOperation FDragOperation = TDragOperation::None;
   TPanGestureTracker FPan;
