@@ -1,0 +1,72 @@
+#include "KivCorners.h"
+
+#include "ClassBuilder.h"
+
+namespace kiv {
+
+const TClassInfo& TKivCorner::StaticClassInfo() {
+  static const TClassInfo Info =
+      TClassBuilder<TKivCorner>("TKivCorner", &TPersistent::StaticClassInfo())
+          .Enum<TKivCornerStyle>("Style", &TKivCorner::Style, &TKivCorner::SetStyle,
+                                 [](const TKivCorner& C) { return C.Style() != cosRound; })
+          .Build();
+  return Info;
+}
+
+void TKivCorner::SetStyle(TKivCornerStyle Value) {
+  if (FStyle == Value) return;
+  FStyle = Value;
+  DoNotify(FOnChange, this);
+}
+
+void TKivCorner::Assign(const TPersistent& Source) {
+  if (const auto* Other = dynamic_cast<const TKivCorner*>(&Source)) {
+    FStyle = Other->FStyle;
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+const TClassInfo& TKivCorners::StaticClassInfo() {
+  using C = TKivCorners;
+  // Every corner always exists, so each is written (with its non-default style only).
+  const auto Corner = [](TKivCorner& (C::*Get)() const) {
+    return std::pair{[Get](const C& X) -> const TKivCorner* { return &(X.*Get)(); },
+                     [Get](C& X) -> TKivCorner& { return (X.*Get)(); }};
+  };
+  const auto [LeftBottomPeek, LeftBottom] = Corner(&C::LeftBottom);
+  const auto [LeftTopPeek, LeftTop] = Corner(&C::LeftTop);
+  const auto [RightBottomPeek, RightBottom] = Corner(&C::RightBottom);
+  const auto [RightTopPeek, RightTop] = Corner(&C::RightTop);
+  static const TClassInfo Info = TClassBuilder<C>("TKivCorners", &TPersistent::StaticClassInfo())
+                                     .Object("LeftBottom", LeftBottomPeek, LeftBottom)
+                                     .Object("LeftTop", LeftTopPeek, LeftTop)
+                                     .Object("RightBottom", RightBottomPeek, RightBottom)
+                                     .Object("RightTop", RightTopPeek, RightTop)
+                                     .Build();
+  return Info;
+}
+
+TKivCorners::TKivCorners(TNotifyEvent Changed)
+    : FLeftBottom(std::make_unique<TKivCorner>(Changed)),
+      FLeftTop(std::make_unique<TKivCorner>(Changed)),
+      FRightBottom(std::make_unique<TKivCorner>(Changed)),
+      FRightTop(std::make_unique<TKivCorner>(Changed)) {}
+
+void TKivCorners::SetChanged(const TNotifyEvent& Value) {
+  for (TKivCorner* Corner : {FLeftBottom.get(), FLeftTop.get(), FRightBottom.get(), FRightTop.get()})
+    Corner->SetChanged(Value);
+}
+
+void TKivCorners::Assign(const TPersistent& Source) {
+  if (const auto* Other = dynamic_cast<const TKivCorners*>(&Source)) {
+    FLeftBottom->Assign(*Other->FLeftBottom);
+    FLeftTop->Assign(*Other->FLeftTop);
+    FRightBottom->Assign(*Other->FRightBottom);
+    FRightTop->Assign(*Other->FRightTop);
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+}  // namespace kiv
