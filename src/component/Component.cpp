@@ -1,0 +1,201 @@
+#include "Component.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "KivExceptions.h"
+
+namespace kiv {
+
+namespace {
+
+std::string LowerName(std::string_view Name) {
+  std::string Key(Name);
+  for (char& C : Key)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+  return Key;
+}
+
+bool IsLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_'; }
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+}  // namespace
+
+// The owned list and the free-notification links, allocated on first use.
+// Removal leaves a hole (null) so that taking components out of a long list in
+// any order stays cheap; the holes are squeezed out when the list is indexed or
+// when they make up half of it.
+struct TComponentLinks {
+  std::vector<TComponent*> Owned;
+  int Holes = 0;
+  std::unordered_map<std::string, TComponent*> ByName;  // lower-case names
+  std::vector<TComponent*> FreeNotifies;
+};
+
+const TClassInfo& TComponent::StaticClassInfo() {
+  static const TClassInfo Info{"TComponent", &TPersistent::StaticClassInfo(), {}, {}};
+  return Info;
+}
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  if (FLinks) {
+    while (!FLinks->FreeNotifies.empty()) {
+      TComponent* Other = FLinks->FreeNotifies.back();
+      Unlink(Other);
+      Other->Notification(this, opRemove);
+    }
+    // An owned component's destructor may destroy siblings; take them one by
+    // one from the end until none is left.
+    std::vector<TComponent*>& Owned = FLinks->Owned;
+    while (!Owned.empty()) {
+      TComponent* Last = Owned.back();
+      if (!Last) {
+        Owned.pop_back();
+        --FLinks->Holes;
+        continue;
+      }
+      DetachOwned(Last);
+      delete Last;
+    }
+  }
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponentLinks& TComponent::Links() {
+  if (!FLinks) FLinks = std::make_unique<TComponentLinks>();
+  return *FLinks;
+}
+
+bool TComponent::IsValidName(std::string_view Name) {
+  if (Name.empty() || !IsLetter(Name.front())) return false;
+  return std::all_of(Name.begin(), Name.end(), [](char C) { return IsLetter(C) || IsDigit(C); });
+}
+
+bool TComponent::SameName(std::string_view A, std::string_view B) {
+  return A.size() == B.size() && LowerName(A) == LowerName(B);
+}
+
+void TComponent::CheckNameFree(std::string_view NewName, const TComponent* Except) const {
+  const TComponent* Existing = FindComponent(NewName);
+  if (Existing && Existing != Except)
+    throw EComponentError("A component named " + std::string(NewName) + " already exists");
+}
+
+void TComponent::SetName(std::string_view NewName) {
+  if (NewName == FName) return;
+  if (!NewName.empty() && !IsValidName(NewName))
+    throw EComponentError("'" + std::string(NewName) + "' is not a valid component name");
+  if (FOwner) {
+    if (!NewName.empty()) FOwner->CheckNameFree(NewName, this);
+    auto& ByName = FOwner->FLinks->ByName;
+    if (!FName.empty()) ByName.erase(LowerName(FName));
+    if (!NewName.empty()) ByName[LowerName(NewName)] = this;
+  }
+  FName = NewName;
+}
+
+int TComponent::ComponentCount() const {
+  return FLinks ? static_cast<int>(FLinks->Owned.size()) - FLinks->Holes : 0;
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount())
+    throw ERangeError("Component index out of range (" + std::to_string(Index) + ")");
+  if (FLinks->Holes > 0) {
+    std::vector<TComponent*>& Owned = FLinks->Owned;
+    std::erase(Owned, nullptr);
+    FLinks->Holes = 0;
+    for (std::size_t I = 0; I < Owned.size(); ++I) Owned[I]->FOwnerIndex = static_cast<int>(I);
+  }
+  return FLinks->Owned[static_cast<std::size_t>(Index)];
+}
+
+TComponent* TComponent::FindComponent(std::string_view AName) const {
+  if (!FLinks || AName.empty()) return nullptr;
+  const auto It = FLinks->ByName.find(LowerName(AName));
+  return It == FLinks->ByName.end() ? nullptr : It->second;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->FOwner == this) return;
+  for (const TComponent* C = this; C; C = C->FOwner)
+    if (C == AComponent) throw EComponentError("A component cannot own itself or one of its owners");
+  if (!AComponent->FName.empty()) CheckNameFree(AComponent->FName, AComponent);
+  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  TComponentLinks& L = Links();
+  AComponent->FOwner = this;
+  AComponent->FOwnerIndex = static_cast<int>(L.Owned.size());
+  L.Owned.push_back(AComponent);
+  if (!AComponent->FName.empty()) L.ByName[LowerName(AComponent->FName)] = AComponent;
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->FOwner != this) return;
+  Notification(AComponent, opRemove);
+  DetachOwned(AComponent);
+}
+
+void TComponent::DetachOwned(TComponent* AComponent) {
+  TComponentLinks& L = *FLinks;
+  if (!AComponent->FName.empty()) L.ByName.erase(LowerName(AComponent->FName));
+  L.Owned[static_cast<std::size_t>(AComponent->FOwnerIndex)] = nullptr;
+  ++L.Holes;
+  while (!L.Owned.empty() && !L.Owned.back()) {
+    L.Owned.pop_back();
+    --L.Holes;
+  }
+  if (L.Holes > 16 && L.Holes * 2 > static_cast<int>(L.Owned.size())) {
+    std::erase(L.Owned, nullptr);
+    L.Holes = 0;
+    for (std::size_t I = 0; I < L.Owned.size(); ++I) L.Owned[I]->FOwnerIndex = static_cast<int>(I);
+  }
+  AComponent->FOwner = nullptr;
+  AComponent->FOwnerIndex = -1;
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (!AComponent || AComponent == this) return;
+  std::vector<TComponent*>& Mine = Links().FreeNotifies;
+  if (std::find(Mine.begin(), Mine.end(), AComponent) != Mine.end()) return;
+  Mine.push_back(AComponent);
+  AComponent->Links().FreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (AComponent && FLinks) Unlink(AComponent);
+}
+
+void TComponent::Unlink(TComponent* AComponent) {
+  std::erase(FLinks->FreeNotifies, AComponent);
+  if (AComponent->FLinks) std::erase(AComponent->FLinks->FreeNotifies, this);
+}
+
+void TComponent::SetLoading(bool Value) {
+  if (Value)
+    FState.Include(csLoading);
+  else
+    FState.Exclude(csLoading);
+}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+  if (Value)
+    FState.Include(csDesigning);
+  else
+    FState.Exclude(csDesigning);
+  if (SetChildren)
+    for (int I = 0; I < ComponentCount(); ++I) Components(I)->SetDesigning(Value, true);
+}
+
+void TComponent::GetChildren(const std::function<void(TComponent&)>&) const {}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::Notification(TComponent*, TOperation) {}
+
+}  // namespace kiv

@@ -1,0 +1,108 @@
+#pragma once
+// TComponent: a persistent with an owner, a name and free notifications.
+//
+// Ownership: an owner destroys the components it owns; a component destroyed on
+// its own leaves its owner's list. Names are identifiers, unique (ignoring case)
+// among the components of one owner; the empty name is always allowed.
+//
+// Notifications: the owner hears of every component inserted into or removed
+// from its list. Any other component that keeps a pointer to this one registers
+// with FreeNotification; the link works both ways, so whichever side is
+// destroyed first, the other receives Notification(that side, opRemove).
+// Notification runs from the base destructor of the destroyed component: the
+// receiver may compare the pointer, but must not call into it.
+//
+// Kept light on purpose (a diagram holds hundreds of thousands of node shapes):
+// the owned list and the free-notification links are allocated on first use.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "EnumSet.h"
+#include "Persistent.h"
+
+namespace kiv {
+
+enum TOperation { opInsert, opRemove };
+
+enum TComponentStateFlag {
+  csLoading,   // being read from a stored form; cleared after Loaded
+  csDesigning  // the platform's design state
+};
+using TComponentState = TEnumSet<TComponentStateFlag>;
+
+struct TComponentLinks;
+
+class TComponent : public TPersistent {
+  KIV_PERSISTENT(TComponent)
+
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+
+  TComponent* Owner() const { return FOwner; }
+
+  const std::string& Name() const { return FName; }
+  // Raises EComponentError for an invalid identifier or a name already used by
+  // another component of the same owner.
+  void SetName(std::string_view NewName);
+  static bool IsValidName(std::string_view Name);
+  // Component names compare ignoring (ASCII) case.
+  static bool SameName(std::string_view A, std::string_view B);
+
+  // The components this one owns, in insertion order.
+  int ComponentCount() const;
+  TComponent* Components(int Index) const;
+  // An owned component by name, ignoring case; null when there is none.
+  TComponent* FindComponent(std::string_view AName) const;
+
+  // Takes AComponent over from its current owner, if any. Raises
+  // EComponentError when its name is taken here, or when it is this component
+  // or one of its owners.
+  void InsertComponent(TComponent* AComponent);
+  // Releases an owned component without destroying it.
+  void RemoveComponent(TComponent* AComponent);
+
+  // Links this component and AComponent so that each is notified when the
+  // other is destroyed.
+  void FreeNotification(TComponent* AComponent);
+  void RemoveFreeNotification(TComponent* AComponent);
+
+  TComponentState ComponentState() const { return FState; }
+  bool IsLoading() const { return FState.Contains(csLoading); }
+  bool IsDesigning() const { return FState.Contains(csDesigning); }
+  void SetLoading(bool Value);
+  // Switches the design state of this component and, optionally, of every
+  // component it owns.
+  void SetDesigning(bool Value, bool SetChildren = true);
+
+  // Called once after this component was read from a stored form, its
+  // references resolved, while IsLoading() is still true.
+  virtual void Loaded() {}
+
+  // Stored forms: the components written as nested blocks inside this one
+  // (default: none), and the hook a nested component receives, before its
+  // properties are read, with the component whose block encloses it.
+  virtual void GetChildren(const std::function<void(TComponent&)>& Proc) const;
+  virtual void SetParentComponent(TComponent* Parent);
+  // The component that this one belongs to visually (a tree for its shapes).
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual bool HasParent() const { return false; }
+
+ protected:
+  virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+ private:
+  TComponentLinks& Links();
+  void CheckNameFree(std::string_view NewName, const TComponent* Except) const;
+  void DetachOwned(TComponent* AComponent);
+  void Unlink(TComponent* AComponent);
+
+  TComponent* FOwner = nullptr;
+  std::string FName;
+  std::unique_ptr<TComponentLinks> FLinks;
+  int FOwnerIndex = -1;  // position in the owner's list
+  TComponentState FState;
+};
+
+}  // namespace kiv
