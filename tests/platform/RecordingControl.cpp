@@ -99,6 +99,11 @@ void TRecordingControl::DragDrop(const TDragObject& Data, TPointF Point) {
   Calls.push_back("DragDrop(" + Data.Data->text().toStdString() + ", " + test::Point(Point.X, Point.Y) + ")");
 }
 
+void TRecordingControl::DragEnd() {
+  Calls.push_back("DragEnd");
+  TKivControl::DragEnd();
+}
+
 void TRecordingControl::DoGesture(const TGestureEventInfo& Info, bool& Handled) {
   Calls.push_back("Gesture(" + std::to_string(Info.GestureID) + ", " +
                   Point(Info.Location.X, Info.Location.Y) + (Info.Begins ? ", begins" : "") +

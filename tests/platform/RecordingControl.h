@@ -46,6 +46,7 @@ class TRecordingControl : public TKivControl {
   void KeyUp(int& Key, char16_t& KeyChar, TShiftState Shift) override;
   void DragOver(const TDragObject& Data, TPointF Point, TDragOperation& Operation) override;
   void DragDrop(const TDragObject& Data, TPointF Point) override;
+  void DragEnd() override;
   void DoGesture(const TGestureEventInfo& Info, bool& Handled) override;
   void DoEnter() override;
   void DoExit() override;
