@@ -30,7 +30,29 @@ struct TComponentLinks {
   std::vector<TComponent*> Owned;
   int Holes = 0;
   std::unordered_map<std::string, TComponent*> ByName;  // lower-case names
-  std::vector<TComponent*> FreeNotifies;
+
+  // One entry per linked component, mirrored on the other side. A link lasts
+  // while either side asked for it, so that two components watching each other
+  // can each drop their own request.
+  struct TFreeLink {
+    TComponent* Other;
+    bool WatchedByOther;  // Other asked to hear of this one's destruction
+    bool WatchesOther;    // this one asked to hear of Other's destruction
+  };
+  std::vector<TFreeLink> FreeNotifies;
+
+  TFreeLink* Find(const TComponent* Other) {
+    for (TFreeLink& Link : FreeNotifies)
+      if (Link.Other == Other) return &Link;
+    return nullptr;
+  }
+  TFreeLink& Get(TComponent* Other) {
+    if (TFreeLink* Link = Find(Other)) return *Link;
+    return FreeNotifies.emplace_back(TFreeLink{Other, false, false});
+  }
+  void Erase(const TComponent* Other) {
+    std::erase_if(FreeNotifies, [Other](const TFreeLink& Link) { return Link.Other == Other; });
+  }
 };
 
 const TClassInfo& TComponent::StaticClassInfo() {
@@ -45,8 +67,9 @@ TComponent::TComponent(TComponent* AOwner) {
 TComponent::~TComponent() {
   if (FLinks) {
     while (!FLinks->FreeNotifies.empty()) {
-      TComponent* Other = FLinks->FreeNotifies.back();
-      Unlink(Other);
+      TComponent* Other = FLinks->FreeNotifies.back().Other;
+      FLinks->FreeNotifies.pop_back();
+      Other->FLinks->Erase(this);
       Other->Notification(this, opRemove);
     }
     // An owned component's destructor may destroy siblings; take them one by
@@ -161,19 +184,20 @@ void TComponent::DetachOwned(TComponent* AComponent) {
 
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
-  std::vector<TComponent*>& Mine = Links().FreeNotifies;
-  if (std::find(Mine.begin(), Mine.end(), AComponent) != Mine.end()) return;
-  Mine.push_back(AComponent);
-  AComponent->Links().FreeNotifies.push_back(this);
+  Links().Get(AComponent).WatchedByOther = true;
+  AComponent->Links().Get(this).WatchesOther = true;
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-  if (AComponent && FLinks) Unlink(AComponent);
-}
-
-void TComponent::Unlink(TComponent* AComponent) {
-  std::erase(FLinks->FreeNotifies, AComponent);
-  if (AComponent->FLinks) std::erase(AComponent->FLinks->FreeNotifies, this);
+  if (!AComponent || !FLinks) return;
+  TComponentLinks::TFreeLink* Mine = FLinks->Find(AComponent);
+  if (!Mine) return;
+  TComponentLinks::TFreeLink* Theirs = AComponent->FLinks->Find(this);
+  Mine->WatchedByOther = Theirs->WatchesOther = false;
+  if (!Mine->WatchesOther) {
+    FLinks->Erase(AComponent);
+    AComponent->FLinks->Erase(this);
+  }
 }
 
 void TComponent::SetLoading(bool Value) {

@@ -10,7 +10,7 @@
 // with FreeNotification; the link works both ways, so whichever side is
 // destroyed first, the other receives Notification(that side, opRemove).
 // Notification runs from the base destructor of the destroyed component: the
-// receiver may compare the pointer, but must not call into it.
+// receiver may compare the pointer and read its Name, nothing more.
 //
 // Kept light on purpose (a diagram holds hundreds of thousands of node shapes):
 // the owned list and the free-notification links are allocated on first use.
@@ -63,8 +63,10 @@ class TComponent : public TPersistent {
   // Releases an owned component without destroying it.
   void RemoveComponent(TComponent* AComponent);
 
-  // Links this component and AComponent so that each is notified when the
-  // other is destroyed.
+  // AComponent asks to be notified when this component is destroyed. The link
+  // works both ways: this component is notified as well should AComponent go
+  // first. RemoveFreeNotification withdraws AComponent's request; the link
+  // stays while this component still watches AComponent.
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
@@ -96,7 +98,6 @@ class TComponent : public TPersistent {
   TComponentLinks& Links();
   void CheckNameFree(std::string_view NewName, const TComponent* Except) const;
   void DetachOwned(TComponent* AComponent);
-  void Unlink(TComponent* AComponent);
 
   TComponent* FOwner = nullptr;
   std::string FName;
