@@ -109,8 +109,14 @@ void TKivAlignLayout::setGeometry(const QRect& Rect) {
     ShownItems.push_back(E.Item);
   }
   const std::vector<QRectF> Bounds = AlignBounds(QRectF(Rect), Shown);
-  for (std::size_t I = 0; I < Bounds.size(); ++I)
-    ShownItems[I]->setGeometry(Bounds[I].toRect());
+  // Widgets get exactly their strip: a scroll bar's fixed size policy must
+  // not shrink it below the thickness it was given.
+  for (std::size_t I = 0; I < Bounds.size(); ++I) {
+    if (QWidget* W = ShownItems[I]->widget())
+      W->setGeometry(Bounds[I].toRect());
+    else
+      ShownItems[I]->setGeometry(Bounds[I].toRect());
+  }
 }
 
 QSize TKivAlignLayout::sizeHint() const { return {0, 0}; }

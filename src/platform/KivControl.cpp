@@ -49,6 +49,7 @@ void TKivControl::SetParentControl(TKivControl* AParent) {
   QWidget* const NewParent = AParent ? AParent->Widget() : nullptr;
   if (!FWidget || FWidget->parentWidget() == NewParent) return;
   FWidget->setParent(NewParent);
+  ApplyVisible();
   if (AParent && FAlign != TAlignLayout::None) AParent->AlignChildWidget(FWidget, FAlign);
 }
 

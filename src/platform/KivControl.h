@@ -74,7 +74,8 @@ class TKivControl {
   void AlignChildWidget(QWidget* Child, TAlignLayout Value);
 
   // A control without a parent is shown only when its host shows the widget;
-  // once it has a parent, the widget follows Visible.
+  // under a parent control the widget follows Visible. A hidden control
+  // stays hidden when a Qt layout takes it.
   bool Visible() const { return FVisible; }
   void SetVisible(bool Value);
   bool Enabled() const;

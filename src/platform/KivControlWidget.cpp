@@ -80,7 +80,6 @@ bool TKivControlWidget::event(QEvent* Event) {
       case QEvent::NativeGesture:
         if (NativeGesture(static_cast<QNativeGestureEvent*>(Event))) return true;
         break;
-      case QEvent::ParentChange: FControl->ApplyVisible(); break;
       default: break;
     }
   }

@@ -47,6 +47,7 @@ std::vector<std::string> TRecordingControl::CallsOf(
 
 void TRecordingControl::Paint(QPainter& Device, const QRectF& DirtyRect) {
   Calls.push_back("Paint");
+  TKivControl::Paint(Device, DirtyRect);
   if (!PaintFailure.empty()) throw EKivError(PaintFailure);
   Device.fillRect(DirtyRect, Fill);
 }
