@@ -153,8 +153,6 @@ void TKivControl::Repaint() {
   if (FWidget && !IsUpdating()) FWidget->update();
 }
 
-void TKivControl::ReportException(const std::exception& E) noexcept { FReporter.Report(E); }
-
 void TKivControl::Paint(QPainter& Device, const QRectF& DirtyRect) {
   if (OnPaint) OnPaint(this, Device, DirtyRect);
 }

@@ -166,14 +166,11 @@ class TKivControl {
   virtual void DoEnter();
   virtual void DoExit();
 
-  // Sends an exception of this control to the application's handler, the
-  // same message at most once a second.
-  void ReportException(const std::exception& E) noexcept;
-
  private:
   friend class TKivControlWidget;
 
-  // Runs a forwarded operation inside the exception boundary.
+  // Runs a forwarded operation inside the exception boundary; failures go to
+  // the application's handler, the same message at most once a second.
   template <class F>
   void Forward(F&& Operation) noexcept {
     CallReporting(FReporter, std::forward<F>(Operation));

@@ -9,11 +9,7 @@ TGestureEventInfo TPanGestureTracker::Begin(TPointF Start) {
 }
 
 TGestureEventInfo TPanGestureTracker::MoveBy(TPointF Delta) {
-  return MoveTo({FLocation.X + Delta.X, FLocation.Y + Delta.Y});
-}
-
-TGestureEventInfo TPanGestureTracker::MoveTo(TPointF Location) {
-  FLocation = Location;
+  FLocation = {FLocation.X + Delta.X, FLocation.Y + Delta.Y};
   return Info(false, false);
 }
 

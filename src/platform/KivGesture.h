@@ -24,7 +24,6 @@ class TPanGestureTracker {
   bool Active() const { return FActive; }
   TGestureEventInfo Begin(TPointF Start);
   TGestureEventInfo MoveBy(TPointF Delta);
-  TGestureEventInfo MoveTo(TPointF Location);
   TGestureEventInfo End();
 
  private:

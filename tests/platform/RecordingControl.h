@@ -29,8 +29,6 @@ class TRecordingControl : public TKivControl {
   // The calls whose name starts with one of the prefixes, in order.
   std::vector<std::string> CallsOf(std::initializer_list<std::string_view> Prefixes) const;
 
-  using TKivControl::ReportException;
-
  protected:
   void Paint(QPainter& Device, const QRectF& DirtyRect) override;
   void Resize() override;
