@@ -34,9 +34,10 @@ std::vector<std::string_view> SplitDotted(std::string_view Name) {
   return Parts;
 }
 
-// Runs Step and reports any failure other than a read error as one on Line.
-template <class F>
-void OnLine(int Line, const std::string& Context, F Step) {
+// Runs Step and reports any failure other than a read error as one on Line,
+// introduced by Context() (built only then: reading a large form stays cheap).
+template <class F, class C>
+void OnLine(int Line, F Step, C Context) {
   try {
     Step();
   } catch (const EReadError&) {
@@ -44,9 +45,11 @@ void OnLine(int Line, const std::string& Context, F Step) {
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& E) {
-    ThrowReadError(Line, Context + E.what());
+    ThrowReadError(Line, Context() + E.what());
   }
 }
+
+std::string PropertyContext(const std::string& Name) { return "property '" + Name + "': "; }
 
 }  // namespace
 
@@ -62,7 +65,7 @@ const TClassInfo& TStoredFormReader::CreatableClass(const TObjectHeader& Header)
 
 TComponent* TStoredFormReader::Create(const TClassInfo& Info, TComponent* Owner, int Line) {
   TComponent* Component = nullptr;
-  OnLine(Line, "creating a " + Info.Name + ": ", [&] { Component = Info.Create(Owner); });
+  OnLine(Line, [&] { Component = Info.Create(Owner); }, [&] { return "creating a " + Info.Name + ": "; });
   if (!Component) ThrowReadError(Line, "class '" + Info.Name + "' created no component");
   return Component;
 }
@@ -106,15 +109,18 @@ void TStoredFormReader::ReadChild(TComponent& Parent) {
   Child->SetLoading(true);
   if (FScope.ReservedNames && FScope.ReservedNames->FindComponent(Header.Name))
     ThrowReadError(Header.Line, "A component named " + Header.Name + " already exists");
-  OnLine(Header.Line, "", [&] {
-    Child->SetName(Header.Name);
-    Child->SetParentComponent(&Parent);
-  });
+  OnLine(
+      Header.Line,
+      [&] {
+        Child->SetName(Header.Name);
+        Child->SetParentComponent(&Parent);
+      },
+      [] { return std::string(); });
   ReadBody(*Child, Header);
 }
 
 void TStoredFormReader::Apply(TPersistent& Object, const TStoredProperty& Property) {
-  OnLine(Property.Line, "property '" + Property.Name + "': ", [&] { AssignProperty(Object, Property); });
+  OnLine(Property.Line, [&] { AssignProperty(Object, Property); }, [&] { return PropertyContext(Property.Name); });
 }
 
 void TStoredFormReader::AssignProperty(TPersistent& Object, const TStoredProperty& Property) {
@@ -184,17 +190,20 @@ void TStoredFormReader::ResolveReferences() {
   for (const TPendingReference& Reference : FReferences) {
     TComponent* Target = FindReferenced(Reference.ComponentName);
     if (!Target)
-      ThrowReadError(Reference.Line, "property '" + Reference.PropertyName + "': component '" +
+      ThrowReadError(Reference.Line, PropertyContext(Reference.PropertyName) + "component '" +
                                          Reference.ComponentName + "' not found");
-    OnLine(Reference.Line, "property '" + Reference.PropertyName + "': ",
-           [&] { Reference.Prop->WriteComponent(*Reference.Object, Target); });
+    OnLine(
+        Reference.Line, [&] { Reference.Prop->WriteComponent(*Reference.Object, Target); },
+        [&] { return PropertyContext(Reference.PropertyName); });
   }
 }
 
 void TStoredFormReader::FinishLoading() {
-  OnLine(FRootLine, "loading " + FRoot->ClassName() + ": ", [&] { FRoot->Loaded(); });
-  for (std::size_t I = 0; I < FCreated.size(); ++I)
-    OnLine(FCreatedLines[I], "loading " + FCreated[I]->ClassName() + ": ", [&] { FCreated[I]->Loaded(); });
+  const auto Load = [](TComponent& Component, int Line) {
+    OnLine(Line, [&] { Component.Loaded(); }, [&] { return "loading " + Component.ClassName() + ": "; });
+  };
+  Load(*FRoot, FRootLine);
+  for (std::size_t I = 0; I < FCreated.size(); ++I) Load(*FCreated[I], FCreatedLines[I]);
   FRoot->SetLoading(false);
   for (TComponent* Component : FCreated) Component->SetLoading(false);
 }
