@@ -62,6 +62,14 @@ void TKivControl::AlignChildWidget(QWidget* Child, TAlignLayout Value) {
   if (FWidget) ChildAlignLayout().SetWidgetAlign(Child, Value);
 }
 
+void TKivControl::ReportAfterPaint(std::exception_ptr Failure) {
+  // Queued on the widget: dropped if the widget, and with it the control,
+  // is gone by then.
+  QMetaObject::invokeMethod(
+      FWidget, [this, Failure] { Forward([&] { std::rethrow_exception(Failure); }); },
+      Qt::QueuedConnection);
+}
+
 TKivAlignLayout& TKivControl::ChildAlignLayout() {
   if (auto* Layout = dynamic_cast<TKivAlignLayout*>(FWidget->layout())) return *Layout;
   return *new TKivAlignLayout(FWidget);

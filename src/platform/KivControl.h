@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <exception>
 #include <functional>
 
 #include "KivAlign.h"
@@ -175,6 +176,10 @@ class TKivControl {
   void Forward(F&& Operation) noexcept {
     CallReporting(FReporter, std::forward<F>(Operation));
   }
+
+  // Paint failures are reported once the paint event is over, so that a
+  // handler that shows a dialog does not run inside a paint.
+  void ReportAfterPaint(std::exception_ptr Failure);
 
   TKivAlignLayout& ChildAlignLayout();
   void ApplyVisible();

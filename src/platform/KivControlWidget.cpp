@@ -89,7 +89,11 @@ bool TKivControlWidget::event(QEvent* Event) {
 void TKivControlWidget::paintEvent(QPaintEvent* Event) {
   if (!FControl) return;
   QPainter Painter(this);
-  FControl->Forward([&] { FControl->Paint(Painter, QRectF(Event->rect())); });
+  try {
+    FControl->Paint(Painter, QRectF(Event->rect()));
+  } catch (...) {
+    FControl->ReportAfterPaint(std::current_exception());
+  }
 }
 
 void TKivControlWidget::resizeEvent(QResizeEvent*) {

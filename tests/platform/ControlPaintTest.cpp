@@ -24,27 +24,40 @@ TEST_F(ControlPaint, PaintDrawsThroughThePainterOnTheWidget) {
 TEST_F(ControlPaint, AFailingPaintIsReportedAndTheNextPaintWorks) {
   Control->PaintFailure = "cannot draw";
   W->repaint();
+  EXPECT_TRUE(Reports.empty()) << "never reported from inside the paint";
+  QCoreApplication::processEvents();
   EXPECT_EQ(Reports, Strings{"cannot draw"});
   EXPECT_EQ(Control->CallsOf({"Paint"}).size(), 1u);
 
   Control->PaintFailure.clear();
   Control->Fill = Qt::red;
   EXPECT_EQ(PixelAfterRepaint(), QColor(Qt::red));
+  QCoreApplication::processEvents();
   EXPECT_EQ(Reports.size(), 1u);
 }
 
 TEST_F(ControlPaint, APaintThatFailsEveryTimeIsNotReportedEveryTime) {
   Control->PaintFailure = "still broken";
   for (int I = 0; I < 20; ++I) W->repaint();
+  QCoreApplication::processEvents();
   EXPECT_EQ(Control->CallsOf({"Paint"}).size(), 20u);
   ASSERT_FALSE(Reports.empty());
   EXPECT_LT(Reports.size(), 20u);
   EXPECT_EQ(Reports.front(), "still broken");
 }
 
+TEST_F(ControlPaint, AFailureOfAControlDestroyedMeanwhileIsDropped) {
+  Control->PaintFailure = "gone";
+  W->repaint();
+  Control.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Reports.empty());
+}
+
 TEST_F(ControlPaint, ThrowingSomethingElseIsReportedToo) {
   Control->OnPaint = [](TKivControl*, QPainter&, const QRectF&) { throw 42; };
   W->repaint();
+  QCoreApplication::processEvents();
   EXPECT_EQ(Reports, Strings{"Unknown exception"});
 }
 
