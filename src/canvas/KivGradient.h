@@ -13,6 +13,8 @@
 namespace kiv {
 
 class TBrush;
+class TCanvas3D;
+class TKivCanvas;
 class TSubGradient;
 
 enum TGradientDirection : std::uint8_t {
@@ -84,6 +86,16 @@ class TCustomKivGradient : public TPersistent {
 
   // Copies everything but the target rectangle from another gradient, silently.
   void Assign(const TPersistent& Source) override;
+
+  // Fills Rect (a rounded rectangle when RoundRectSize >= 1) through the
+  // canvas brush, then a visible sub-gradient over it at its transparency.
+  void Draw(TKivCanvas& Canvas, const TRectF& Rect, int RoundRectSize) const;
+  // Fills the quadrilateral without outline.
+  void Draw(TKivCanvas& Canvas, const TFourPoints& P) const;
+  // As above, the points projected at depth Z first.
+  void Draw(TCanvas3D& Canvas, const TFourPoints& P, int Z) const;
+  // Fills the polygon without outline; projected at depth Z when Is3D.
+  void Draw(TCanvas3D& Canvas, const TPointArray& P, int Z, bool Is3D) const;
 
  protected:
   void DoChanged() { DoNotify(IChanged, this); }

@@ -6,6 +6,8 @@
 
 namespace kiv {
 
+class TCanvas3D;
+
 class TKivShadow : public TPersistent {
   KIV_PERSISTENT(TKivShadow)
 
@@ -45,6 +47,18 @@ class TKivShadow : public TPersistent {
 
   // Direction in which the offsets move the shadow: +1, or −1 for an emboss.
   virtual int OffsetSign() const { return 1; }
+  // The ellipse in Rect moved by the offsets, or its pie or donut slice when
+  // the angles (degrees) do not span a full turn.
+  virtual void DrawEllipse(TCanvas3D& ACanvas, const TRectF& Rect, int DonutPercent = 0,
+                           double StartAngle = 0, double EndAngle = 360) const;
+
+  // The polygon moved by the offsets (without the emboss sign).
+  void Draw(TCanvas3D& ACanvas, const TPointArray& P) const;
+  // The first Count points of P.
+  void Draw(TCanvas3D& ACanvas, const TPointArray& P, int Count) const;
+  // Rect moved by the offsets; turned by Angle degrees about its centre, or
+  // with RoundSize corners when not turned.
+  void Draw(TCanvas3D& ACanvas, const TRectF& Rect, int RoundSize = 0, double Angle = 0) const;
 
   // Copies everything but Clip, silently.
   void Assign(const TPersistent& Source) override;
@@ -62,6 +76,13 @@ class TKivShadow : public TPersistent {
  private:
   template <class TValue>
   void Change(TValue& Field, TValue Value);
+  // A colour and an offset: something to draw.
+  bool HasShape() const { return FColor != 0 && (FHorizSize != 0 || FVertSize != 0); }
+  // Rect moved by the offsets in the shadow's direction.
+  TRectF Moved(const TRectF& Rect) const;
+  // Fills the shape through the canvas at the shadow's transparency.
+  void FillShape(TCanvas3D& ACanvas, const TRectF& Rect, double StartAngle, double EndAngle,
+                 int DonutPercent, const TPointArray& Points, int RoundSize, bool IsEllipse) const;
 
   bool FClip = false;
   TAlphaColor FColor = 0xFFC0C0C0;
