@@ -33,7 +33,7 @@ QHash<QString, TRichTag> BuildTagTable() {
   for (const auto& Tag : StyleTags) {
     const QString Name = QString::fromLatin1(Tag.Name);
     Table.insert(u'<' + Name + u'>', {rtStyleOn, 0, Tag.Style});
-    Table.insert(u"</" + Name + u'>', {rtStyleOff, 0, Tag.Style});
+    Table.insert(QStringLiteral("</") + Name + u'>', {rtStyleOff, 0, Tag.Style});
   }
   Table.insert(QStringLiteral("</>"), {rtCloseLast});
   Table.insert(QStringLiteral("<HR>"), {rtRule});

@@ -1,0 +1,104 @@
+// Garbled mark-up of every kind: the renderer never crashes, never hangs, keeps
+// its shared stacks bounded and raises only the two documented FONT errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "KivExceptions.h"
+#include "KivMath.h"
+#include "RichTextFixture.h"
+#include "RichTextFont.h"
+
+namespace kiv {
+namespace {
+
+const char* const Fragments[] = {
+    "<",  ">",  "</>",  "<B>",  "</B>",  "<I>",  "<U>",  "<STRIKE>",  "</STRIKE>",  "<BIG>",
+    "<SMALL>",  "</BIG>",  "<SUB>",  "</SUB>",  "<SUPER>",  "</SUPER>",  "<H1>",  "</H3>",
+    "<PRE>",  "</PRE>",  "<CENTER>",  "</CENTER>",  "<BR>",  "<P>",  "<HR>",  "</FONT>",
+    "<FONT size=+1000>",  "<FONT size=-1e300>",  "<FONT size=1e999>",  "<FONT size=>",
+    "<FONT name=\"",  "<FONT color=#GGG>",  "<FONT color=99999999999>",  "<FONT weight=>",
+    "<FONT weight=BOLD, >",  "<FONT x>",  "<FONT =>",  "<FONT a=b=c d=e>",  "<IMG ",
+    "<IMG SRC=",  "<IMG WIDTH=-5 HEIGHT=999999999999>",  "<IMG \r\n>",  "&lt;",  "&amp",
+    "&quot;&gt;",  "\r\n",  "\r",  "\n",  "word",  " ",  "=",  "\"",  "'",  "<<",  ">>",
+};
+
+QString RandomMarkup(std::mt19937& Random) {
+  std::uniform_int_distribution<int> Kind(0, 9);
+  std::uniform_int_distribution<int> Count(0, 40);
+  std::uniform_int_distribution<int> Fragment(0, std::size(Fragments) - 1);
+  std::uniform_int_distribution<int> Byte(0, 255);
+  std::uniform_int_distribution<int> Unit(0, 0xFFFF);
+  QString Text;
+  const int Pieces = Count(Random);
+  for (int I = 0; I < Pieces; ++I) {
+    const int K = Kind(Random);
+    if (K < 7) {
+      Text += QString::fromLatin1(Fragments[Fragment(Random)]);
+    } else if (K < 9) {
+      // Arbitrary bytes read as UTF-8, invalid sequences included.
+      QByteArray Bytes;
+      for (int B = Count(Random) % 8; B >= 0; --B) Bytes.append(char(Byte(Random)));
+      Text += QString::fromUtf8(Bytes);
+    } else {
+      // Arbitrary UTF-16 code units, lone surrogates included.
+      Text += QChar(char16_t(Unit(Random)));
+    }
+  }
+  return Text;
+}
+
+bool IsDocumentedFontError(const EKivError& Error) {
+  const std::string Message = Error.what();
+  return Message.starts_with("Unknown field in FONT: ") ||
+         Message.starts_with("Unknown field in FONT WEIGHT=");
+}
+
+TEST_F(RichTextTest, GarbledMarkupRaisesOnlyTheFontErrorsAndStaysBounded) {
+  std::mt19937 Random(20240917);
+  std::uniform_int_distribution<int> Align(0, 2);
+  const int Aligns[] = {0, 2, 6};
+  int FontErrors = 0;
+  for (int Case = 0; Case < 4000; ++Case) {
+    const QString Text = RandomMarkup(Random);
+    SCOPED_TRACE(Text.toStdString());
+    Canvas.SetTextAlign(Aligns[Align(Random)]);
+    try {
+      if (Case % 2 == 0)
+        RichTextDraw(Canvas, Text, 10, 20);
+      else
+        RichTextMeasure(Canvas, Text);
+    } catch (const EKivError& Error) {
+      ASSERT_TRUE(IsDocumentedFontError(Error)) << Error.what();
+      ++FontErrors;
+    }
+    const float Size = Canvas.Font().Size();
+    ASSERT_TRUE(Size >= RichTextMinFontSize && Size <= RichTextMaxFontSize) << Size;
+    ASSERT_LE(RichTextStacks().Styles.Count(), RichTextStacks().Styles.Capacity());
+    ASSERT_LE(RichTextStacks().Fonts.Count(), RichTextStacks().Fonts.Capacity());
+    for (const TRecordedText& T : Canvas.Texts) ASSERT_TRUE(std::isfinite(T.X) && std::isfinite(T.Y));
+    Canvas.Texts.clear();
+    Canvas.Shapes.clear();
+  }
+  // The generator does reach the error paths.
+  EXPECT_GT(FontErrors, 0);
+}
+
+TEST_F(RichTextTest, DeepNestingAndHugeTextsStayBounded) {
+  QString Deep;
+  for (int I = 0; I < 20000; ++I) Deep += QStringLiteral("<BIG><B><FONT size=+100>");
+  RichTextDraw(Canvas, Deep + "x", 0, 0);
+  EXPECT_EQ(Canvas.Font().Size(), RichTextMaxFontSize);
+  EXPECT_EQ(RichTextStacks().Styles.Count(), RichTextStacks().Styles.Capacity());
+  EXPECT_EQ(RichTextStacks().Fonts.Count(), RichTextStacks().Fonts.Capacity());
+
+  // A long run of "=" without spaces inside one FONT tag, and a "<" that never closes.
+  const QString Equals = QStringLiteral("<FONT size=1") + QString(200000, u'=') + u'>';
+  EXPECT_NO_THROW(RichTextMeasure(Canvas, Equals));
+  const QString Open = u'<' + QString(200000, u'x');
+  EXPECT_EQ(RichTextMeasure(Canvas, Open).Width, Round(200000 * Canvas.Font().Size() / 2));
+}
+
+}  // namespace
+}  // namespace kiv
