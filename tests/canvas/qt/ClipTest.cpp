@@ -1,0 +1,63 @@
+// Clipping: one saved clip per canvas, never leaking into the next clip or
+// into another canvas drawing on the same painter.
+#include "QtCanvasFixture.h"
+
+namespace kiv::test {
+namespace {
+
+using ClipTest = QtCanvasTest;
+
+TEST_F(ClipTest, ClipConfinesDrawingUntilUnclipped) {
+  SolidFill(clRed);
+  Canvas.ClipRectangle(TRectF{20, 20, 60, 60});
+  Canvas.Rectangle(0, 0, 200, 120);
+  EXPECT_EQ(InkBounds(Image.copy()), QRect(20, 20, 40, 40));
+  Canvas.UnClipRectangle();
+  Canvas.Brush().SetColor(clBlue);
+  Canvas.Rectangle(100, 0, 200, 120);
+  EXPECT_EQ(Pixel(150, 100), QColor(Qt::blue));
+}
+
+TEST_F(ClipTest, SecondClipReplacesTheFirstInsteadOfNarrowingIt) {
+  SolidFill(clRed);
+  Canvas.ClipRectangle(TRectF{0, 0, 50, 50});
+  Canvas.ClipRectangle(TRectF{100, 60, 150, 110});
+  Canvas.Rectangle(0, 0, 200, 120);
+  EXPECT_EQ(InkBounds(Image.copy()), QRect(100, 60, 50, 50));
+  Canvas.UnClipRectangle();
+  Canvas.Rectangle(0, 0, 200, 120);
+  EXPECT_EQ(Pixel(10, 10), QColor(Qt::red));  // no clip left behind
+}
+
+TEST_F(ClipTest, UnclipWithoutSavedClipKeepsThePaintersClip) {
+  Painter->setClipRect(QRect(0, 0, 30, 30));
+  SolidFill(clRed);
+  Canvas.UnClipRectangle();
+  Canvas.Rectangle(0, 0, 200, 120);
+  EXPECT_EQ(InkBounds(Result()), QRect(0, 0, 30, 30));
+}
+
+TEST_F(ClipTest, AnotherCanvasCannotRestoreThisCanvasClip) {
+  TKivCanvas3D Other;
+  Other.SetReferenceCanvas(Painter.get());
+  SolidFill(clRed);
+  Canvas.ClipRectangle(TRectF{20, 20, 60, 60});
+  Other.UnClipRectangle();
+  Other.Brush().SetColor(clBlue);
+  Other.Pen().SetStyle(psClear);
+  Other.Rectangle(0, 0, 200, 120);
+  EXPECT_EQ(InkBounds(Image.copy()), QRect(20, 20, 40, 40));
+  Canvas.UnClipRectangle();
+  Canvas.Rectangle(0, 0, 10, 10);
+  EXPECT_EQ(Pixel(5, 5), QColor(Qt::red));
+}
+
+TEST_F(ClipTest, FlatClipCubeInsetsLeftTopAndBottom) {
+  SolidFill(clRed);
+  Canvas.ClipCube(TRectF{20, 20, 60, 60}, 0, 10);
+  Canvas.Rectangle(0, 0, 200, 120);
+  EXPECT_EQ(InkBounds(Result()), QRect(21, 21, 39, 38));
+}
+
+}  // namespace
+}  // namespace kiv::test

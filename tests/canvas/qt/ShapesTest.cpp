@@ -1,0 +1,125 @@
+// Shapes on the Qt canvas: corners, outlines, pies and donuts, opacity, bitmaps.
+#include "QtCanvasFixture.h"
+
+namespace kiv::test {
+namespace {
+
+using ShapesTest = QtCanvasTest;
+
+TEST_F(ShapesTest, RectangleWithoutBrushAndClearPenDrawsNothing) {
+  Canvas.Brush().SetStyle(TBrushKind::None);
+  Canvas.Pen().SetStyle(psClear);
+  Canvas.Rectangle(10, 10, 100, 80);
+  EXPECT_TRUE(InkBounds(Result()).isEmpty());
+}
+
+TEST_F(ShapesTest, ClearPenFillsWithoutOutline) {
+  SolidFill(clRed);
+  Canvas.Pen().SetColor(clBlue);  // a colour change does not bring the outline back
+  Canvas.Rectangle(10, 10, 100, 80);
+  EXPECT_EQ(Pixel(10, 10), QColor(Qt::red));
+  EXPECT_EQ(InkBounds(Result()), QRect(10, 10, 90, 70));
+}
+
+TEST_F(ShapesTest, OutlineIsDrawnOverTheFill) {
+  Canvas.Brush().SetColor(clRed);
+  Canvas.Pen().SetColor(clBlue);
+  Canvas.Pen().SetWidth(2);
+  Canvas.Rectangle(10, 10, 100, 80);
+  EXPECT_EQ(Pixel(50, 10), QColor(Qt::blue));
+  EXPECT_EQ(Pixel(50, 40), QColor(Qt::red));
+}
+
+TEST_F(ShapesTest, RoundRectHasHalfSizedCornerRadii) {
+  SolidFill(clRed);
+  Canvas.RoundRect(0, 0, 100, 50, 20, 10);
+  // Corner ellipse centred on (10, 5) with radii 10 × 5.
+  EXPECT_TRUE(IsWhite(1, 1));                  // outside the curve (smaller radii would fill it)
+  EXPECT_EQ(Pixel(3, 2), QColor(Qt::red));     // inside the curve (larger radii would not)
+  EXPECT_TRUE(IsWhite(98, 48));                // the opposite corner is round too
+  EXPECT_EQ(Pixel(50, 0), QColor(Qt::red));    // straight edges are untouched
+}
+
+// Centre (60, 60); a pen of width 2 puts the outer radius at 49, the stroke
+// covering radii 48 to 50. The slice runs from 0 to 180 degrees: the upper half.
+TEST_F(ShapesTest, DonutOutlineStaysInsideItsRectangle) {
+  Canvas.Brush().SetColor(clBlue);
+  Canvas.Pen().SetColor(clRed);
+  Canvas.Pen().SetWidth(2);
+  Canvas.Donut(TRectF{10, 10, 110, 110}, 0, 180, 50);
+  EXPECT_TRUE(IsWhite(60, 9));                // beyond radius 50
+  EXPECT_EQ(Pixel(60, 11), QColor(Qt::red));  // radii 48..49: the stroke
+  EXPECT_EQ(Pixel(60, 13), QColor(Qt::blue)); // radii 46..47: the fill
+  EXPECT_TRUE(IsWhite(60, 50));               // inside the hole (radius 24.5)
+  EXPECT_TRUE(IsWhite(60, 100));              // the lower half is not part of the slice
+}
+
+TEST_F(ShapesTest, PieFromRadialPointsCoversTheQuarterBetweenThem) {
+  SolidFill(clRed);
+  // From the right (0°) to the top (90°): the upper right quarter.
+  Canvas.Pie(10, 10, 110, 110, 110, 60, 60, 10);
+  EXPECT_EQ(Pixel(80, 40), QColor(Qt::red));
+  EXPECT_TRUE(IsWhite(40, 40));
+  EXPECT_TRUE(IsWhite(80, 80));
+}
+
+TEST_F(ShapesTest, TransparencyHalvesTheOpacity) {
+  SolidFill(clRed);
+  Canvas.Transparency = 50;
+  Canvas.Rectangle(10, 10, 100, 80);
+  const QColor C = Pixel(50, 50);
+  EXPECT_EQ(C.red(), 255);
+  EXPECT_NEAR(C.green(), 128, 1);
+  EXPECT_NEAR(C.blue(), 128, 1);
+}
+
+TEST_F(ShapesTest, LinesRunFromThePenPosition) {
+  Canvas.Pen().SetColor(clBlue);
+  Canvas.Pen().SetWidth(2);
+  Canvas.MoveTo(10, 20);
+  Canvas.LineTo(100, 20);
+  Canvas.LineTo(100, 60);
+  EXPECT_EQ(Pixel(50, 20), QColor(Qt::blue));
+  EXPECT_EQ(Pixel(100, 40), QColor(Qt::blue));
+  EXPECT_TRUE(IsWhite(50, 40));
+}
+
+TEST_F(ShapesTest, PolygonIsFilledAndEmptyPolygonIgnored) {
+  SolidFill(clRed);
+  Canvas.Polygon({});
+  Canvas.Polygon({{10, 10}, {110, 10}, {10, 110}});
+  EXPECT_EQ(Pixel(30, 30), QColor(Qt::red));
+  EXPECT_TRUE(IsWhite(90, 90));
+}
+
+// A 2 × 1 picture, red then blue, stretched across 100 pixels.
+TEST_F(ShapesTest, LowStretchQualityDoesNotSmooth) {
+  QImage Picture(2, 1, QImage::Format_ARGB32_Premultiplied);
+  Picture.setPixelColor(0, 0, Qt::red);
+  Picture.setPixelColor(1, 0, Qt::blue);
+  Canvas.SetStretchDrawQuality(sqLow);
+  Canvas.StretchDraw(TRectF{0, 0, 100, 10}, Picture);
+  Canvas.SetStretchDrawQuality(sqHigh);
+  Canvas.StretchDraw(TRectF{0, 20, 100, 30}, Picture);
+  EXPECT_EQ(Pixel(45, 5), QColor(Qt::red));
+  EXPECT_NE(Pixel(45, 25), QColor(Qt::red));
+}
+
+TEST_F(ShapesTest, DrawPlacesThePictureAtItsOwnSize) {
+  QImage Picture(5, 4, QImage::Format_ARGB32_Premultiplied);
+  Picture.fill(Qt::blue);
+  Canvas.Draw(30, 20, Picture);
+  EXPECT_EQ(InkBounds(Result()), QRect(30, 20, 5, 4));
+}
+
+TEST_F(ShapesTest, SoftShadowFillsTheShapeInTheShadowColour) {
+  TKivShadow Shadow;
+  Shadow.SetColor(clBlue);
+  Canvas.DrawShadowShape(Shadow, TRectF{10, 10, 110, 110}, 0, 360, 0, {}, 0, true);
+  EXPECT_EQ(Pixel(60, 80), QColor(Qt::blue));
+  EXPECT_TRUE(IsWhite(12, 12));               // outside the ellipse
+  EXPECT_NE(Pixel(60, 10), QColor(Qt::blue)); // the edge fades out
+}
+
+}  // namespace
+}  // namespace kiv::test
