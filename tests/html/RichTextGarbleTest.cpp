@@ -79,7 +79,7 @@ TEST_F(RichTextTest, GarbledMarkupRaisesOnlyTheFontErrorsAndStaysBounded) {
     ASSERT_LE(RichTextStacks().Fonts.Count(), RichTextStacks().Fonts.Capacity());
     for (const TRecordedText& T : Canvas.Texts) ASSERT_TRUE(std::isfinite(T.X) && std::isfinite(T.Y));
     Canvas.Texts.clear();
-    Canvas.Shapes.clear();
+    Canvas.Calls.clear();
   }
   // The generator does reach the error paths.
   EXPECT_GT(FontErrors, 0);

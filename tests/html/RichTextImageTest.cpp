@@ -53,26 +53,31 @@ TEST_F(RichTextImageTest, WithoutHooksAPlaceholderIsDrawnAndNothingRaises) {
     const char* Markup;
     const char* Rectangle;
   } Cases[] = {
-      {"<IMG SRC=picture.png>", "Rectangle 10,20,50,60 pen=ffff0000/1 brush=ffffffff"},
+      {"<IMG SRC=picture.png>", "Rectangle(10,20,50,60) pen=ffff0000"},
       {"<IMG SRC=\"/etc/passwd\" WIDTH=30 HEIGHT=10>",
-       "Rectangle 10,20,40,30 pen=ffff0000/1 brush=ffffffff"},
-      {"<img \r\nwidth=\"25\" src='a.png'>", "Rectangle 10,20,35,60 pen=ffff0000/1 brush=ffffffff"},
-      {"<IMG WIDTH=wide>", "Rectangle 10,20,50,60 pen=ffff0000/1 brush=ffffffff"},
+       "Rectangle(10,20,40,30) pen=ffff0000"},
+      {"<img \r\nwidth=\"25\" src='a.png'>", "Rectangle(10,20,35,60) pen=ffff0000"},
+      {"<IMG WIDTH=wide>", "Rectangle(10,20,50,60) pen=ffff0000"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Markup);
     TRichTextTestCanvas Fresh;
     EXPECT_NO_THROW(RichTextDraw(Fresh, QString::fromLatin1(Case.Markup), 10, 20));
-    ASSERT_EQ(Fresh.Shapes.size(), 5u);
-    EXPECT_EQ(Fresh.Shapes[0], Case.Rectangle);
+    ASSERT_EQ(Fresh.Shapes().size(), 5u);
+    EXPECT_EQ(Fresh.Shapes()[0], Case.Rectangle);
   }
 }
 
 TEST_F(RichTextImageTest, PlaceholderIsCrossedByItsDiagonalsAndDoesNotMoveTheText) {
   EXPECT_EQ(Draw("<IMG SRC=pic.png>x"), (Lines{"x@10,20 Tahoma 10"}));
-  EXPECT_EQ(Canvas.Shapes, (Lines{"Rectangle 10,20,50,60 pen=ffff0000/1 brush=ffffffff",
-                                  "MoveTo 10,20 pen=ffff0000/1", "LineTo 50,60 pen=ffff0000/1",
-                                  "MoveTo 50,20 pen=ffff0000/1", "LineTo 10,60 pen=ffff0000/1"}));
+  EXPECT_EQ(Canvas.Shapes(), (Lines{"Rectangle(10,20,50,60) pen=ffff0000",
+                                    "MoveTo(10,20) pen=ffff0000", "LineTo(50,60) pen=ffff0000",
+                                    "MoveTo(50,20) pen=ffff0000", "LineTo(10,60) pen=ffff0000"}));
+  // White fill inside a one-pixel solid frame.
+  EXPECT_EQ(Canvas.Brush().Style(), TBrushKind::Solid);
+  EXPECT_EQ(Canvas.Brush().Color(), 0xFFFFFFFF);
+  EXPECT_EQ(Canvas.Pen().Width(), 1);
+  EXPECT_EQ(Canvas.Pen().Style(), psSolid);
 }
 
 TEST_F(RichTextImageTest, AnyFailingHookStepDrawsThePlaceholder) {
@@ -98,8 +103,8 @@ TEST_F(RichTextImageTest, AnyFailingHookStepDrawsThePlaceholder) {
     SetRichTextImageHooks(Case.Format, Case.Load);
     TRichTextTestCanvas Fresh;
     RichTextDraw(Fresh, QStringLiteral("<IMG SRC=a.png>"), 10, 20);
-    ASSERT_FALSE(Fresh.Shapes.empty());
-    EXPECT_EQ(Fresh.Shapes[0], "Rectangle 10,20,50,60 pen=ffff0000/1 brush=ffffffff");
+    ASSERT_FALSE(Fresh.Shapes().empty());
+    EXPECT_EQ(Fresh.Shapes()[0], "Rectangle(10,20,50,60) pen=ffff0000");
   }
 }
 
@@ -113,7 +118,7 @@ TEST_F(RichTextImageTest, HooksReceiveTheUpperCaseExtensionAndTheUnquotedSource)
 TEST_F(RichTextImageTest, LoadedPictureOfItsOwnSizeIsDrawnUnscaledAndMovesThePosition) {
   InstallPngHooks();
   EXPECT_EQ(Draw("<IMG SRC=dot.png>x"), (Lines{"x@14,13 Tahoma 10"}));
-  EXPECT_EQ(Canvas.Shapes, (Lines{"Draw 10,20 4x3"}));
+  EXPECT_EQ(Canvas.Shapes(), (Lines{"Draw(10,20,4)"}));
   EXPECT_EQ(RichTextMeasure(Canvas, "<IMG SRC=dot.png>"), (TRichTextSize{4, 3}));
   EXPECT_EQ(RichTextMeasure(Canvas, "<IMG SRC=dot.png WIDTH=8 HEIGHT=60>"), (TRichTextSize{8, 60}));
 }
@@ -125,17 +130,17 @@ TEST_F(RichTextImageTest, LoadedPictureOfAnotherSizeIsStretchedAwayFromTheOrigin
     float X;
     Lines Expected;
   } Cases[] = {
-      {"<IMG SRC=dot.png WIDTH=8 HEIGHT=6>", 10, {"StretchDraw 10,20,18,26 4x3"}},
-      {"<IMG SRC=dot.png WIDTH=4 HEIGHT=6>", 10, {"StretchDraw 10,20,14,26 4x3"}},
-      {"<CENTER><IMG SRC=dot.png WIDTH=8 HEIGHT=6>", 10, {"StretchDraw 6,20,14,26 4x3"}},
-      {"<IMG SRC=dot.png WIDTH=4 HEIGHT=3>", 0, {"Draw 0,20 4x3"}},
+      {"<IMG SRC=dot.png WIDTH=8 HEIGHT=6>", 10, {"StretchDraw(10,20,18,26)"}},
+      {"<IMG SRC=dot.png WIDTH=4 HEIGHT=6>", 10, {"StretchDraw(10,20,14,26)"}},
+      {"<CENTER><IMG SRC=dot.png WIDTH=8 HEIGHT=6>", 10, {"StretchDraw(6,20,14,26)"}},
+      {"<IMG SRC=dot.png WIDTH=4 HEIGHT=3>", 0, {"Draw(0,20,4)"}},
       {"<IMG SRC=dot.png WIDTH=8 HEIGHT=6>", 0, {}},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Markup);
     TRichTextTestCanvas Fresh;
     RichTextDraw(Fresh, QString::fromLatin1(Case.Markup), Case.X, 20);
-    EXPECT_EQ(Fresh.Shapes, Case.Expected);
+    EXPECT_EQ(Fresh.Shapes(), Case.Expected);
   }
 }
 

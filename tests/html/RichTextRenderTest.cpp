@@ -69,7 +69,9 @@ TEST_F(RichTextTest, HeadingsSetTheirSizesAndTheirClosingTagsRestore) {
 
 TEST_F(RichTextTest, RuleDrawsAHundredPixelGreyLineAndMovesDown) {
   EXPECT_EQ(Draw("ab<HR>c"), (Lines{"ab@10,20 Tahoma 10", "c@10,32 Tahoma 10"}));
-  EXPECT_EQ(Canvas.Shapes, (Lines{"MoveTo 10,20 pen=ffa9a9a9/1", "LineTo 110,20 pen=ffa9a9a9/1"}));
+  EXPECT_EQ(Canvas.Shapes(), (Lines{"MoveTo(10,20) pen=ffa9a9a9", "LineTo(110,20) pen=ffa9a9a9"}));
+  EXPECT_EQ(Canvas.Pen().Width(), 1);
+  EXPECT_EQ(Canvas.Pen().Style(), psSolid);
 }
 
 TEST_F(RichTextTest, MeasuresWidthAndHeightWithoutDrawing) {
@@ -90,7 +92,7 @@ TEST_F(RichTextTest, MeasuresWidthAndHeightWithoutDrawing) {
     EXPECT_EQ(RichTextMeasure(Canvas, QString::fromLatin1(Case.Markup)), Case.Expected);
   }
   EXPECT_TRUE(Canvas.Texts.empty());
-  EXPECT_TRUE(Canvas.Shapes.empty());
+  EXPECT_TRUE(Canvas.Shapes().empty());
 }
 
 TEST_F(RichTextTest, RightAndCentreAlignmentDrawLeftAlignedFromTheMeasuredStart) {

@@ -1,20 +1,16 @@
 #pragma once
-// A canvas for rich-text tests: records every text with the font it was drawn
-// in, and every line, rectangle and picture with the pen and brush in force.
-// Text sizes are deterministic: each character is Size/2 wide, a line is
-// Size + 2 high (so "W" in the default 10-point font is 12 high).
-#include <QImage>
+// The recording canvas, extended for rich-text tests: it also records every
+// text with the font it was drawn in, and its text sizes follow the font: each
+// character is Size/2 wide, a line is Size + 2 high (so "W" in the starting
+// 10-point font is 12 high).
 #include <QString>
-#include <QStringList>
-#include <initializer_list>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "KivBrush.h"
-#include "KivCanvas.h"
 #include "KivFont.h"
-#include "KivPen.h"
+#include "RecordingCanvas.h"
 
 namespace kiv {
 
@@ -46,11 +42,8 @@ inline std::string Describe(const TRecordedText& T) {
   return Line.toStdString();
 }
 
-class TRichTextTestCanvas : public TKivCanvas {
+class TRichTextTestCanvas : public test::TRecordingCanvas {
  public:
-  using TKivCanvas::LineTo;
-  using TKivCanvas::MoveTo;
-  using TKivCanvas::Rectangle;
   using TKivCanvas::TextOut;
 
   static constexpr float StartSize = 10;
@@ -61,19 +54,31 @@ class TRichTextTestCanvas : public TKivCanvas {
     Font().SetStyle({});
     Font().SetColor(0xFF000000);
     SetBounds(RectF(0, 0, 200, 100));
+    Calls.clear();
   }
 
   std::vector<TRecordedText> Texts;
+
   std::vector<std::string> DescribedTexts() const {
     std::vector<std::string> Result;
     for (const TRecordedText& T : Texts) Result.push_back(Describe(T));
     return Result;
   }
-  // "MoveTo 10,20 pen=ffa9a9a9/1", "Rectangle 0,0,40,40 pen=ffff0000/1 brush=ffffffff", "Draw 3,4 5x6", ...
-  std::vector<std::string> Shapes;
 
-  int TextAlign() const override { return FTextAlign; }
-  void SetTextAlign(int Value) override { FTextAlign = Value; }
+  // Lines, rectangles and pictures drawn, lines and rectangles with their pen
+  // colour: "MoveTo(10,20) pen=ffa9a9a9", "Draw(10,20,4)".
+  std::vector<std::string> Shapes() const {
+    static const std::string Lined[] = {"MoveTo", "LineTo", "Rectangle"};
+    std::vector<std::string> Result;
+    for (const test::TRecordedCall& C : Calls) {
+      const bool WithPen = std::find(std::begin(Lined), std::end(Lined), C.Name) != std::end(Lined);
+      if (WithPen)
+        Result.push_back(C.ToString() + QStringLiteral(" pen=%1").arg(C.PenColor, 8, 16, QChar(u'0')).toStdString());
+      else if (C.Name == "Draw" || C.Name == "StretchDraw")
+        Result.push_back(C.ToString());
+    }
+    return Result;
+  }
 
   TPointF TextSize(const QString& St) override {
     return {St.size() * Font().Size() / 2, Font().Size() + 2};
@@ -81,36 +86,9 @@ class TRichTextTestCanvas : public TKivCanvas {
 
   void TextOut(float X, float Y, const QString& Text) override {
     Texts.push_back({X, Y, Text, Font().Family(), Font().Size(), Font().Style(), Font().Color(),
-                     FTextAlign});
+                     TextAlign()});
+    TRecordingCanvas::TextOut(X, Y, Text);
   }
-
-  void MoveTo(float X, float Y) override { Record("MoveTo", {X, Y}, PenState()); }
-  void LineTo(float X, float Y) override { Record("LineTo", {X, Y}, PenState()); }
-  void Rectangle(float X0, float Y0, float X1, float Y1) override {
-    Record("Rectangle", {X0, Y0, X1, Y1}, PenState() + BrushState());
-  }
-  void Draw(int X, int Y, const QImage& Graphic) override {
-    Record("Draw", {float(X), float(Y)}, PictureSize(Graphic));
-  }
-  void StretchDraw(const TRectF& Rect, const QImage& Graphic) override {
-    Record("StretchDraw", {Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}, PictureSize(Graphic));
-  }
-
- private:
-  static QString Hex(TAlphaColor Color) { return QStringLiteral("%1").arg(Color, 8, 16, QChar(u'0')); }
-  QString PenState() { return " pen=" + Hex(Pen().Color()) + "/" + QString::number(Pen().Width()); }
-  QString BrushState() { return " brush=" + Hex(Brush().Color()); }
-  static QString PictureSize(const QImage& Graphic) {
-    return QStringLiteral(" %1x%2").arg(Graphic.width()).arg(Graphic.height());
-  }
-
-  void Record(const char* Operation, std::initializer_list<float> Values, const QString& State) {
-    QStringList Numbers;
-    for (float V : Values) Numbers.append(QString::number(V));
-    Shapes.push_back((QString::fromLatin1(Operation) + u' ' + Numbers.join(u',') + State).toStdString());
-  }
-
-  int FTextAlign = 0;
 };
 
 }  // namespace kiv
