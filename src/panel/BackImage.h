@@ -10,7 +10,7 @@
 
 namespace kiv {
 
-class TCustomKivPanelExtended;
+class TCustomKivPanel;
 
 enum TKivBackImageMode : std::uint8_t { pbmStretch, pbmTile, pbmCenter, pbmCustom };
 
@@ -41,8 +41,10 @@ class TBackImage : public TKivPicture {
   TRectF Bounds() const;
   void SetBounds(const TRectF& Value);
 
-  // Draws the filtered bitmap into Rect by Mode, at depth Z.
-  void Draw(TCustomKivPanelExtended& Panel, const TRectF& Rect, int Z = 0);
+  // Draws the filtered bitmap into Rect by Mode, at depth Z, on the panel's
+  // canvas. The centred and placed modes paint the frame of an extended
+  // panel behind the bitmap first.
+  void Draw(TCustomKivPanel& Panel, const TRectF& Rect, int Z = 0);
 
   // The seven placement values, then filters and bitmap, silently.
   void Assign(const TPersistent& Source) override;
