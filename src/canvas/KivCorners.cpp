@@ -29,20 +29,15 @@ void TKivCorner::Assign(const TPersistent& Source) {
 
 const TClassInfo& TKivCorners::StaticClassInfo() {
   using C = TKivCorners;
-  // Every corner always exists, so each is written (with its non-default style only).
-  const auto Corner = [](TKivCorner& (C::*Get)() const) {
-    return std::pair{[Get](const C& X) -> const TKivCorner* { return &(X.*Get)(); },
-                     [Get](C& X) -> TKivCorner& { return (X.*Get)(); }};
+  // Every corner always exists, so each is written (with a non-default style only).
+  const auto Peek = [](TKivCorner& (C::*Get)() const) {
+    return [Get](const C& X) -> const TKivCorner* { return &(X.*Get)(); };
   };
-  const auto [LeftBottomPeek, LeftBottom] = Corner(&C::LeftBottom);
-  const auto [LeftTopPeek, LeftTop] = Corner(&C::LeftTop);
-  const auto [RightBottomPeek, RightBottom] = Corner(&C::RightBottom);
-  const auto [RightTopPeek, RightTop] = Corner(&C::RightTop);
   static const TClassInfo Info = TClassBuilder<C>("TKivCorners", &TPersistent::StaticClassInfo())
-                                     .Object("LeftBottom", LeftBottomPeek, LeftBottom)
-                                     .Object("LeftTop", LeftTopPeek, LeftTop)
-                                     .Object("RightBottom", RightBottomPeek, RightBottom)
-                                     .Object("RightTop", RightTopPeek, RightTop)
+                                     .Object("LeftBottom", Peek(&C::LeftBottom), &C::LeftBottom)
+                                     .Object("LeftTop", Peek(&C::LeftTop), &C::LeftTop)
+                                     .Object("RightBottom", Peek(&C::RightBottom), &C::RightBottom)
+                                     .Object("RightTop", Peek(&C::RightTop), &C::RightTop)
                                      .Build();
   return Info;
 }
