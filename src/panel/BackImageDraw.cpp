@@ -1,5 +1,6 @@
 // Drawing of a back image in its four placement modes.
 #include "BackImage.h"
+#include "CanvasScopes.h"
 #include "KivMath.h"
 #include "KivPanelExtended.h"
 
@@ -21,20 +22,6 @@ class TStretchQualityScope {
  private:
   TKivCanvas& FCanvas;
   TCanvasStretchQuality FSaved;
-};
-
-// Removes the clip when drawing ends, also on failure.
-class TClipScope {
- public:
-  explicit TClipScope(TKivCanvas* ACanvas) : FCanvas(ACanvas) {}
-  ~TClipScope() {
-    if (FCanvas) FCanvas->UnClipRectangle();
-  }
-  TClipScope(const TClipScope&) = delete;
-  TClipScope& operator=(const TClipScope&) = delete;
-
- private:
-  TKivCanvas* FCanvas;
 };
 
 TRectF Offset(const TRectF& R, float DX, float DY) {
