@@ -1,0 +1,74 @@
+#include "ConnectionHitTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KivMath.h"
+#include "TreeTypes.h"
+
+namespace kiv {
+
+namespace {
+
+bool Between(float Value, float A, float B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
+
+float DistanceToSegment(const TPointF& A, const TPointF& B, float X, float Y) {
+  const double Dx = double(B.X) - A.X;
+  const double Dy = double(B.Y) - A.Y;
+  const double Length2 = Dx * Dx + Dy * Dy;
+  double T = Length2 > 0 ? ((X - A.X) * Dx + (Y - A.Y) * Dy) / Length2 : 0;
+  T = std::clamp(T, 0.0, 1.0);
+  return float(std::hypot(A.X + T * Dx - X, A.Y + T * Dy - Y));
+}
+
+}  // namespace
+
+bool SegmentHit(const TPointF& A, const TPointF& B, float X, float Y) {
+  if (A.X == B.X) return std::fabs(X - A.X) <= ShapeLineTolerance && Between(Y, A.Y, B.Y);
+  if (A.Y == B.Y) return std::fabs(Y - A.Y) <= ShapeLineTolerance && Between(X, A.X, B.X);
+  if ((X == A.X && Y == A.Y) || (X == B.X && Y == B.Y)) return true;
+  return DistanceToSegment(A, B, X, Y) <= ShapeLineTolerance + 1;
+}
+
+TPointF BezierPoint(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3,
+                    float T) {
+  const float U = 1 - T;
+  const float A = U * U * U, B = 3 * U * U * T, C = 3 * U * T * T, D = T * T * T;
+  return {A * P0.X + B * P1.X + C * P2.X + D * P3.X, A * P0.Y + B * P1.Y + C * P2.Y + D * P3.Y};
+}
+
+int BezierHit(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3, float X,
+              float Y) {
+  TPointF Previous = P0;
+  for (int Sample = 1; Sample <= 10; ++Sample) {
+    const TPointF P = BezierPoint(P0, P1, P2, P3, Sample * 0.1f);
+    const TPointF Rounded{float(Round(P.X)), float(Round(P.Y))};
+    if (SegmentHit(Previous, Rounded, X, Y)) return Sample + 1;
+    Previous = Rounded;
+  }
+  return -1;
+}
+
+int CurveHit(const TPointArray& Points, float X, float Y) {
+  const int Count = int(Points.size());
+  int N = 0;
+  while (N + 1 < Count) {
+    const int Remaining = Count - N;
+    int Result;
+    if (Remaining >= 4) {
+      Result = BezierHit(Points[N], Points[N + 1], Points[N + 2], Points[N + 3], X, Y);
+      N += 3;
+    } else if (Remaining == 3) {
+      Result = BezierHit(Points[N], Points[N + 1], Points[N + 2], Points[N + 2], X, Y);
+      N += 2;
+    } else {
+      // A straight piece, sampled like a curve whose controls sit on its ends.
+      Result = BezierHit(Points[N], Points[N], Points[N + 1], Points[N + 1], X, Y);
+      N += 1;
+    }
+    if (Result != -1) return Result;
+  }
+  return -1;
+}
+
+}  // namespace kiv
