@@ -212,7 +212,6 @@ class TCanvas3D : public TKivCanvas {
   TKivProjection IProjection;
   int IDisabledRotation = 0;
   std::vector<TActiveMatrix> ITransform;
-  bool FIsNoBMPGrid = false;
 
  private:
   bool ITransformGroupOpen = false;
