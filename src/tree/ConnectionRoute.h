@@ -4,8 +4,8 @@
 // at which its arrows and text are drawn.
 #include <vector>
 
+#include "ConnectionTypes.h"
 #include "KivTypes.h"
-#include "TreeTypes.h"
 
 namespace kiv {
 
