@@ -1,6 +1,7 @@
 #include "RichTextRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "KivBrush.h"
@@ -24,6 +25,13 @@ constexpr TAlphaColor RuleColor = 0xFFA9A9A9;
 constexpr TAlphaColor PlaceholderFrameColor = 0xFFFF0000;
 constexpr int PlaceholderSize = 40;
 constexpr float RuleLength = 100;
+
+// Round to a whole number that fits an int, however far garbled mark-up (huge
+// pictures, endless runs) has pushed the position.
+int RoundPosition(double Value) {
+  return Round(std::clamp<double>(Value, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -181,8 +189,8 @@ void TRichTextRenderer::WritePlainText(QString Text) {
       FY += FLineHeight - TextSize.Y - 1;
     if (FDrawing) FCanvas.TextOut(FX, FY, Text);
     FX += TextSize.X;
-    FWidth = std::max(FWidth, Round(FX));
-    if (TextSize.Y > FLineHeight) FLineHeight = Round(TextSize.Y) - 1;
+    FWidth = std::max(FWidth, RoundPosition(FX));
+    if (TextSize.Y > FLineHeight) FLineHeight = RoundPosition(TextSize.Y) - 1;
     FHeight = std::max(FHeight, FLineHeight);
   }
   // A run that ends a line moves down like one that starts with the line break,
@@ -201,14 +209,14 @@ void TRichTextRenderer::WriteImage(const QString& Tag) {
   const int Height = Image.Height != 0 ? Image.Height : Loaded.height();
   if (FDrawing) {
     if (Loaded.width() == Width && Loaded.height() == Height) {
-      FCanvas.Draw(Round(FX), Round(FY), Loaded);
+      FCanvas.Draw(RoundPosition(FX), RoundPosition(FY), Loaded);
     } else if (FX > 0 && FY > 0) {
       const float Left = FCentre ? FX - Width / 2.0f : FX;
       FCanvas.StretchDraw(RectF(Left, FY, Left + Width, FY + Height), Loaded);
     }
   }
   FX += Width;
-  FY += Height - 10;
+  FY += Height - 10.0f;
   FLineHeight = Height;
   FWidth = std::max(FWidth, Width);
   FHeight = std::max(FHeight, Height);
@@ -222,10 +230,10 @@ void TRichTextRenderer::UseSolidPen(TAlphaColor Color) {
 }
 
 void TRichTextRenderer::DrawImagePlaceholder(const TRichTextImageTag& Image) {
-  const int Left = Round(FX);
-  const int Top = Round(FY);
-  const int Right = Left + (Image.Width != 0 ? Image.Width : PlaceholderSize);
-  const int Bottom = Top + (Image.Height != 0 ? Image.Height : PlaceholderSize);
+  const float Left = RoundPosition(FX);
+  const float Top = RoundPosition(FY);
+  const float Right = Left + (Image.Width != 0 ? Image.Width : PlaceholderSize);
+  const float Bottom = Top + (Image.Height != 0 ? Image.Height : PlaceholderSize);
   FCanvas.Brush().SetStyle(TBrushKind::Solid);
   FCanvas.Brush().SetColor(clWhite);
   UseSolidPen(PlaceholderFrameColor);
@@ -238,8 +246,8 @@ void TRichTextRenderer::DrawRule() {
   FX = FLeft;
   if (FDrawing) {
     UseSolidPen(RuleColor);
-    const float Left = Round(FX);
-    FCanvas.DoHorizLine(Left, Left + RuleLength, Round(FY));
+    const float Left = RoundPosition(FX);
+    FCanvas.DoHorizLine(Left, Left + RuleLength, RoundPosition(FY));
   }
   FY += HeightOfW();
 }

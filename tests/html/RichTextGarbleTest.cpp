@@ -20,7 +20,8 @@ const char* const Fragments[] = {
     "<FONT size=+1000>",  "<FONT size=-1e300>",  "<FONT size=1e999>",  "<FONT size=>",
     "<FONT name=\"",  "<FONT color=#GGG>",  "<FONT color=99999999999>",  "<FONT weight=>",
     "<FONT weight=BOLD, >",  "<FONT x>",  "<FONT =>",  "<FONT a=b=c d=e>",  "<IMG ",
-    "<IMG SRC=",  "<IMG WIDTH=-5 HEIGHT=999999999999>",  "<IMG \r\n>",  "&lt;",  "&amp",
+    "<IMG SRC=",  "<IMG WIDTH=-5 HEIGHT=999999999999>",  "<IMG \r\n>",
+    "<IMG SRC=a.png WIDTH=2147483647 HEIGHT=-2147483648>",  "<IMG SRC=b.png>",  "&lt;",  "&amp",
     "&quot;&gt;",  "\r\n",  "\r",  "\n",  "word",  " ",  "=",  "\"",  "'",  "<<",  ">>",
 };
 
@@ -60,7 +61,19 @@ TEST_F(RichTextTest, GarbledMarkupRaisesOnlyTheFontErrorsAndStaysBounded) {
   std::uniform_int_distribution<int> Align(0, 2);
   const int Aligns[] = {0, 2, 6};
   int FontErrors = 0;
+  const QByteArray Png = SmallPng();
   for (int Case = 0; Case < 4000; ++Case) {
+    // Every other thousand cases read pictures through installed hooks.
+    if (Case % 1000 == 0) {
+      if (Case % 2000 == 0)
+        SetRichTextImageHooks({}, {});
+      else
+        SetRichTextImageHooks([](const QString&) { return QByteArray("PNG"); },
+                              [&](const QString&, QByteArray& Stream) {
+                                Stream = Png;
+                                return 0;
+                              });
+    }
     const QString Text = RandomMarkup(Random);
     SCOPED_TRACE(Text.toStdString());
     Canvas.SetTextAlign(Aligns[Align(Random)]);

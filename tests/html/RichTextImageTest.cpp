@@ -2,8 +2,6 @@
 // read through hooks an application installs.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-
 #include "RichTextFixture.h"
 #include "RichTextImages.h"
 
@@ -12,24 +10,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A 4 x 3 PNG file's bytes.
-QByteArray SmallPng() {
-  QImage Image(4, 3, QImage::Format_ARGB32);
-  Image.fill(Qt::blue);
-  QByteArray Bytes;
-  QBuffer Buffer(&Bytes);
-  Buffer.open(QIODevice::WriteOnly);
-  Image.save(&Buffer, "PNG");
-  return Bytes;
-}
-
 class RichTextImageTest : public RichTextTest {
  protected:
-  void TearDown() override {
-    SetRichTextImageHooks({}, {});
-    RichTextTest::TearDown();
-  }
-
   // Hooks that read PNG bytes from an in-memory "file system".
   void InstallPngHooks() {
     SetRichTextImageHooks(
