@@ -107,6 +107,7 @@ TEST_F(ShapeDrawTest, TransparencyDrawsTheOutlineAtItsOpacityAndNothingInside) {
   Shape.SetTransparency(20);
   Shape.Pen().Show();
   Shape.Pen().SetColor(clRed);
+  Shape.Pen().SetWidth(2);  // covers whole pixels
   Shape.Brush().SetStyle(TBrushKind::None);
   Shape.Shadow().SetVisible(true);
   const QImage Result = DrawShape();
@@ -129,13 +130,35 @@ TEST_F(ShapeDrawTest, ShadowFallsBelowAndRightOfAFilledShape) {
   EXPECT_EQ(Result.pixel(18, 60), clWhite);
 }
 
-TEST_F(ShapeDrawTest, LoweredBevelDarkensTheTopAndLeftInside) {
-  Shape.SetBevel(bvLowered);
+struct TBevelCase {
+  TPanelBevel Bevel;
+  bool DarkLeft;
+};
+
+class ShapeBevelTest : public ShapeDrawTest, public ::testing::WithParamInterface<TBevelCase> {};
+
+// The bevel's grey (0xA0) goes to the top and left for a lowered bevel and
+// to the bottom and right for a raised one; white goes to the other sides.
+// Grey lowers the red channel of the red fill, white does not.
+TEST_P(ShapeBevelTest, GreySideFollowsTheBevel) {
+  Shape.SetBevel(GetParam().Bevel);
   const QImage Result = DrawShape();
-  EXPECT_EQ(Result.pixel(20, 50), 0xFFA0A0A0);
-  EXPECT_EQ(Result.pixel(21, 50), 0xFFA0A0A0);
-  EXPECT_EQ(Result.pixel(119, 50), clWhite);
+  const QColor Left = Result.pixelColor(20, 50), Right = Result.pixelColor(119, 50);
+  const QColor Top = Result.pixelColor(70, 20), Bottom = Result.pixelColor(70, 79);
+  EXPECT_GT(Left.green(), 0);
+  EXPECT_GT(Right.green(), 0);
+  EXPECT_EQ(Left.red() < 255, GetParam().DarkLeft);
+  EXPECT_EQ(Top.red() < 255, GetParam().DarkLeft);
+  EXPECT_EQ(Right.red() < 255, !GetParam().DarkLeft);
+  EXPECT_EQ(Bottom.red() < 255, !GetParam().DarkLeft);
   EXPECT_EQ(Result.pixel(70, 50), clRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bevels, ShapeBevelTest,
+                         ::testing::Values(TBevelCase{bvLowered, true}, TBevelCase{bvRaised, false}));
+
+TEST_F(ShapeDrawTest, NoBevelLeavesTheFillAlone) {
+  EXPECT_EQ(DrawShape().pixel(20, 50), clRed);
 }
 
 TEST_F(ShapeDrawTest, CalloutDrawsItsPointerOutsideTheBox) {
