@@ -139,7 +139,6 @@ class TTreePage : public TPersistent {
 
  private:
   std::unique_ptr<TTreePageBorder> FBorder;
-  TCustomTree* ITree;
 };
 
 }  // namespace kiv

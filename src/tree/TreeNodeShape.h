@@ -284,8 +284,6 @@ class TTreeNodeShape : public TCustomTreeElement {
   // node; UTF-16 little endian without a byte-order mark.
   void SaveToTextFile(const QString& FileName);
 
-  void Loaded() override;
-
   TClickShapeEvent OnClick;
   TClickShapeEvent OnDblClick;
   TMouseShapeEvent OnMouseEnter;
@@ -295,8 +293,10 @@ class TTreeNodeShape : public TCustomTreeElement {
  protected:
   // Brings a stale automatic size up to date on the tree's canvas.
   void EnsureSize() const;
-  // The tree links new and cloned nodes directly.
+  // The tree links new and cloned nodes directly; sorting a list carries
+  // the brother indexes along.
   friend class TCustomTree;
+  friend class TNodeShapeList;
 
   TRectF FAdjustedRect;
   bool FAutoSize = true;
@@ -338,11 +338,11 @@ class TTreeNodeShape : public TCustomTreeElement {
 
  private:
   void SwitchAutoPositionOff(bool Left);
+  // The own picture, created empty and bound to ImageChanged.
+  TTreePicture& OwnPicture();
   void ImageChanged(TPersistent* Sender);
   void MoveChildTo(TTreeNodeShape* Child, int Index);
-  void SwapCheckPicture();
-  // The stored rules of the node's own published properties.
-  bool ImageStored() const;
+  void WriteTextLines(QString& Out, int Indent) const;
 };
 
 }  // namespace kiv

@@ -1,0 +1,470 @@
+#include "Tree.h"
+
+#include <algorithm>
+
+#include "Canvas3D.h"
+#include "ClassBuilder.h"
+#include "ClassRegistry.h"
+#include "KivExceptions.h"
+#include "KivFont.h"
+#include "KivMath.h"
+#include "PanelScope.h"
+#include "PolygonShape.h"
+#include "ShapeAutoPosition.h"
+#include "TreeConnection.h"
+#include "TreeImageList.h"
+#include "TreeNodeShape.h"
+#include "TreeShapeBrush.h"
+#include "TreeStrings.h"
+#include "View3DOptions.h"
+
+namespace kiv {
+
+namespace {
+
+// Lists of the tree start with room for this many entries.
+constexpr int TreeListCapacity = 100;
+
+}  // namespace
+
+void RegisterTreeClasses() {
+  static const bool Registered = [] {
+    RegisterClass(TTreeNodeShape::StaticClassInfo());
+    RegisterClass(TCustomTreeShape::StaticClassInfo());
+    RegisterClass(TPolygonShape::StaticClassInfo());
+    RegisterClass(TTreeConnection::StaticClassInfo());
+    RegisterClass(TImageLevels::StaticClassInfo());
+    RegisterClass(TTree::StaticClassInfo());
+    return true;
+  }();
+  (void)Registered;
+}
+
+TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
+  RegisterTreeClasses();
+  SetAutoRepaint(false);
+  CreateGlobalFormat();
+  AssignParent = IsDesigning();
+  NoOwnerShapes = !IsDesigning();
+  SetColor(0xFFFFFFFF);
+  SetBevelInner(bvLowered);
+  SetBevelOuter(bvLowered);
+  SetBorderStyle(bsNone);
+  FSelected = std::make_unique<TSelectedShapeList>(this);
+  FShapes = std::make_unique<TTreeShapeList>(this);
+  FConnections = std::make_unique<TTreeConnectionList>(this);
+  FRoots = std::make_unique<TNodeShapeList>(this);
+  FCrossBox = std::make_unique<TTreeNodeCrossBox>(this);
+  FHotTrack = std::make_unique<TTreeHotTrack>(this);
+  FPage = std::make_unique<TTreePage>(this);
+  FShapes->SetCapacity(TreeListCapacity);
+  FConnections->SetCapacity(TreeListCapacity);
+  FRoots->SetCapacity(TreeListCapacity);
+  SetMarginLeft(0);
+  SetMarginTop(0);
+  SetMarginRight(0);
+  SetMarginBottom(0);
+  SetView3D(true);
+  SetAutoRepaint(true);
+}
+
+TCustomTree::~TCustomTree() {
+  FDestroying = true;
+  SetAutoRepaint(false);
+  Clear();
+  if (IImageLevels) IImageLevels->SetTree(nullptr);
+}
+
+const TClassInfo& TCustomTree::StaticClassInfo() {
+  using T = TCustomTree;
+  static const TClassInfo Info =
+      TClassBuilder<T>("TCustomTree", &TCustomKivPanelExtended::StaticClassInfo())
+          .Object("CrossBox", [](const T& X) -> const TTreeNodeCrossBox* { return X.FCrossBox.get(); },
+                  [](T& X) -> TTreeNodeCrossBox& { return X.CrossBox(); })
+          .Boolean("Designing", &T::Designing, &T::SetDesigning, [](const T& X) { return X.Designing(); })
+          .Object("HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
+                  [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
+          .Component<TImageList>("Images", &T::Images, &T::SetImages,
+                                 [](const T& X) { return X.Images() != nullptr; })
+          .Object("Page", [](const T& X) -> const TTreePage* { return X.FPage.get(); },
+                  [](T& X) -> TTreePage& { return X.Page(); })
+          .Object("Selected", [](const T& X) -> const TSelectedShapeList* { return X.FSelected.get(); },
+                  [](T& X) -> TSelectedShapeList& { return X.Selected(); })
+          .Boolean("SingleSelection", &T::SingleSelection, &T::SetSingleSelection,
+                   [](const T& X) { return !X.SingleSelection(); })
+          .Boolean("ShowRootCross", &T::ShowRootCross, &T::SetShowRootCross,
+                   [](const T& X) { return !X.ShowRootCross(); })
+          .Build();
+  return Info;
+}
+
+// ---- formats ----
+
+void TCustomTree::GlobalFormatChanged(TPersistent* Sender) {
+  for (int I = 0; I < FShapes->Count(); ++I) {
+    TTreeNodeShape* Shape = FShapes->GetShape(I);
+    if (Shape->AutoSize()) Shape->InvalidateSize();
+  }
+  CanvasChanged(Sender);
+}
+
+void TCustomTree::SetDesigning(bool Value) {
+  UpdateProperty(FDesigning, Value);
+  if (!Value) FSelected->Clear();
+}
+
+void TCustomTree::SetSingleSelection(bool Value) {
+  FSingleSelection = Value;
+  if (Value)
+    while (FSelected->Count() > 1) FSelected->GetShape(1)->SetSelected(false);
+}
+
+void TCustomTree::SetShowRootCross(bool Value) {
+  FShowRootCross = Value;
+  for (int I = 0; I < FRoots->Count(); ++I) FRoots->GetShape(I)->SetShowCross(Value ? scAlways : scNever);
+}
+
+void TCustomTree::SetImages(TImageList* Value) {
+  if (Value == FImages) return;
+  if (FImages) FImages->RemoveFreeNotification(this);
+  FImages = Value;
+  if (FImages) FImages->FreeNotification(this);
+  Invalidate();
+}
+
+void TCustomTree::SetImageLevels(TImageLevels* Value) {
+  if (Value == IImageLevels) return;
+  IImageLevels = Value;
+  Invalidate();
+}
+
+void TCustomTree::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomKivPanelExtended::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  if (AComponent == FImages) FImages = nullptr;
+  if (AComponent == IImageLevels) IImageLevels = nullptr;
+}
+
+// ---- bounds ----
+
+bool TCustomTree::RectsOverlap(const TRectF& A, const TRectF& B) {
+  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+}
+
+void TCustomTree::IncludeInTotalBounds(const TRectF& R) {
+  IBounds.Left = std::min(IBounds.Left, R.Left);
+  IBounds.Top = std::min(IBounds.Top, R.Top);
+  IBounds.Right = std::max(IBounds.Right, R.Right);
+  IBounds.Bottom = std::max(IBounds.Bottom, R.Bottom);
+}
+
+// ---- adding shapes ----
+
+TTreeNodeShape* TCustomTree::Add(const QString& Text, TTreeNodeShape* Parent) {
+  TTreeNodeShape* Shape = AddShape(0, 0, Text, Parent);
+  Invalidate();
+  return Shape;
+}
+
+TTreeNodeShape* TCustomTree::Add(int X, int Y, const QString& Text, TTreeNodeShape* Parent) {
+  TTreeNodeShape* Shape = AddShape(X, Y, Text, Parent);
+  Shape->AutoPosition().SetLeft(false);
+  Shape->AutoPosition().SetTop(false);
+  Invalidate();
+  return Shape;
+}
+
+TTreeNodeShape* TCustomTree::AddRoot(const QString& RootText) {
+  TTreeNodeShape* Shape = AddShape(0, 0, RootText, nullptr);
+  Invalidate();
+  return Shape;
+}
+
+TTreeNodeShape* TCustomTree::AddRootObject(const QString& AText, void* AData) {
+  TTreeNodeShape* Shape = AddRoot(AText);
+  Shape->SetData(AData);
+  return Shape;
+}
+
+TTreeNodeShape* TCustomTree::AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape) {
+  return AddShapeClass(X, Y, AText, AParentShape, *FGlobalFormat.NodeClass);
+}
+
+namespace {
+
+TTreeNodeShape* CreateShape(const TClassInfo& AClass, TComponent* Owner) {
+  if (!AClass.Create) throw EKivError("Class " + AClass.Name + " cannot be created");
+  TComponent* Made = AClass.Create(Owner);
+  auto* Shape = dynamic_cast<TTreeNodeShape*>(Made);
+  if (!Shape) {
+    delete Made;
+    throw EKivError("Class " + AClass.Name + " is not a node shape class");
+  }
+  return Shape;
+}
+
+}  // namespace
+
+TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
+                                           const TClassInfo& AClass) {
+  TTreeNodeShape* Shape = CreateShape(AClass, NoOwnerShapes ? nullptr : Owner());
+  Shape->FTree = this;
+  Shape->FChildren.SetTree(this);
+  FShapes->Add(Shape);
+  AddNewShape(Shape, X, Y, AText, AParentShape);
+  if (AParentShape) {
+    Shape->FParent = AParentShape;
+    Shape->FBrotherIndex = AParentShape->FChildren.Add(Shape);
+    Shape->FVisible = AParentShape->Expanded();
+    if (CreateConnections) AParentShape->AddConnection(Shape);
+  } else {
+    FRoots->Add(Shape);
+    Shape->FBrotherIndex = -1;
+  }
+  if (OnNewShape) OnNewShape(this, Shape);
+  return Shape;
+}
+
+void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
+                              TTreeNodeShape* AParentShape) {
+  AShape->SetTree(this);
+  if (AssignParent && AParentShape) {
+    AShape->Assign(*AParentShape);
+    const int DX = X - AShape->FX0;
+    const int DY = Y - AShape->FY0;
+    AShape->FX0 += DX;
+    AShape->FX1 += DX;
+    AShape->FY0 += DY;
+    AShape->FY1 += DY;
+  } else if (AShape->Style() != tssCustom) {
+    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent;
+    if (FGlobalFormat.ImageIndex != AShape->FImageIndex) {
+      AShape->FImageIndex = FGlobalFormat.ImageIndex;
+      AShape->UpdateImageSize();
+    }
+    AShape->FCursor = FGlobalFormat.Cursor;
+    AShape->FShowCross = FGlobalFormat.ShowCross;
+  }
+  if (!NoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
+  AShape->FX0 = X;
+  AShape->FY0 = Y;
+  if (!AText.isEmpty()) {
+    AShape->FTextString = AText;
+    AShape->FText.reset();
+  }
+  if (AShape->FAutoSize) AShape->IAutoSized = false;
+}
+
+QString TCustomTree::FindFreeName(const TTreeNodeShape* AShape) const {
+  QString Base = QString::fromStdString(AShape->ClassName());
+  if (!Base.isEmpty() && Base[0].toUpper() == u'T') Base.remove(0, 1);
+  for (QChar& C : Base) {
+    const QChar Upper = (C >= u'a' && C <= u'z') ? QChar(C.unicode() - (u'a' - u'A')) : C;
+    if (Upper < u'A' || Upper > u'Z') C = u'_';
+  }
+  const TComponent* ShapeOwner = AShape->Owner();
+  if (!ShapeOwner) return {};
+  for (int I = 1;; ++I) {
+    const QString Name = Base + QString::number(I);
+    if (!ShapeOwner->FindComponent(Name.toStdString())) return Name;
+  }
+}
+
+TTreeNodeShape* TCustomTree::CloneShape(TTreeNodeShape* AShape) {
+  TTreeNodeShape* Clone = CreateShape(AShape->ClassInfo(), Owner());
+  Clone->Assign(*AShape);
+  Clone->SetTree(this);
+  Clone->SetVisible(false);
+  for (int I = 0; I < AShape->Count(); ++I) {
+    TTreeNodeShape* Child = AShape->Children()[I];
+    TTreeNodeShape* ChildClone = AddCloneShape(Child);
+    ChildClone->SetParent(Clone);
+    if (const TNodeConnectionList* Links = AShape->ConnectionsIfAny())
+      if (TTreeConnection* Old = Links->ToShape(Child))
+        if (TTreeConnection* New = Clone->AddConnection(ChildClone)) New->Assign(*Old);
+  }
+  return Clone;
+}
+
+TTreeNodeShape* TCustomTree::AddCloneShape(TTreeNodeShape* AShape) {
+  TTreeNodeShape* Clone = CloneShape(AShape);
+  Clone->SetVisible(true);
+  if (!NoOwnerShapes) {
+    const QString Name = FindFreeName(Clone);
+    Clone->SetName(Name.toStdString());
+    if (Clone->TextLineCount() == 0) Clone->SetSimpleText(Name);
+  }
+  return Clone;
+}
+
+void TCustomTree::DeleteShape(TTreeNodeShape* AShape) { delete AShape; }
+
+void TCustomTree::Clear() {
+  const bool OldAutoRepaint = AutoRepaint();
+  IClearing = true;
+  SetAutoRepaint(false);
+  TScopeExit Restore([&] {
+    IClearing = false;
+    SetAutoRepaint(OldAutoRepaint);
+    Invalidate();
+  });
+  for (int I = 0; I < FShapes->Count(); ++I) delete FShapes->GetShape(I);
+  FShapes->TTreeList::Clear();
+  FRoots->Clear();
+  FSelected->Clear();
+  for (int I = 0; I < FConnections->Count(); ++I) delete FConnections->GetConnection(I);
+  FConnections->TTreeList::Clear();
+  if (!FDestroying) {
+    View3DOptions().SetHorizOffset(0);
+    View3DOptions().SetVertOffset(0);
+  }
+  FShapes->SetCapacity(TreeListCapacity);
+  FConnections->SetCapacity(TreeListCapacity);
+  FRoots->SetCapacity(TreeListCapacity);
+}
+
+void TCustomTree::SelectConnection(TTreeConnection* AConnection) {
+  if (FConnections->Selected() == AConnection) return;
+  FSelected->Clear();
+  FConnections->SetSelected(AConnection);
+}
+
+namespace {
+
+void ExpandSubTree(TTreeNodeShape* Shape, bool Expand) {
+  Shape->SetExpanded(Expand);
+  for (int I = 0; I < Shape->Count(); ++I) ExpandSubTree(Shape->Children()[I], Expand);
+}
+
+void SortSubTree(TTreeNodeShape* Shape, bool Ascending, bool IgnoreCase) {
+  for (int I = 0; I < Shape->Count(); ++I) SortSubTree(Shape->Children()[I], Ascending, IgnoreCase);
+  Shape->Children().Sort(Ascending, IgnoreCase);
+}
+
+}  // namespace
+
+void TCustomTree::FullExpandCollapse(bool Expand) {
+  for (int I = 0; I < FRoots->Count(); ++I) ExpandSubTree(FRoots->GetShape(I), Expand);
+}
+
+void TCustomTree::Sort(bool Ascending, bool IgnoreCase) {
+  for (int I = 0; I < FRoots->Count(); ++I) SortSubTree(FRoots->GetShape(I), Ascending, IgnoreCase);
+  FRoots->Sort(Ascending, IgnoreCase);
+  Invalidate();
+}
+
+void TCustomTree::BeginUpdate() {
+  TKivControl::BeginUpdate();
+  SetAutoRepaint(false);
+}
+
+void TCustomTree::EndUpdate() {
+  if (!AutoRepaint()) {
+    SetAutoRepaint(true);
+    Invalidate();
+  }
+  TKivControl::EndUpdate();
+}
+
+// ---- expanding and collapsing ----
+
+int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
+  int Changed = 0;
+  for (int I = 0; I < Shape->Count(); ++I) {
+    TTreeNodeShape* Child = Shape->Children()[I];
+    if (Child->FVisible != Expand) {
+      Child->FVisible = Expand;
+      ++Changed;
+      if (Child->FExpanded && Child->HasChilds()) Changed += ExpandChildren(Child, Expand);
+    }
+    // A selection inside a collapsed sub-tree moves up to the collapsed shape.
+    if (!Expand && Child->Selected()) {
+      if (FSingleSelection) Child->SetSelected(false);
+      Shape->SetSelected(true);
+    }
+  }
+  return Changed;
+}
+
+int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
+  if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
+  Shape->FExpanded = Expand;
+  const int Changed = ExpandChildren(Shape, Expand);
+  if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
+    FConnections->SetSelected(nullptr);
+  if (OnExpandedCollapsed) OnExpandedCollapsed(Shape);
+  Invalidate();
+  return Changed;
+}
+
+// ---- handles ----
+
+void TCustomTree::PrepareHandles() {
+  FSelected->SetFullRedraw(false);
+  TKivBrush Fill;
+  Fill.SetStyle(TBrushKind::Solid);
+  Fill.SetColor(FSelected->Count() < 2 ? FSelected->HandleColor() : 0xFF808080);
+  Canvas().AssignBrush(Fill);
+  Canvas().AssignVisiblePen(FSelected->HandlePen());
+}
+
+void TCustomTree::DrawHandle(TCustomTreeElement* Element, TTreeShapeHandle Handle, int X, int Y) {
+  if (auto* Shape = dynamic_cast<TTreeNodeShape*>(Element)) {
+    bool Allow = true;
+    Shape->CheckHandle(Handle, X, Y, Allow);
+    if (!Allow) return;
+  }
+  const TPointF P = Canvas().Calculate3DPosition(X, Y, TreeZ);
+  const float S = float(FSelected->HandleSize());
+  Canvas().Rectangle(P.X - S, P.Y - S, P.X + S, P.Y + S);
+}
+
+// ---- painting ----
+
+void TCustomTree::DrawContent(const TRectF& UserRect) {
+  const bool OldAutoRepaint = AutoRepaint();
+  SetAutoRepaint(false);
+  TScopeExit Restore([&] { SetAutoRepaint(OldAutoRepaint); });
+  PaintPanel(UserRect);
+  ReCalcWidthHeight();
+  Canvas().Projection(100, ChartBounds(), ChartBounds());
+  DrawTree();
+  DrawPanelBevels(UserRect);
+}
+
+void TCustomTree::DrawTree() {
+  TCanvas3D& C = Canvas();
+  const TRectF& CB = ChartBounds();
+  int L = Round(CB.Left);
+  int T = Round(CB.Top);
+  int R = Round(CB.Right);
+  int B = Round(CB.Bottom);
+  C.Calculate2DPosition(L, T, 0);
+  C.Calculate2DPosition(R, B, 0);
+  IBounds2D = {float(L), float(T), float(R), float(B)};
+  if (OnBeforeDraw) OnBeforeDraw(this);
+  // Any rectangle widens this start value.
+  constexpr float Far = 2147483648.0f;
+  IBounds = {Far, Far, 0, 0};
+  for (int I = 0; I < FRoots->Count(); ++I) FRoots->GetShape(I)->ReCalcPositions(I);
+  for (int I = 0; I < FRoots->Count(); ++I) FRoots->GetShape(I)->DoDraw();
+  if (FDesigning && !Printing())
+    if (TTreeConnection* Selected = FConnections->Selected()) {
+      PrepareHandles();
+      Selected->DrawHandles();
+    }
+  if (OnAfterDraw) OnAfterDraw(this);
+}
+
+// ---- TTree ----
+
+TTree::TTree(TComponent* AOwner) : TCustomTree(AOwner) {}
+
+const TClassInfo& TTree::StaticClassInfo() {
+  static const TClassInfo Info = TClassBuilder<TTree>("TTree", &TCustomTree::StaticClassInfo())
+                                     .Creatable([](TComponent* Owner) -> TComponent* { return new TTree(Owner); })
+                                     .Build();
+  return Info;
+}
+
+}  // namespace kiv
