@@ -1,0 +1,102 @@
+// The cost of a panel's empty drawing pass and of a buffered repaint at
+// 1280 × 800, beside a raw QPainter drawImage of an image of that size (what
+// a buffered repaint should come close to). Ends with
+// "ratio panel_buffered_repaint_vs_blit = X.XX".
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "KivPanelExtended.h"
+
+namespace kiv {
+namespace {
+
+constexpr int ImageWidth = 1280, ImageHeight = 800;
+
+class TBenchPanel : public TCustomKivPanelExtended {
+ public:
+  TBenchPanel() : TCustomKivPanelExtended(nullptr) { SetBounds(0, 0, ImageWidth, ImageHeight); }
+  // A paint as the widget would run it, onto Target.
+  void PaintOnto(QPainter& Target) { Paint(Target, QRectF(0, 0, ImageWidth, ImageHeight)); }
+};
+
+QImage Target() {
+  QImage Image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::white);
+  return Image;
+}
+
+void BM_EmptyPass(benchmark::State& State) {
+  TBenchPanel Panel;
+  QImage Image = Target();
+  QPainter Painter(&Image);
+  for (auto _ : State) {
+    Panel.Draw(&Painter, TRectF{0, 0, ImageWidth, ImageHeight});
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_BufferedRepaint(benchmark::State& State) {
+  TBenchPanel Panel;
+  Panel.SetBufferedDisplay(true);
+  QImage Image = Target();
+  QPainter Painter(&Image);
+  Panel.PaintOnto(Painter);  // fills the buffer
+  for (auto _ : State) {
+    Panel.PaintOnto(Painter);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Blit(benchmark::State& State) {
+  const QImage Source = Target();
+  QImage Image = Target();
+  QPainter Painter(&Image);
+  for (auto _ : State) {
+    Painter.drawImage(QPoint(0, 0), Source);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_EmptyPass)->Name("panel_empty_pass")->MinTime(0.2);
+BENCHMARK(BM_BufferedRepaint)->Name("panel_buffered_repaint")->MinTime(0.2);
+BENCHMARK(BM_Blit)->Name("qpainter_blit")->MinTime(0.2);
+
+// Prints as usual and keeps each run's real time per iteration, by the name
+// the benchmark was registered with (without its "/min_time:…" suffix).
+class TCollectingReporter : public benchmark::ConsoleReporter {
+ public:
+  TCollectingReporter() : ConsoleReporter(OO_None) {}
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& R : Runs) {
+      const std::string Name = R.benchmark_name();
+      RealTimes[Name.substr(0, Name.find('/'))] = R.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(Runs);
+  }
+  std::map<std::string, double> RealTimes;
+};
+
+}  // namespace
+}  // namespace kiv
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  kiv::TCollectingReporter Reporter;
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  const auto Ours = Reporter.RealTimes.find("panel_buffered_repaint");
+  const auto Peer = Reporter.RealTimes.find("qpainter_blit");
+  if (Ours != Reporter.RealTimes.end() && Peer != Reporter.RealTimes.end() && Peer->second > 0)
+    std::cout << "ratio panel_buffered_repaint_vs_blit = " << std::fixed << std::setprecision(2)
+              << Ours->second / Peer->second << '\n';
+  benchmark::Shutdown();
+  return 0;
+}
