@@ -24,6 +24,11 @@ TKivCustomShape::TKivCustomShape(TCustomKivPanel* AOwner)
 
 TKivCustomShape::~TKivCustomShape() = default;
 
+void TKivCustomShape::SetParentChart(TCustomKivPanel* Value) {
+  TKivCustomShapeBrushPen::SetParentChart(Value);
+  for (int I = 0; I < FChildren->Count(); ++I) FChildren->Get(I).Shape().SetParentChart(Value);
+}
+
 void TKivCustomShape::InitEmbossDefaults(TKivEmboss& AEmboss) {
   AEmboss.SetShadowDefaults(AEmboss.Visible(), 0xFF000000, 3);
 }

@@ -26,6 +26,9 @@ class TKivCustomShape : public TKivCustomShapeBrushPen {
   explicit TKivCustomShape(TCustomKivPanel* AOwner = nullptr);
   ~TKivCustomShape() override;
 
+  // The children follow their parent shape onto the new panel.
+  void SetParentChart(TCustomKivPanel* Value) override;
+
   // ---- virtual operations, in slot order ----
   // With AutoSize: collapses to the top-left, then grows by the visible
   // children (each sized first): in a row by their widths, in a column by

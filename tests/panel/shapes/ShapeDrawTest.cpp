@@ -289,5 +289,26 @@ TEST_F(ShapeDrawTest, NewChildrenAreTransparentShapesOnTheSamePanel) {
   EXPECT_THROW(Shape.Children().Get(0), ERangeError);
 }
 
+TEST_F(ShapeDrawTest, ChildrenFollowTheirParentOntoAnotherPanel) {
+  TKivShape Loose;
+  TKivCustomShape& Child = Loose.Children().Add().Shape();
+  TKivCustomShape& Grandchild = Child.Children().Add().Shape();
+  EXPECT_EQ(Grandchild.ParentChart(), nullptr);
+  Loose.SetParentChart(&Panel);
+  EXPECT_EQ(Child.ParentChart(), &Panel);
+  EXPECT_EQ(Grandchild.ParentChart(), &Panel);
+  Panel.Invalidations = 0;
+  Grandchild.SetColor(clRed);
+  EXPECT_EQ(Panel.Invalidations, 1);
+}
+
+TEST_F(ShapeDrawTest, ShapeWithoutPanelDrawsNothing) {
+  TKivShape Loose;
+  Loose.ShapeBounds = RectF(0, 0, 50, 50);
+  Loose.SetColor(clRed);
+  const QImage Result = Render([&](TDrawingPanel&) { Loose.Draw(); });
+  EXPECT_EQ(CountPixels(Result, clRed), 0);
+}
+
 }  // namespace
 }  // namespace kiv::test
