@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "KivColor.h"
 #include "PropertyErrors.h"
 
 namespace kiv {
