@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Canvas3D.h"
+#include "ConnectionRoute.h"
 #include "KivMath.h"
+#include "Tree.h"
+#include "TreeConnection.h"
 #include "TreeTypes.h"
 
 namespace kiv {
@@ -69,6 +73,24 @@ int CurveHit(const TPointArray& Points, float X, float Y) {
     if (Result != -1) return Result;
   }
   return -1;
+}
+
+int TTreeConnection::ClickedSegment(int X, int Y) {
+  if (!Visible() || !FTree) return -1;
+  TCanvas3D& Canvas = FTree->Canvas();
+  Canvas.Calculate2DPosition(X, Y, TreeZ);
+  TPointArray Points;
+  for (const TConnectionPoint& P : FPoints->Item) Points.push_back({P.X, P.Y});
+  if (FStyle != csCurve) return RouteHit(RouteOf(FStyle, Points), float(X), float(Y));
+  // Curves are tested where they are drawn: projected, then back to whole
+  // canvas positions.
+  for (TPointF& P : Points) {
+    const TPointF Screen = Canvas.Calculate3DPosition(P, TreeZ);
+    int Px = Round(Screen.X), Py = Round(Screen.Y);
+    Canvas.Calculate2DPosition(Px, Py, TreeZ);
+    P = {float(Px), float(Py)};
+  }
+  return CurveHit(Points, float(X), float(Y));
 }
 
 }  // namespace kiv

@@ -44,6 +44,20 @@ int RouteHit(const TConnectionRoute& Route, float X, float Y) {
   return -1;
 }
 
+TPointArray CurvePolyline(TPointArray Points) {
+  constexpr int SamplesPerPiece = 24;
+  if (Points.size() > 4)
+    while ((Points.size() - 4) % 3 != 0) Points.push_back(Points.back());
+  TPointArray Result;
+  if (Points.empty()) return Result;
+  Result.push_back(Points[0]);
+  for (std::size_t N = 0; N + 3 < Points.size(); N += 3)
+    for (int S = 1; S <= SamplesPerPiece; ++S)
+      Result.push_back(BezierPoint(Points[N], Points[N + 1], Points[N + 2], Points[N + 3],
+                                   float(S) / SamplesPerPiece));
+  return Result;
+}
+
 int StartLegAngle(TTreeConnectionStyle Style, const TPointF& From, const TPointF& To) {
   const float Dx = Style == csSides ? 0 : To.X - From.X;
   const float Dy = Style == csInvertedSides ? 0 : To.Y - From.Y;

@@ -23,6 +23,12 @@ TConnectionRoute RouteOf(TTreeConnectionStyle Style, const TPointArray& Points);
 // Index of the first segment of the route hit by (X, Y), else -1.
 int RouteHit(const TConnectionRoute& Route, float X, float Y);
 
+// A curve route as a polyline: the points are first padded by repeating the
+// last one until they form whole cubic pieces (point 0, then three points per
+// piece: two controls and an end), then each piece is sampled finely. The
+// polyline passes through point 0 and every third point after it.
+TPointArray CurvePolyline(TPointArray Points);
+
 // Direction of the leg From -> To in degrees, rounded: atan2(dx, dy), so a leg
 // going down gives 0 and one going right 90. For csSides the X difference (at
 // the start) or the Y difference (at the end) counts as 0, for
