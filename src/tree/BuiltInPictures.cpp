@@ -177,7 +177,7 @@ void ControlWithFolder(QPainter& P, TControlKind Kind, bool Checked) {
   FolderClosed(P, 15, 0);
 }
 
-void Paint(QPainter& P, int Index) {
+void Paint(QPainter& P, TTreeNodeImageIndex Index) {
   switch (Index) {
     case tiFolderClose: FolderClosed(P, 0, 0); break;
     case tiFolderOpen: FolderOpen(P); break;
@@ -204,7 +204,7 @@ void Paint(QPainter& P, int Index) {
 
 }  // namespace
 
-QSize BuiltInPictureSize(int Index) {
+QSize BuiltInPictureSize(TTreeNodeImageIndex Index) {
   switch (Index) {
     case tiFolderClose:
     case tiFolderOpen: return {15, 13};
@@ -229,7 +229,7 @@ QSize BuiltInPictureSize(int Index) {
   }
 }
 
-QImage BuiltInPicture(int Index) {
+QImage BuiltInPicture(TTreeNodeImageIndex Index) {
   const QSize Size = BuiltInPictureSize(Index);
   if (Size.isEmpty()) return {};
   QImage Image(Size, QImage::Format_ARGB32_Premultiplied);

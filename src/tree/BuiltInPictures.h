@@ -10,10 +10,10 @@ namespace kiv {
 
 // The size of a built-in picture; empty for tiNone, tiFolderOpenClose (which
 // shows tiFolderOpen or tiFolderClose) and indices beyond the built-in ones.
-QSize BuiltInPictureSize(int Index);
+QSize BuiltInPictureSize(TTreeNodeImageIndex Index);
 
 // A new image of the built-in picture, premultiplied ARGB; a null image
 // wherever BuiltInPictureSize is empty.
-QImage BuiltInPicture(int Index);
+QImage BuiltInPicture(TTreeNodeImageIndex Index);
 
 }  // namespace kiv

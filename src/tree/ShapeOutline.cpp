@@ -1,6 +1,9 @@
 #include "ShapeOutline.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "KivMath.h"
 
 namespace kiv {
 
@@ -76,6 +79,17 @@ int StylePoints(TTreeShapeStyle Style, const TRectF& R, int RoundSize, TShapePoi
     default:
       return 0;
   }
+}
+
+TPointArray EllipseOutline(const TRectF& R, int Count) {
+  const double CX = (double(R.Left) + R.Right) / 2, CY = (double(R.Top) + R.Bottom) / 2;
+  const double RX = (double(R.Right) - R.Left) / 2, RY = (double(R.Bottom) - R.Top) / 2;
+  TPointArray Points(Count);
+  for (int I = 0; I < Count; ++I) {
+    const double Angle = 360.0 * I / Count * DegToRad;
+    Points[I] = {float(CX + RX * std::cos(Angle)), float(CY + RY * std::sin(Angle))};
+  }
+  return Points;
 }
 
 }  // namespace kiv

@@ -22,4 +22,8 @@ int CornerPoints(const TRectF& R, int RoundSize, TShapePoints& Points);
 // round rectangle or a chamfer, 0 for every other style.
 int StylePoints(TTreeShapeStyle Style, const TRectF& R, int RoundSize, TShapePoints& Points);
 
+// Count points around the ellipse inscribed in R, clockwise on screen from
+// the right end of its horizontal axis.
+TPointArray EllipseOutline(const TRectF& R, int Count);
+
 }  // namespace kiv

@@ -11,7 +11,7 @@ namespace kiv {
 namespace {
 
 struct TSizeCase {
-  int Index;
+  TTreeNodeImageIndex Index;
   QSize Size;
 };
 
@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TSizeCase{tiFolderRadioUnChecked, {30, 13}}));
 
 TEST(BuiltInPictures, NoPictureForNoneTheFolderPairOrUnknownIndices) {
-  for (int Index : {int(tiNone), int(tiFolderOpenClose), BuiltInImageCount, -1}) {
+  for (int Value : {int(tiNone), int(tiFolderOpenClose), BuiltInImageCount, -1}) {
+    const auto Index = TTreeNodeImageIndex(Value);
     EXPECT_TRUE(BuiltInPictureSize(Index).isEmpty()) << Index;
     EXPECT_TRUE(BuiltInPicture(Index).isNull()) << Index;
   }
@@ -55,12 +56,13 @@ TEST(BuiltInPictures, EveryPictureIsItsOwn) {
   for (int A = tiFolderClose; A < BuiltInImageCount; ++A) {
     for (int B = A + 1; B < BuiltInImageCount; ++B) {
       if (A == tiFolderOpenClose || B == tiFolderOpenClose) continue;
-      EXPECT_NE(BuiltInPicture(A), BuiltInPicture(B)) << A << " " << B;
+      EXPECT_NE(BuiltInPicture(TTreeNodeImageIndex(A)), BuiltInPicture(TTreeNodeImageIndex(B)))
+          << A << " " << B;
     }
   }
 }
 
-QColor Centre(int Index) {
+QColor Centre(TTreeNodeImageIndex Index) {
   const QImage Picture = BuiltInPicture(Index);
   return Picture.pixelColor(6, 6);
 }
@@ -75,7 +77,7 @@ TEST(BuiltInPictures, CheckedControlsAreDarkInTheMiddle) {
 TEST(BuiltInPictures, FolderCompositesShowTheControlBesideTheClosedFolder) {
   const QImage Folder = BuiltInPicture(tiFolderClose);
   const struct {
-    int Composite, Control;
+    TTreeNodeImageIndex Composite, Control;
   } Cases[] = {{tiFolderCloseChecked, tiChecked},
                {tiFolderCloseUnChecked, tiUnChecked},
                {tiFolderRadioChecked, tiRadioChecked},
