@@ -236,6 +236,7 @@ TEST(StoredFormRoundTripTest, FailedFileWriteLeavesTheOldFile) {
 }
 
 TEST(StoredFormRoundTripTest, FileErrors) {
+  RegisterTestClasses();
   QTemporaryDir Dir;
   TTestDiagram Diagram(nullptr);
   // The parent "directory" is a file.
