@@ -195,6 +195,16 @@ void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
   IAutoSized = true;
 }
 
+int TTreeNodeShape::X0() const {
+  EnsureSize();
+  return FX0;
+}
+
+int TTreeNodeShape::Y0() const {
+  EnsureSize();
+  return FY0;
+}
+
 int TTreeNodeShape::X1() const {
   EnsureSize();
   return FX1;
@@ -242,9 +252,9 @@ void TTreeNodeShape::SetY1(int Value) {
   ElementChanged(this);
 }
 
-float TTreeNodeShape::XCenter() const { return (FX0 + X1()) * 0.5f + FTree->ChartBounds().Left; }
+float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + FTree->ChartBounds().Left; }
 
-float TTreeNodeShape::YCenter() const { return (FY0 + Y1()) * 0.5f + FTree->ChartBounds().Top; }
+float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + FTree->ChartBounds().Top; }
 
 TRectF TTreeNodeShape::Bounds() const {
   const TRectF& CB = FTree->ChartBounds();

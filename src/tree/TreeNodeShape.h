@@ -72,23 +72,24 @@ class TTreeNodeShape : public TCustomTreeElement {
   void ElementChanged(TPersistent* Sender) override;
 
   // ---- geometry (diagram coordinates) ----
-  int X0() const { return FX0; }
+  // Reading an edge brings a stale automatic size up to date (a polygon's
+  // rectangle is the bounding box of its points).
+  int X0() const;
   void SetX0(int Value);
-  int Y0() const { return FY0; }
+  int Y0() const;
   void SetY0(int Value);
-  // Reading the far edges brings a stale automatic size up to date.
   int X1() const;
   void SetX1(int Value);
   int Y1() const;
   void SetY1(int Value);
-  int Left() const { return FX0; }
+  int Left() const { return X0(); }
   void SetLeft(int Value) { SetX0(Value); }
-  int Top() const { return FY0; }
+  int Top() const { return Y0(); }
   void SetTop(int Value) { SetY0(Value); }
-  int Width() const { return X1() - FX0; }
-  void SetWidth(int Value) { SetX1(FX0 + Value); }
-  int Height() const { return Y1() - FY0; }
-  void SetHeight(int Value) { SetY1(FY0 + Value); }
+  int Width() const { return X1() - X0(); }
+  void SetWidth(int Value) { SetX1(X0() + Value); }
+  int Height() const { return Y1() - Y0(); }
+  void SetHeight(int Value) { SetY1(Y0() + Value); }
   // Canvas coordinates: shifted by the tree's ChartBounds. Need a tree.
   float XCenter() const;
   float YCenter() const;

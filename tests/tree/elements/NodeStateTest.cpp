@@ -1,0 +1,163 @@
+// Check marks, expanding and collapsing, visibility and selection of nodes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ElementsFixture.h"
+
+namespace kiv::test {
+namespace {
+
+using NodeStateTest = ElementsTest;
+
+TEST_F(NodeStateTest, CheckingSwapsThePictureWithinItsPairAndAlwaysTellsTheTree) {
+  struct Case {
+    TTreeNodeImageIndex Start;
+    bool Value;
+    TTreeNodeImageIndex Expected;
+    int Events;
+  };
+  const std::vector<Case> Cases = {
+      {tiUnChecked, true, tiChecked, 1},
+      {tiChecked, false, tiUnChecked, 1},
+      {tiFolderCloseUnChecked, true, tiFolderCloseChecked, 1},
+      {tiRadioChecked, false, tiRadioUnChecked, 1},
+      {tiFolderRadioUnChecked, true, tiFolderRadioChecked, 1},
+      {tiFolderClose, true, tiFolderClose, 1},  // no pair: the picture stays
+      {tiFolderClose, false, tiFolderClose, 0},  // already unchecked
+      {tiChecked, true, tiChecked, 0},
+  };
+  for (const Case& C : Cases) {
+    TTreeNodeShape* Node = Tree->AddRoot("n");
+    Node->SetImageIndex(C.Start);
+    int Events = 0;
+    Tree->OnCheckedShape = [&](TTreeNodeShape* Sender) {
+      EXPECT_EQ(Sender, Node);
+      ++Events;
+    };
+    Node->SetChecked(C.Value);
+    EXPECT_EQ(Node->ImageIndex(), C.Expected) << int(C.Start);
+    EXPECT_EQ(Events, C.Events) << int(C.Start);
+  }
+}
+
+TEST_F(NodeStateTest, ToggleCheckFlipsAndAnImageListPictureIsNeverChecked) {
+  TTreeNodeShape* Node = Tree->AddRoot("n");
+  Node->SetImageIndex(tiRadioUnChecked);
+  EXPECT_TRUE(Node->HasCheckImage());
+  Node->ToggleCheck();
+  EXPECT_TRUE(Node->Checked());
+  Node->SetImageListIndex(2);
+  EXPECT_FALSE(Node->Checked());
+  EXPECT_FALSE(Node->HasCheckImage());
+}
+
+TEST_F(NodeStateTest, ExpandingShowsTheVisibleSubTreeAndFiresBothEvents) {
+  TTreeNodeShape* Root = Tree->AddRoot("root");
+  TTreeNodeShape* A = Root->AddChild("a");
+  TTreeNodeShape* AA = A->AddChild("aa");
+  Root->AddChild("b");
+  std::vector<std::string> Events;
+  Tree->OnExpandingCollapsing = [&](TTreeNodeShape*, bool& Expand) {
+    Events.push_back(Expand ? "expanding" : "collapsing");
+  };
+  Tree->OnExpandedCollapsed = [&](TTreeNodeShape* Sender) {
+    Events.push_back(Sender->SimpleText().toStdString() + " done");
+  };
+  EXPECT_EQ(Tree->ExpandCollapse(Root, true), 2);
+  EXPECT_TRUE(Root->Expanded());
+  EXPECT_TRUE(A->IsShownInTree());
+  EXPECT_FALSE(AA->IsShownInTree());
+  EXPECT_EQ(Events, (std::vector<std::string>{"expanding", "root done"}));
+  A->SetExpanded(true);
+  EXPECT_TRUE(AA->IsShownInTree());
+  // Collapsing the root hides the expanded grandchild as well.
+  Root->Toggle();
+  EXPECT_FALSE(A->Visible());
+  EXPECT_FALSE(AA->Visible());
+  EXPECT_FALSE(AA->IsShownInTree());
+}
+
+TEST_F(NodeStateTest, TheExpandingHandlerCanChangeTheNewState) {
+  TTreeNodeShape* Root = Tree->AddRoot("root");
+  TTreeNodeShape* Child = Root->AddChild("a");
+  Tree->OnExpandingCollapsing = [](TTreeNodeShape*, bool& Expand) { Expand = false; };
+  Root->SetExpanded(true);
+  EXPECT_FALSE(Root->Expanded());
+  EXPECT_FALSE(Child->Visible());
+}
+
+TEST_F(NodeStateTest, CollapseRecursiveCollapsesEveryDescendant) {
+  TTreeNodeShape* Root = Tree->AddRoot("root");
+  TTreeNodeShape* A = Root->AddChild("a");
+  A->AddChild("aa");
+  Tree->FullExpandCollapse(true);
+  ASSERT_TRUE(A->Expanded());
+  Root->Collapse(false);
+  EXPECT_TRUE(A->Expanded());
+  Root->Collapse(true);
+  EXPECT_FALSE(A->Expanded());
+}
+
+TEST_F(NodeStateTest, ANodeWithoutTreeStoresItsExpandedState) {
+  TTreeNodeShape Node(nullptr);
+  Node.SetExpanded(true);
+  EXPECT_TRUE(Node.Expanded());
+}
+
+TEST_F(NodeStateTest, TheCrossBoxFollowsTheRuleAndTheChildren) {
+  TTreeNodeShape* Root = Tree->AddRoot("root");
+  EXPECT_FALSE(Root->HasCrossBox());
+  Root->SetShowCross(scAlways);
+  EXPECT_TRUE(Root->HasCrossBox());
+  Root->SetShowCross(scAuto);
+  Root->AddChild("a");
+  EXPECT_TRUE(Root->HasCrossBox());
+  Root->SetShowCross(scNever);
+  EXPECT_FALSE(Root->HasCrossBox());
+}
+
+TEST_F(NodeStateTest, SelectingFillsTheTreeSelectionInOrderWithEvents) {
+  TTreeNodeShape* Root = Tree->AddRoot("root");
+  TTreeNodeShape* A = Root->AddChild("a");
+  TTreeNodeShape* AA = A->AddChild("aa");
+  TTreeNodeShape* B = Root->AddChild("b");
+  std::vector<TTreeNodeShape*> Selected;
+  std::vector<TTreeNodeShape*> Unselected;
+  Tree->OnSelectShape = [&](TTreeNodeShape* S) { Selected.push_back(S); };
+  Tree->OnUnSelectShape = [&](TTreeNodeShape* S) { Unselected.push_back(S); };
+  Root->SelectChilds();
+  EXPECT_EQ(Selected, (std::vector<TTreeNodeShape*>{A, AA, B}));
+  ASSERT_EQ(Tree->Selected().Count(), 3);
+  EXPECT_EQ(Tree->Selected().First(), A);
+  Tree->SetSingleSelection(true);
+  EXPECT_EQ(Unselected, (std::vector<TTreeNodeShape*>{AA, B}));
+  EXPECT_EQ(Tree->Selected().Count(), 1);
+  EXPECT_TRUE(A->Selected());
+  EXPECT_FALSE(B->Selected());
+}
+
+TEST_F(NodeStateTest, CollapsingMovesAHiddenSelectionUpToTheCollapsedNode) {
+  TTreeNodeShape* Root = Tree->AddRoot("root");
+  TTreeNodeShape* A = Root->AddChild("a");
+  TTreeNodeShape* AA = A->AddChild("aa");
+  Tree->FullExpandCollapse(true);
+  AA->SetSelected(true);
+  Root->SetExpanded(false);
+  ASSERT_EQ(Tree->Selected().Count(), 1);
+  EXPECT_EQ(Tree->Selected().First(), Root);
+  EXPECT_FALSE(AA->Selected());
+  EXPECT_FALSE(A->Selected());
+}
+
+TEST_F(NodeStateTest, HidingAndShowingRepaintOnlyOnChange) {
+  TTreeNodeShape* Node = Tree->AddRoot("n");
+  Node->Hide();
+  EXPECT_FALSE(Node->Visible());
+  EXPECT_FALSE(Node->IsShownInTree());
+  Node->Show();
+  EXPECT_TRUE(Node->IsShownInTree());
+}
+
+}  // namespace
+}  // namespace kiv::test
