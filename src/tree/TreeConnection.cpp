@@ -1,10 +1,8 @@
 #include "TreeConnection.h"
 
 #include "ClassBuilder.h"
-#include "KivFont.h"
 #include "Tree.h"
 #include "TreeNodeShape.h"
-#include "TreeStrings.h"
 
 namespace kiv {
 
@@ -15,14 +13,11 @@ const TClassInfo& TTreeConnection::StaticClassInfo() {
           .Object("ArrowFrom", &C::ArrowFromIfAny, [](C& X) -> TPersistent& { return X.ArrowFrom(); })
           .Object("ArrowTo", &C::ArrowToIfAny, [](C& X) -> TPersistent& { return X.ArrowTo(); })
           .Object("Border", &C::BorderIfAny, [](C& X) -> TPersistent& { return X.Border(); })
-          .Object("Font", &C::FontIfAny, [](C& X) -> TPersistent& { return X.Font(); })
           .Object("Format", &C::FormatIfAny, [](C& X) -> TPersistent& { return X.Format(); })
           .Enum<TTreeConnectionStyle>("Style", &C::Style, &C::SetStyle,
                                       [](const C& X) { return X.Style() != csAuto; })
-          .Integer("Cursor", &C::Cursor, &C::SetCursor, [](const C& X) { return X.Cursor() != 0; })
           .Component<TTreeNodeShape>("FromShape", &C::FromShape, &C::SetFromShape)
           .Component<TTreeNodeShape>("ToShape", &C::ToShape, &C::SetToShape)
-          .Object("Text", &C::StoredText, [](C& X) -> TPersistent& { return X.Text(); })
           .Creatable([](TComponent* Owner) { return new TTreeConnection(Owner); })
           .Build();
   return Info;
