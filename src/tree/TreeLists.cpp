@@ -182,7 +182,9 @@ TTreeNodeShape* TTreeShapeList::AddChild(TTreeNodeShape* Node, const QString& Te
 
 void TTreeShapeList::Assign(const TTreeShapeList& Source) {
   if (&Source == this) return;
-  TTreeList::Clear();
+  // The shapes replaced are destroyed: a shape left out of the list would
+  // stay a root of the tree that nothing destroys.
+  Tree()->Clear();
   for (int I = 0; I < Source.Count(); ++I) Tree()->AddCloneShape(Source.GetShape(I));
 }
 

@@ -94,7 +94,7 @@ class TTreeShapeList : public TNodeShapeList {
   void SetVisible(bool Value);
   // A child of Node with that text, or a root when Node is none.
   TTreeNodeShape* AddChild(TTreeNodeShape* Node, const QString& Text) const;
-  // Empties this list (destroying nothing) and appends a clone of every
+  // Replaces the tree's shapes (and their connections) by a clone of every
   // shape of Source, made through the tree.
   void Assign(const TTreeShapeList& Source);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ElementsFixture.h"
+#include "TreeStrings.h"
 
 namespace kiv::test {
 namespace {
@@ -157,6 +158,49 @@ TEST_F(NodeStateTest, HidingAndShowingRepaintOnlyOnChange) {
   EXPECT_FALSE(Node->IsShownInTree());
   Node->Show();
   EXPECT_TRUE(Node->IsShownInTree());
+}
+
+TEST_F(NodeStateTest, MouseNotificationsReachTheNodeThenTheTree) {
+  TTreeNodeShape* Node = Tree->AddRoot("n");
+  std::vector<std::string> Events;
+  Node->OnMouseEnter = [&](TTreeNodeShape*, TShiftState, int X, int Y) {
+    Events.push_back("node enter " + std::to_string(X) + "," + std::to_string(Y));
+  };
+  Node->OnMouseLeave = [&](TTreeNodeShape*, TShiftState, int, int) { Events.push_back("node leave"); };
+  Node->OnMouseMove = [&](TTreeNodeShape*, TShiftState, int, int) { Events.push_back("node move"); };
+  Tree->OnMouseEnterShape = [&](TTreeNodeShape* S, TShiftState, int, int) {
+    EXPECT_TRUE(S->MouseInside());
+    Events.push_back("tree enter");
+  };
+  Tree->OnMouseLeaveShape = [&](TTreeNodeShape* S, TShiftState, int, int) {
+    EXPECT_FALSE(S->MouseInside());
+    Events.push_back("tree leave");
+  };
+  Node->DoMouseEnter({}, 3, 4);
+  Node->DoMouseMove({}, 5, 4);
+  Node->DoMouseLeave({}, 9, 9);
+  EXPECT_EQ(Events, (std::vector<std::string>{"node enter 3,4", "tree enter", "node move", "node leave",
+                                               "tree leave"}));
+}
+
+TEST_F(NodeStateTest, TheSelectionGivesTextAndDataOfItsFirstShape) {
+  TSelectedShapeList& Selection = Tree->Selected();
+  EXPECT_EQ(Selection.Text(), "");
+  EXPECT_EQ(Selection.Data(), nullptr);
+  Selection.SetText("ignored");
+  TTreeNodeShape* A = Tree->AddRoot("a");
+  TTreeNodeShape* B = Tree->AddRoot("b");
+  B->Text().Add("second line");
+  Tree->SetSingleSelection(false);
+  B->SetSelected(true);
+  A->SetSelected(true);
+  EXPECT_EQ(Selection.Text(), "b");
+  Selection.SetText("only");
+  EXPECT_EQ(B->Text().Lines(), QStringList{"only"});
+  int Data = 0;
+  Selection.SetData(&Data);
+  EXPECT_EQ(B->Data(), &Data);
+  EXPECT_EQ(A->SimpleText(), "a");
 }
 
 }  // namespace

@@ -170,6 +170,19 @@ TEST_F(TreeCoreTest, CloningCopiesTheSubTreeWithItsConnections) {
   EXPECT_EQ(Texts(Tree->Roots()), (std::vector<QString>{"root", "root"}));
 }
 
+TEST_F(TreeCoreTest, AssigningShapesClonesEveryShapeOfTheOtherTree) {
+  TTree Other(nullptr);
+  TTreeNodeShape* Root = Other.Shapes().AddChild(nullptr, "root");
+  Other.Shapes().AddChild(Root, "child");
+  Tree->AddRoot("replaced");
+  TTreeShapeList& Shapes = Tree->Shapes();
+  Shapes.Assign(Other.Shapes());
+  // The root's clone brings its child's clone; the child is cloned once more.
+  EXPECT_EQ(Texts(Shapes), (std::vector<QString>{"root", "child", "child"}));
+  EXPECT_EQ(Texts(Tree->Roots()), (std::vector<QString>{"root", "child"}));
+  EXPECT_EQ(Tree->Connections().Count(), 1);
+}
+
 TEST_F(TreeCoreTest, SortingTheTreeSortsEveryLevelAndIgnoresTheFlagWithAHandler) {
   TTreeNodeShape* B = Tree->AddRoot("b");
   Tree->AddRoot("a");
