@@ -6,6 +6,7 @@
 
 #include "KivBrush.h"
 #include "KivFont.h"
+#include "KivGeometry.h"
 #include "KivMath.h"
 #include "KivPen.h"
 #include "KivShadow.h"
@@ -295,13 +296,7 @@ void TCanvas3D::FourPointsFromRect(const TRectF& R, int Z, TFourPoints& P) {
 TRectF TCanvas3D::RectFromRectZ(const TRectF& R, int Z) {
   TFourPoints P;
   FourPointsFromRect(R, Z, P);
-  TRectF Result{P[0].X, P[0].Y, P[0].X, P[0].Y};
-  for (const TPointF& Q : P) {
-    Result.Left = std::min(Result.Left, Q.X);
-    Result.Top = std::min(Result.Top, Q.Y);
-    Result.Right = std::max(Result.Right, Q.X);
-    Result.Bottom = std::max(Result.Bottom, Q.Y);
-  }
+  TRectF Result = BoundsOf(P);
   Result.Right += 1;
   Result.Bottom += 1;
   return Result;

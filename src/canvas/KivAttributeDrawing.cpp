@@ -7,23 +7,12 @@
 #include "KivBrush.h"
 #include "KivGradient.h"
 #include "KivMath.h"
+#include "KivGeometry.h"
 #include "KivPen.h"
 #include "KivShadow.h"
 
 namespace kiv {
 namespace {
-
-TRectF BoundsOf(const TPointArray& Points) {
-  if (Points.empty()) return {};
-  TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-  for (const TPointF& P : Points) {
-    R.Left = std::min(R.Left, P.X);
-    R.Top = std::min(R.Top, P.Y);
-    R.Right = std::max(R.Right, P.X);
-    R.Bottom = std::max(R.Bottom, P.Y);
-  }
-  return R;
-}
 
 // Fills the polygon with the gradient through the canvas brush, without outline.
 void FillPolygon(const TCustomKivGradient& Gradient, TKivCanvas& Canvas, const TPointArray& Points) {
@@ -102,16 +91,7 @@ void TKivShadow::Draw(TCanvas3D& ACanvas, const TRectF& Rect, int RoundSize, dou
     FillShape(ACanvas, R, 0, 360, 0, {}, RoundSize, false);
     return;
   }
-  const double CX = (R.Left + R.Right) * 0.5;
-  const double CY = (R.Top + R.Bottom) * 0.5;
-  const double Cos = std::cos(Angle * DegToRad);
-  const double Sin = std::sin(Angle * DegToRad);
-  TPointArray Corners{{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
-  for (TPointF& P : Corners) {
-    const double DX = P.X - CX;
-    const double DY = P.Y - CY;
-    P = {static_cast<float>(CX + DX * Cos + DY * Sin), static_cast<float>(CY - DX * Sin + DY * Cos)};
-  }
+  const TPointArray Corners = RotatedCorners(R, Angle);
   FillShape(ACanvas, BoundsOf(Corners), 0, 360, 0, Corners, 0, false);
 }
 

@@ -6,36 +6,13 @@
 
 #include "CanvasScopes.h"
 #include "KivCustomShape.h"
+#include "KivGeometry.h"
 #include "KivMath.h"
 #include "KivPanel.h"
 
 namespace kiv {
 
 namespace {
-
-// The rectangle's corners turned by Angle degrees (counter-clockwise on
-// screen) about its centre.
-TPointArray RotatedCorners(const TRectF& R, int Angle) {
-  const double CX = (R.Left + R.Right) * 0.5, CY = (R.Top + R.Bottom) * 0.5;
-  const double Cos = std::cos(Angle * DegToRad), Sin = std::sin(Angle * DegToRad);
-  TPointArray Corners{{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
-  for (TPointF& P : Corners) {
-    const double DX = P.X - CX, DY = P.Y - CY;
-    P = {float(CX + DX * Cos + DY * Sin), float(CY - DX * Sin + DY * Cos)};
-  }
-  return Corners;
-}
-
-TRectF BoundsOf(const TPointArray& Points) {
-  TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-  for (const TPointF& P : Points) {
-    R.Left = std::min(R.Left, P.X);
-    R.Top = std::min(R.Top, P.Y);
-    R.Right = std::max(R.Right, P.X);
-    R.Bottom = std::max(R.Bottom, P.Y);
-  }
-  return R;
-}
 
 TRectF Inflated(const TRectF& R, float D) { return RectF(R.Left - D, R.Top - D, R.Right + D, R.Bottom + D); }
 
