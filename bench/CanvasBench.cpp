@@ -8,12 +8,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
-#include <iomanip>
-#include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "CanvasText.h"
 #include "KivBrush.h"
 #include "KivCanvas3D.h"
@@ -162,21 +160,6 @@ void Register() {
   }
 }
 
-// Prints as usual and keeps each run's real time per iteration, by the name
-// the benchmark was registered with (without its "/min_time:…" suffix).
-class TCollectingReporter : public benchmark::ConsoleReporter {
- public:
-  // Without colour codes, which would otherwise prefix the ratio lines.
-  TCollectingReporter() : ConsoleReporter(OO_None) {}
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) {
-      const std::string Name = R.benchmark_name();
-      RealTimes[Name.substr(0, Name.find('/'))] = R.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  std::map<std::string, double> RealTimes;
-};
 
 }  // namespace
 }  // namespace kiv
@@ -185,17 +168,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication App(argc, argv);
   kiv::Register();
-  benchmark::Initialize(&argc, argv);
-  kiv::TCollectingReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  for (const char* Kind : kiv::KindNames) {
-    const auto Ours = Reporter.RealTimes.find(std::string("canvas_") + Kind);
-    const auto Peer = Reporter.RealTimes.find(std::string("qpainter_") + Kind);
-    if (Ours == Reporter.RealTimes.end() || Peer == Reporter.RealTimes.end() || Peer->second == 0)
-      continue;
-    std::cout << "ratio canvas_" << Kind << "_vs_qpainter = " << std::fixed << std::setprecision(2)
-              << Ours->second / Peer->second << '\n';
-  }
-  benchmark::Shutdown();
-  return 0;
+  std::vector<kiv::bench::TRatio> Ratios;
+  for (const std::string Kind : kiv::KindNames)
+    Ratios.push_back({"canvas_" + Kind + "_vs_qpainter", "canvas_" + Kind, "qpainter_" + Kind});
+  return kiv::bench::RunAndPrintRatios(argc, argv, Ratios);
 }

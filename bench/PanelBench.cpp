@@ -7,11 +7,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <iomanip>
-#include <iostream>
-#include <map>
 #include <string>
 
+#include "BenchRatio.h"
 #include "KivPanelExtended.h"
 
 namespace kiv {
@@ -68,20 +66,6 @@ BENCHMARK(BM_EmptyPass)->Name("panel_empty_pass")->MinTime(0.2);
 BENCHMARK(BM_BufferedRepaint)->Name("panel_buffered_repaint")->MinTime(0.2);
 BENCHMARK(BM_Blit)->Name("qpainter_blit")->MinTime(0.2);
 
-// Prints as usual and keeps each run's real time per iteration, by the name
-// the benchmark was registered with (without its "/min_time:…" suffix).
-class TCollectingReporter : public benchmark::ConsoleReporter {
- public:
-  TCollectingReporter() : ConsoleReporter(OO_None) {}
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) {
-      const std::string Name = R.benchmark_name();
-      RealTimes[Name.substr(0, Name.find('/'))] = R.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  std::map<std::string, double> RealTimes;
-};
 
 }  // namespace
 }  // namespace kiv
@@ -89,14 +73,6 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  kiv::TCollectingReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  const auto Ours = Reporter.RealTimes.find("panel_buffered_repaint");
-  const auto Peer = Reporter.RealTimes.find("qpainter_blit");
-  if (Ours != Reporter.RealTimes.end() && Peer != Reporter.RealTimes.end() && Peer->second > 0)
-    std::cout << "ratio panel_buffered_repaint_vs_blit = " << std::fixed << std::setprecision(2)
-              << Ours->second / Peer->second << '\n';
-  benchmark::Shutdown();
-  return 0;
+  return kiv::bench::RunAndPrintRatios(
+      argc, argv, {{"panel_buffered_repaint_vs_blit", "panel_buffered_repaint", "qpainter_blit"}});
 }
