@@ -14,6 +14,7 @@
 #include "TreeConnection.h"
 #include "TreeImageList.h"
 #include "TreeNodeShape.h"
+#include "TreePaintIndex.h"
 #include "TreeShapeBrush.h"
 #include "TreeStrings.h"
 #include "View3DOptions.h"
@@ -57,6 +58,8 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FCrossBox = std::make_unique<TTreeNodeCrossBox>(this);
   FHotTrack = std::make_unique<TTreeHotTrack>(this);
   FPage = std::make_unique<TTreePage>(this);
+  FGrid = std::make_unique<TTreeGrid>(this);
+  IPaintIndex = std::make_unique<TTreePaintIndex>();
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
@@ -82,6 +85,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
           .Object("CrossBox", [](const T& X) -> const TTreeNodeCrossBox* { return X.FCrossBox.get(); },
                   [](T& X) -> TTreeNodeCrossBox& { return X.CrossBox(); })
           .Boolean("Designing", &T::Designing, &T::SetDesigning, [](const T& X) { return X.Designing(); })
+          .Object("Grid", [](const T& X) -> const TTreeGrid* { return X.FGrid.get(); },
+                  [](T& X) -> TTreeGrid& { return X.Grid(); })
           .Object("HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
                   [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
           .Component<TImageList>("Images", &T::Images, &T::SetImages,
@@ -395,65 +400,6 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (OnExpandedCollapsed) OnExpandedCollapsed(Shape);
   Invalidate();
   return Changed;
-}
-
-// ---- handles ----
-
-void TCustomTree::PrepareHandles() {
-  FSelected->SetFullRedraw(false);
-  TKivBrush Fill;
-  Fill.SetStyle(TBrushKind::Solid);
-  Fill.SetColor(FSelected->Count() < 2 ? FSelected->HandleColor() : 0xFF808080);
-  Canvas().AssignBrush(Fill);
-  Canvas().AssignVisiblePen(FSelected->HandlePen());
-}
-
-void TCustomTree::DrawHandle(TCustomTreeElement* Element, TTreeShapeHandle Handle, int X, int Y) {
-  if (auto* Shape = dynamic_cast<TTreeNodeShape*>(Element)) {
-    bool Allow = true;
-    Shape->CheckHandle(Handle, X, Y, Allow);
-    if (!Allow) return;
-  }
-  const TPointF P = Canvas().Calculate3DPosition(X, Y, TreeZ);
-  const float S = float(FSelected->HandleSize());
-  Canvas().Rectangle(P.X - S, P.Y - S, P.X + S, P.Y + S);
-}
-
-// ---- painting ----
-
-void TCustomTree::DrawContent(const TRectF& UserRect) {
-  const bool OldAutoRepaint = AutoRepaint();
-  SetAutoRepaint(false);
-  TScopeExit Restore([&] { SetAutoRepaint(OldAutoRepaint); });
-  PaintPanel(UserRect);
-  ReCalcWidthHeight();
-  Canvas().Projection(100, ChartBounds(), ChartBounds());
-  DrawTree();
-  DrawPanelBevels(UserRect);
-}
-
-void TCustomTree::DrawTree() {
-  TCanvas3D& C = Canvas();
-  const TRectF& CB = ChartBounds();
-  int L = Round(CB.Left);
-  int T = Round(CB.Top);
-  int R = Round(CB.Right);
-  int B = Round(CB.Bottom);
-  C.Calculate2DPosition(L, T, 0);
-  C.Calculate2DPosition(R, B, 0);
-  IBounds2D = {float(L), float(T), float(R), float(B)};
-  if (OnBeforeDraw) OnBeforeDraw(this);
-  // Any rectangle widens this start value.
-  constexpr float Far = 2147483648.0f;
-  IBounds = {Far, Far, 0, 0};
-  for (int I = 0; I < FRoots->Count(); ++I) FRoots->GetShape(I)->ReCalcPositions(I);
-  for (int I = 0; I < FRoots->Count(); ++I) FRoots->GetShape(I)->DoDraw();
-  if (FDesigning && !Printing())
-    if (TTreeConnection* Selected = FConnections->Selected()) {
-      PrepareHandles();
-      Selected->DrawHandles();
-    }
-  if (OnAfterDraw) OnAfterDraw(this);
 }
 
 // ---- TTree ----

@@ -17,6 +17,7 @@ namespace kiv {
 
 class TKivFont;
 class TKivPen;
+class TTreePaintIndex;
 class TTreeShapeBrush;
 
 // The defaults given to new elements; the tree owns every object in it.
@@ -71,6 +72,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   virtual int ExpandCollapse(TTreeNodeShape* Shape, bool Expand);
   // Lays out and draws the roots.
   void DrawContent(const TRectF& UserRect) override;
+  // The rectangle of the current page, in diagram coordinates.
+  TRectF GetRectangle() const override;
 
   // ---- lists ----
   TTreeShapeList& Shapes() { return *FShapes; }
@@ -91,7 +94,10 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeNodeCrossBox& CrossBox() { return *FCrossBox; }
   void SetCrossBox(const TTreeNodeCrossBox& Value) { FCrossBox->Assign(Value); }
   TTreePage& Page() { return *FPage; }
+  const TTreePage& Page() const { return *FPage; }
   void SetPage(const TTreePage& Value) { FPage->Assign(Value); }
+  TTreeGrid& Grid() { return *FGrid; }
+  void SetGrid(const TTreeGrid& Value) { FGrid->Assign(Value); }
   // Replaces the child layout manager, taking ownership of NewManager.
   void ChangeManager(std::unique_ptr<TChildManager> NewManager);
   // The format-change handler of the global pen, brush and font: every
@@ -199,6 +205,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool FDesigning = false;
   std::unique_ptr<TTreeConnectionList> FConnections;
   std::unique_ptr<TTreeNodeCrossBox> FCrossBox;
+  std::unique_ptr<TTreeGrid> FGrid;
   std::unique_ptr<TTreeHotTrack> FHotTrack;
   TImageList* FImages = nullptr;
   std::unique_ptr<TTreePage> FPage;
@@ -210,6 +217,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool IClearing = false;
   TRectF IBounds;
   TRectF IBounds2D;
+  // Culling index of the drawing body, rebuilt when the geometry changes.
+  std::unique_ptr<TTreePaintIndex> IPaintIndex;
   TImageLevels* IImageLevels = nullptr;
   TTreeGlobal FGlobalFormat;
 };

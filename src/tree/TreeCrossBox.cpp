@@ -1,4 +1,4 @@
-#include "TreeFormats.h"
+#include "TreeCrossBox.h"
 
 #include "Canvas3D.h"
 #include "ClassBuilder.h"
@@ -127,101 +127,6 @@ void TTreeNodeCrossBox::Assign(const TPersistent& Source) {
   FSize = Other->FSize;
   FStyle = Other->FStyle;
   FVisible = Other->FVisible;
-}
-
-// ---- hot tracking ----
-
-TKivHotTrackFont::TKivHotTrackFont(TNotifyEvent ChangedEvent) {
-  SetDefaultStyle(TFontStyles{fsUnderline});
-  SetOnChange(std::move(ChangedEvent));
-}
-
-const TClassInfo& TKivHotTrackFont::StaticClassInfo() {
-  static const TClassInfo Info{"TKivHotTrackFont", &TKivFont::StaticClassInfo(), {}, {}};
-  return Info;
-}
-
-TTreeHotTrack::TTreeHotTrack(TCustomTree* ATree) : ITree(ATree) {
-  const auto Repaint = [ATree](TPersistent* Sender) { ATree->CanvasChanged(Sender); };
-  FBorder = std::make_unique<TKivPen>(Repaint);
-  FFont = std::make_unique<TKivHotTrackFont>(Repaint);
-}
-
-TTreeHotTrack::~TTreeHotTrack() = default;
-
-const TClassInfo& TTreeHotTrack::StaticClassInfo() {
-  using H = TTreeHotTrack;
-  static const TClassInfo Info =
-      TClassBuilder<H>("TTreeHotTrack", &TPersistent::StaticClassInfo())
-          .Boolean("Active", &H::Active, &H::SetActive, [](const H& X) { return X.Active(); })
-          .Object("Border", [](const H& X) -> const TKivPen* { return X.FBorder.get(); },
-                  [](H& X) -> TKivPen& { return X.Border(); })
-          .Object("Font", [](const H& X) -> const TKivFont* { return X.FFont.get(); },
-                  [](H& X) -> TKivFont& { return X.Font(); })
-          .Boolean("HotLink", &H::HotLink, &H::SetHotLink, [](const H& X) { return !X.HotLink(); })
-          .Boolean("UseBorder", &H::UseBorder, &H::SetUseBorder, [](const H& X) { return X.UseBorder(); })
-          .Boolean("UseFont", &H::UseFont, &H::SetUseFont, [](const H& X) { return X.UseFont(); })
-          .Build();
-  return Info;
-}
-
-void TTreeHotTrack::SetActive(bool Value) { ITree->UpdateProperty(FActive, Value); }
-
-void TTreeHotTrack::Assign(const TPersistent& Source) {
-  const auto* Other = dynamic_cast<const TTreeHotTrack*>(&Source);
-  if (!Other) {
-    TPersistent::Assign(Source);
-    return;
-  }
-  FActive = Other->FActive;
-  FBorder->Assign(*Other->FBorder);
-  FFont->Assign(*Other->FFont);
-  FHotLink = Other->FHotLink;
-  FUseBorder = Other->FUseBorder;
-  FUseFont = Other->FUseFont;
-}
-
-// ---- page ----
-
-TTreePageBorder::TTreePageBorder(TNotifyEvent OnChangeEvent) {
-  SetDefaultColor(0xFFA9A9A9);
-  SetOnChange(std::move(OnChangeEvent));
-}
-
-const TClassInfo& TTreePageBorder::StaticClassInfo() {
-  using P = TTreePageBorder;
-  static const TClassInfo Info = TClassBuilder<P>("TTreePageBorder", &TKivPen::StaticClassInfo())
-                                     .Boolean("Print", &P::Print, &P::SetPrint, [](const P& X) { return X.Print(); })
-                                     .Build();
-  return Info;
-}
-
-void TTreePageBorder::Assign(const TPersistent& Source) {
-  TKivPen::Assign(Source);
-  if (const auto* Other = dynamic_cast<const TTreePageBorder*>(&Source)) FPrint = Other->FPrint;
-}
-
-TTreePage::TTreePage(TCustomTree* ATree) {
-  FBorder = std::make_unique<TTreePageBorder>([ATree](TPersistent* Sender) { ATree->CanvasChanged(Sender); });
-}
-
-TTreePage::~TTreePage() = default;
-
-const TClassInfo& TTreePage::StaticClassInfo() {
-  using P = TTreePage;
-  static const TClassInfo Info = TClassBuilder<P>("TTreePage", &TPersistent::StaticClassInfo())
-                                     .Object("Border", [](const P& X) -> const TKivPen* { return &X.Border(); },
-                                             [](P& X) -> TKivPen& { return X.Border(); })
-                                     .Build();
-  return Info;
-}
-
-void TTreePage::Assign(const TPersistent& Source) {
-  if (const auto* Other = dynamic_cast<const TTreePage*>(&Source)) {
-    FBorder->Assign(*Other->FBorder);
-    return;
-  }
-  TPersistent::Assign(Source);
 }
 
 }  // namespace kiv
