@@ -1,0 +1,246 @@
+// The tree control on the demo's random diagram (4000 shapes, a 1280 × 800
+// view) and on diagrams of 40 000 and 400 000 shapes spread over a
+// proportionally larger area, beside a QGraphicsScene holding the same shapes
+// (the peer) and, for repaints, a raw QPainter loop over the shapes known to
+// be visible (the floor). Measured: a full unbuffered repaint of the view at
+// the diagram's origin and at its centre, the whole diagram rendered into the
+// navigator's 819 × 1024 map, and 1000 hover hit tests. Ends with
+// "ratio NAME = VALUE" lines (ours / peer).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchRatio.h"
+#include "Canvas3D.h"
+#include "KivRandom.h"
+#include "Tree.h"
+#include "TreeBenchPeer.h"
+#include "TreeUtils.h"
+#include "View3DOptions.h"
+
+namespace kiv::bench {
+namespace {
+
+constexpr int ViewWidth = 1280, ViewHeight = 800;
+constexpr int MapWidth = 819, MapHeight = 1024;
+constexpr int HitPoints = 1000;
+constexpr std::uint64_t Seed = 20240601;
+const int ShapeCounts[] = {4000, 40000, 400000};
+
+QImage Surface(int Width, int Height) {
+  QImage Image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::white);
+  return Image;
+}
+
+// A painter as every renderer here gets it: antialiased, as the tree's canvas
+// draws.
+void Prepare(QPainter& Painter) {
+  Painter.setRenderHint(QPainter::Antialiasing);
+  Painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// One diagram with everything the benchmarks compare, built outside the timed
+// regions.
+struct TDiagram {
+  explicit TDiagram(int ACount);
+
+  // Scrolls the tree (offsets in device pixels) and paints it once, so that
+  // its visible area and layout are those of that view.
+  void ShowView(const TPointF& Offsets);
+  void Paint(QPainter& Painter) { Tree->Draw(&Painter, TRectF{0, 0, ViewWidth, ViewHeight}); }
+
+  int Count;
+  TComponent Owner{nullptr};
+  TTree* Tree;
+  std::vector<TShapeRecord> Records;
+  std::unique_ptr<QGraphicsScene> Scene;
+  TPointF OriginOffsets, CentreOffsets;
+  QRectF OriginView, CentreView;  // visible areas, diagram coordinates
+  std::vector<const TShapeRecord*> OriginVisible, CentreVisible;
+  // Hover positions over the centre view: control pixels for the tree,
+  // the same positions in diagram coordinates for the scene.
+  std::vector<QPoint> HoverPixels;
+  std::vector<QPointF> HoverPoints;
+};
+
+TDiagram::TDiagram(int ACount) : Count(ACount), Tree(new TTree(&Owner)) {
+  Tree->SetBounds(0, 0, ViewWidth, ViewHeight);
+  Tree->SetBufferedDisplay(false);
+  RandSeed(Seed);
+  FillRandomTree(*Tree, Count);
+
+  ShowView({0, 0});
+  const TRectF& Total = Tree->TotalBounds();
+  const TRectF& Seen = Tree->VisibleBounds();
+  OriginView = QRectF(QPointF(Seen.Left, Seen.Top), QPointF(Seen.Right, Seen.Bottom));
+  CentreOffsets = {float(Seen.Left + Seen.Right - Total.Left - Total.Right) / 2,
+                   float(Seen.Top + Seen.Bottom - Total.Top - Total.Bottom) / 2};
+  ShowView(CentreOffsets);
+  const TRectF& Centre = Tree->VisibleBounds();
+  CentreView = QRectF(QPointF(Centre.Left, Centre.Top), QPointF(Centre.Right, Centre.Bottom));
+
+  Records = ShapeRecords(*Tree);
+  Scene = BuildScene(Records);
+  OriginVisible = VisibleRecords(Records, OriginView);
+  CentreVisible = VisibleRecords(Records, CentreView);
+
+  for (int I = 0; I < HitPoints; ++I) {
+    int X = Random(ViewWidth), Y = Random(ViewHeight);
+    HoverPixels.emplace_back(X, Y);
+    Tree->Canvas().Calculate2DPosition(X, Y, 0);
+    HoverPoints.emplace_back(X, Y);
+  }
+}
+
+void TDiagram::ShowView(const TPointF& Offsets) {
+  Tree->View3DOptions().SetHorizOffsetFloat(Offsets.X);
+  Tree->View3DOptions().SetVertOffsetFloat(Offsets.Y);
+  QImage Image = Surface(ViewWidth, ViewHeight);
+  QPainter Painter(&Image);
+  Paint(Painter);
+}
+
+// The diagram of the running benchmark; a new size frees the previous one.
+TDiagram& DiagramOf(int Count) {
+  static std::unique_ptr<TDiagram> Current;
+  if (!Current || Current->Count != Count) {
+    Current.reset();
+    Current = std::make_unique<TDiagram>(Count);
+  }
+  return *Current;
+}
+
+enum class TView { Origin, Centre };
+
+const char* NameOf(TView View) { return View == TView::Origin ? "origin" : "centre"; }
+
+void TreeRepaint(benchmark::State& State, int Count, TView View) {
+  TDiagram& D = DiagramOf(Count);
+  D.ShowView(View == TView::Origin ? TPointF{0, 0} : D.CentreOffsets);
+  QImage Image = Surface(ViewWidth, ViewHeight);
+  QPainter Painter(&Image);
+  for (auto _ : State) {
+    D.Paint(Painter);
+    benchmark::ClobberMemory();
+  }
+}
+
+void SceneRepaint(benchmark::State& State, int Count, TView View) {
+  TDiagram& D = DiagramOf(Count);
+  const QRectF& Area = View == TView::Origin ? D.OriginView : D.CentreView;
+  QImage Image = Surface(ViewWidth, ViewHeight);
+  QPainter Painter(&Image);
+  Prepare(Painter);
+  for (auto _ : State) {
+    D.Scene->render(&Painter, QRectF(0, 0, ViewWidth, ViewHeight), Area);
+    benchmark::ClobberMemory();
+  }
+}
+
+void FloorRepaint(benchmark::State& State, int Count, TView View) {
+  TDiagram& D = DiagramOf(Count);
+  const bool Origin = View == TView::Origin;
+  QImage Image = Surface(ViewWidth, ViewHeight);
+  QPainter Painter(&Image);
+  Prepare(Painter);
+  for (auto _ : State) {
+    DrawFloor(Painter, Origin ? D.OriginVisible : D.CentreVisible, Origin ? D.OriginView : D.CentreView);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The navigator's map: the tree at its origin, scaled so that (0, 0) to the
+// bottom-right of its total bounds fills the map.
+void TreeMap(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  D.ShowView({0, 0});
+  const TRectF Total = D.Tree->TotalBounds();
+  TKivTransform Transform;
+  Transform.Enabled = true;
+  Transform.Scale = {MapWidth / Total.Right, MapHeight / Total.Bottom, 0};
+  D.Tree->Canvas().SetTransform(&Transform);
+  QImage Image = Surface(MapWidth, MapHeight);
+  QPainter Painter(&Image);
+  for (auto _ : State) {
+    D.Tree->Draw(&Painter, TRectF{0, 0, Total.Right, Total.Bottom});
+    benchmark::ClobberMemory();
+  }
+  D.Tree->Canvas().SetTransform(nullptr);
+}
+
+void SceneMap(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  D.ShowView({0, 0});
+  const TRectF& Total = D.Tree->TotalBounds();
+  const QRectF Source(0, 0, Total.Right, Total.Bottom);
+  QImage Image = Surface(MapWidth, MapHeight);
+  QPainter Painter(&Image);
+  Prepare(Painter);
+  for (auto _ : State) {
+    D.Scene->render(&Painter, QRectF(0, 0, MapWidth, MapHeight), Source, Qt::IgnoreAspectRatio);
+    benchmark::ClobberMemory();
+  }
+}
+
+void TreeHitTest(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  D.ShowView(D.CentreOffsets);
+  for (auto _ : State)
+    for (const QPoint& P : D.HoverPixels) benchmark::DoNotOptimize(D.Tree->ClickedShape(P.x(), P.y()));
+}
+
+void SceneHitTest(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  for (auto _ : State)
+    for (const QPointF& P : D.HoverPoints) benchmark::DoNotOptimize(D.Scene->itemAt(P, QTransform()));
+}
+
+// Few iterations where one costs seconds (the largest map).
+void Register(const std::string& Name, int Count, std::function<void(benchmark::State&)> Run) {
+  benchmark::internal::Benchmark* B = benchmark::RegisterBenchmark(Name.c_str(), std::move(Run));
+  B->Unit(benchmark::kMillisecond);
+  if (Count >= 400000)
+    B->Iterations(3);
+  else
+    B->MinTime(0.2);
+}
+
+std::vector<TRatio> RegisterAll() {
+  std::vector<TRatio> Ratios;
+  for (const int Count : ShapeCounts) {
+    const std::string N = std::to_string(Count);
+    for (const TView View : {TView::Origin, TView::Centre}) {
+      const std::string Suffix = std::string("repaint_") + NameOf(View) + "_" + N;
+      Register("tree_" + Suffix, Count, [=](benchmark::State& S) { TreeRepaint(S, Count, View); });
+      Register("qgraphicsscene_" + Suffix, Count, [=](benchmark::State& S) { SceneRepaint(S, Count, View); });
+      Register("floor_" + Suffix, Count, [=](benchmark::State& S) { FloorRepaint(S, Count, View); });
+      Ratios.push_back({"tree_" + Suffix + "_vs_qgraphicsscene", "tree_" + Suffix, "qgraphicsscene_" + Suffix});
+      Ratios.push_back({"tree_" + Suffix + "_vs_floor", "tree_" + Suffix, "floor_" + Suffix});
+    }
+    Register("tree_map_" + N, Count, [=](benchmark::State& S) { TreeMap(S, Count); });
+    Register("qgraphicsscene_map_" + N, Count, [=](benchmark::State& S) { SceneMap(S, Count); });
+    Ratios.push_back({"tree_map_" + N + "_vs_qgraphicsscene", "tree_map_" + N, "qgraphicsscene_map_" + N});
+    Register("tree_hittest_" + N, Count, [=](benchmark::State& S) { TreeHitTest(S, Count); });
+    Register("qgraphicsscene_hittest_" + N, Count, [=](benchmark::State& S) { SceneHitTest(S, Count); });
+    Ratios.push_back(
+        {"tree_hittest_" + N + "_vs_qgraphicsscene", "tree_hittest_" + N, "qgraphicsscene_hittest_" + N});
+  }
+  return Ratios;
+}
+
+}  // namespace
+}  // namespace kiv::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  const std::vector<kiv::bench::TRatio> Ratios = kiv::bench::RegisterAll();
+  return kiv::bench::RunAndPrintRatios(argc, argv, Ratios);
+}
