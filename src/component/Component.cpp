@@ -30,6 +30,7 @@ struct TComponentLinks {
   std::vector<TComponent*> Owned;
   int Holes = 0;
   std::unordered_map<std::string, TComponent*> ByName;  // lower-case names
+  std::uint64_t NameGeneration = 0;
 
   // One entry per linked component, mirrored on the other side. A link lasts
   // while either side asked for it, so that two components watching each other
@@ -116,7 +117,10 @@ void TComponent::SetName(std::string_view NewName) {
   if (FOwner) {
     if (!NewName.empty()) FOwner->CheckNameFree(NewName, this);
     auto& ByName = FOwner->FLinks->ByName;
-    if (!FName.empty()) ByName.erase(LowerName(FName));
+    if (!FName.empty()) {
+      ByName.erase(LowerName(FName));
+      ++FOwner->FLinks->NameGeneration;
+    }
     if (!NewName.empty()) ByName[LowerName(NewName)] = this;
   }
   FName = NewName;
@@ -137,6 +141,8 @@ TComponent* TComponent::Components(int Index) const {
   }
   return FLinks->Owned[static_cast<std::size_t>(Index)];
 }
+
+std::uint64_t TComponent::NameGeneration() const { return FLinks ? FLinks->NameGeneration : 0; }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
   if (!FLinks || AName.empty()) return nullptr;
@@ -166,7 +172,10 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 
 void TComponent::DetachOwned(TComponent* AComponent) {
   TComponentLinks& L = *FLinks;
-  if (!AComponent->FName.empty()) L.ByName.erase(LowerName(AComponent->FName));
+  if (!AComponent->FName.empty()) {
+    L.ByName.erase(LowerName(AComponent->FName));
+    ++L.NameGeneration;
+  }
   L.Owned[static_cast<std::size_t>(AComponent->FOwnerIndex)] = nullptr;
   ++L.Holes;
   while (!L.Owned.empty() && !L.Owned.back()) {

@@ -14,6 +14,7 @@
 //
 // Kept light on purpose (a diagram holds hundreds of thousands of node shapes):
 // the owned list and the free-notification links are allocated on first use.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ class TComponent : public TPersistent {
   TComponent* Components(int Index) const;
   // An owned component by name, ignoring case; null when there is none.
   TComponent* FindComponent(std::string_view AName) const;
+  // Grows whenever a name leaves the names of the owned components (a named
+  // component removed or renamed), so that a cache of taken names can tell
+  // whether it is still whole.
+  std::uint64_t NameGeneration() const;
 
   // Takes AComponent over from its current owner, if any. Raises
   // EComponentError when its name is taken here, or when it is this component

@@ -8,6 +8,7 @@
 #include "KivExceptions.h"
 #include "KivFont.h"
 #include "KivMath.h"
+#include "KivZoom.h"
 #include "PanelScope.h"
 #include "PolygonShape.h"
 #include "ShapeAutoPosition.h"
@@ -63,6 +64,9 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
+  View3DOptions().OnScrolled = [this](bool IsHoriz) { ViewScrolled(IsHoriz); };
+  // The zoom rectangle is drawn in black, and black is not stored.
+  Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);
   SetMarginTop(0);
   SetMarginRight(0);
@@ -82,6 +86,12 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
   using T = TCustomTree;
   static const TClassInfo Info =
       TClassBuilder<T>("TCustomTree", &TCustomKivPanelExtended::StaticClassInfo())
+          .Boolean("AllowDelete", &T::AllowDelete, &T::SetAllowDelete, [](const T& X) { return !X.AllowDelete(); })
+          .Enum<TPanelBevel>("BevelInner", &T::BevelInner, &T::SetBevelInner,
+                             [](const T& X) { return X.BevelInner() != bvLowered; })
+          .Enum<TPanelBevel>("BevelOuter", &T::BevelOuter, &T::SetBevelOuter,
+                             [](const T& X) { return X.BevelOuter() != bvLowered; })
+          .Color("Color", &T::Color, &T::SetColor, [](const T& X) { return X.Color() != 0xFFFFFFFF; })
           .Object("CrossBox", [](const T& X) -> const TTreeNodeCrossBox* { return X.FCrossBox.get(); },
                   [](T& X) -> TTreeNodeCrossBox& { return X.CrossBox(); })
           .Boolean("Designing", &T::Designing, &T::SetDesigning, [](const T& X) { return X.Designing(); })
@@ -95,10 +105,16 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
                   [](T& X) -> TTreePage& { return X.Page(); })
           .Object("Selected", [](const T& X) -> const TSelectedShapeList* { return X.FSelected.get(); },
                   [](T& X) -> TSelectedShapeList& { return X.Selected(); })
+          .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly, [](const T& X) { return X.ReadOnly(); })
           .Boolean("SingleSelection", &T::SingleSelection, &T::SetSingleSelection,
                    [](const T& X) { return !X.SingleSelection(); })
           .Boolean("ShowRootCross", &T::ShowRootCross, &T::SetShowRootCross,
                    [](const T& X) { return !X.ShowRootCross(); })
+          .Boolean("ShowHintShapes", &T::ShowHintShapes, &T::SetShowHintShapes,
+                   [](const T& X) { return !X.ShowHintShapes(); })
+          .Boolean("SnapToGrid", &T::SnapToGrid, &T::SetSnapToGrid, [](const T& X) { return !X.SnapToGrid(); })
+          .Enum<TTreeWheelNavigation>("WheelNavigation", &T::WheelNavigation, &T::SetWheelNavigation,
+                                      [](const T& X) { return X.WheelNavigation() != wnSelection; })
           .Build();
   return Info;
 }
@@ -120,8 +136,7 @@ void TCustomTree::SetDesigning(bool Value) {
 
 void TCustomTree::SetSingleSelection(bool Value) {
   FSingleSelection = Value;
-  if (Value)
-    while (FSelected->Count() > 1) FSelected->GetShape(1)->SetSelected(false);
+  if (Value) FSelected->DeselectFrom(1);
 }
 
 void TCustomTree::SetShowRootCross(bool Value) {
@@ -269,10 +284,7 @@ QString TCustomTree::FindFreeName(const TTreeNodeShape* AShape) const {
   }
   const TComponent* ShapeOwner = AShape->Owner();
   if (!ShapeOwner) return {};
-  for (int I = 1;; ++I) {
-    const QString Name = Base + QString::number(I);
-    if (!ShapeOwner->FindComponent(Name.toStdString())) return Name;
-  }
+  return INameIndex.FreeName(*ShapeOwner, Base);
 }
 
 TTreeNodeShape* TCustomTree::CloneShape(TTreeNodeShape* AShape) {
@@ -313,10 +325,12 @@ void TCustomTree::Clear() {
     SetAutoRepaint(OldAutoRepaint);
     Invalidate();
   });
+  // Events fired from here on see only live elements.
+  ForgetAllShapes();
+  FSelected->Clear();
   for (int I = 0; I < FShapes->Count(); ++I) delete FShapes->GetShape(I);
   FShapes->TTreeList::Clear();
   FRoots->Clear();
-  FSelected->Clear();
   for (int I = 0; I < FConnections->Count(); ++I) delete FConnections->GetConnection(I);
   FConnections->TTreeList::Clear();
   if (!FDestroying) {
@@ -395,6 +409,7 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
   Shape->FExpanded = Expand;
   const int Changed = ExpandChildren(Shape, Expand);
+  StopEditing();
   if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
     FConnections->SetSelected(nullptr);
   if (OnExpandedCollapsed) OnExpandedCollapsed(Shape);

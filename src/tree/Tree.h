@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "KivPanelExtended.h"
+#include "ShapeNameIndex.h"
+#include "TreeEvents.h"
 #include "TreeFormats.h"
 #include "TreeLists.h"
 #include "TreeSelection.h"
@@ -43,17 +45,13 @@ struct TTreeGlobal {
   TTreeGlobal& operator=(const TTreeGlobal&) = delete;
 };
 
-using TTreeNotifyEvent = std::function<void(TCustomTree* Sender)>;
-using TTreeShapeNotifyEvent = std::function<void(TTreeNodeShape* Sender)>;
-using TTreeConnectionNotifyEvent = std::function<void(TTreeConnection* Sender)>;
-using TAddingConnectionEvent = std::function<void(TTreeNodeShape* Node1, TTreeNodeShape* Node2, bool& Add)>;
-using TNewConnectionEvent = std::function<void(TCustomTree* Sender, TTreeConnection* NewConnection)>;
-using TNewShapeEvent = std::function<void(TCustomTree* Sender, TTreeNodeShape* NewShape)>;
-using TExpandingCollapsingEvent = std::function<void(TTreeNodeShape* Sender, bool& Expand)>;
-using TMovingShapeEvent = std::function<void(TTreeNodeShape* Sender, int& DeltaX, int& DeltaY)>;
-using TResizingShapeEvent =
-    std::function<void(TTreeNodeShape* Sender, TTreeShapeHandle ACorner, int& DeltaX, int& DeltaY)>;
-using TSortCompareEvent = std::function<void(TTreeNodeShape* Node1, TTreeNodeShape* Node2, int& Compare)>;
+
+// The home view: zoom in percent and view offsets.
+struct TTreeZoomDefault {
+  int ZoomPercent = 0;
+  int HorizOffset = 0;
+  int VertOffset = 0;
+};
 
 // Registers the stream classes of the tree module (once).
 void RegisterTreeClasses();
@@ -84,6 +82,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeConnectionList& Connections() { return *FConnections; }
   const TTreeConnectionList& Connections() const { return *FConnections; }
   TTreeNodeShape* GetShape(int Index) const { return FShapes->GetShape(Index); }
+  // Always raises: shapes join the tree through their Tree property.
+  [[noreturn]] void SetShape(int Index, TTreeNodeShape* Value);
 
   // ---- formats ----
   TTreeGlobal& GlobalFormat() { return FGlobalFormat; }
@@ -105,6 +105,20 @@ class TCustomTree : public TCustomKivPanelExtended {
   void GlobalFormatChanged(TPersistent* Sender);
 
   // ---- switches ----
+  bool AllowDelete() const { return FAllowDelete; }
+  void SetAllowDelete(bool Value) { FAllowDelete = Value; }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool Value) { FReadOnly = Value; }
+  bool ShowHintShapes() const { return FShowHintShapes; }
+  void SetShowHintShapes(bool Value) { FShowHintShapes = Value; }
+  bool SnapToGrid() const { return FSnapToGrid; }
+  void SetSnapToGrid(bool Value) { FSnapToGrid = Value; }
+  TTreeNavigation Navigation() const { return FNavigation; }
+  void SetNavigation(TTreeNavigation Value) { FNavigation = Value; }
+  TTreeWheelNavigation WheelNavigation() const { return FWheelNavigation; }
+  void SetWheelNavigation(TTreeWheelNavigation Value) { FWheelNavigation = Value; }
+  // Switches the design state of the tree and of the components it owns.
+  void SetDesignTime(bool Value) { TComponent::SetDesigning(Value, true); }
   bool Designing() const { return FDesigning; }
   // Leaving designing mode clears the selection.
   void SetDesigning(bool Value);
@@ -129,6 +143,40 @@ class TCustomTree : public TCustomKivPanelExtended {
   void SetVisibleBounds(const TRectF& Value) { IBounds2D = Value; }
   // Whether two rectangles overlap, touching edges counting.
   static bool RectsOverlap(const TRectF& A, const TRectF& B);
+
+  // Grid.Color; GridStep reads Grid.HorizStep and writes Grid.Step.
+  TAlphaColor GridColor() const;
+  void SetGridColor(TAlphaColor Value);
+  int GridStep() const;
+  void SetGridStep(int Value);
+
+  // ---- home view ----
+  const TTreeZoomDefault& ZoomDefault() const { return FZoomDefault; }
+  // Records the current zoom and offsets, each rounded, as the home view.
+  void ZoomSetHome();
+  // An offset of the view changed: OnScroll, except while loading or being
+  // destroyed.
+  void ViewScrolled(bool IsHoriz);
+
+  // ---- mouse and editing state ----
+  TTreeNodeShape* ConnectingShape1() const { return IShape1; }
+  TTreeNodeShape* ConnectingShape2() const { return IShape2; }
+  // The shape moved, resized or marked for dragging with the mouse.
+  TTreeNodeShape* Dragged() const { return FDragged; }
+  TTreeShapeHandle Resizing() const { return FResizing; }
+  int ConnHandle() const { return FConnHandle; }
+  bool Editing() const { return IEditing; }
+  TTreeNodeShape* EditShape() const { return IEditShape; }
+  bool Scrolled() const { return IScrolled; }
+  TPolygonShape* PolygonShape() const { return IPolygonShape; }
+  // Ends an active in-place edit (OnStopEditing); nothing when none is active.
+  void StopEditing();
+  // A shape leaves the tree: every field that points at it is reset, and an
+  // edit of its text ends without an event.
+  void ForgetShape(const TTreeNodeShape* AShape);
+  // Every shape leaves: an active edit ends (OnStopEditing) and no field
+  // points at a shape any more.
+  void ForgetAllShapes();
 
   // ---- adding and removing shapes ----
   TTreeNodeShape* Add(const QString& Text) { return AddRoot(Text); }
@@ -157,6 +205,21 @@ class TCustomTree : public TCustomKivPanelExtended {
   void Sort(bool Ascending, bool IgnoreCase);
   void BeginUpdate();
   void EndUpdate();
+  // ---- events as a whole ----
+  // Copies every event callback into SavedEvents, clearing nothing.
+  void SaveEvents(TTreeEvents& SavedEvents) const;
+  void SetEvents(const TTreeEvents& SavedEvents);
+
+  // ---- stored forms and copying ----
+  // The tree's options and formats (not its shapes and connections), then
+  // the panel's.
+  void Assign(const TPersistent& Source) override;
+  // Records the loaded view as the home view.
+  void Loaded() override;
+  // Reads the legacy GridStep and GridColor entries.
+  void DefineProperties(TFiler& Filer) override;
+  // The shapes, then the connections, that the owner's form carries.
+  void GetChildren(const std::function<void(TComponent&)>& Proc) const override;
 
   // ---- handles ----
   // Brush and pen of selection handles (before elements draw them).
@@ -178,7 +241,16 @@ class TCustomTree : public TCustomKivPanelExtended {
   TAddingConnectionEvent OnAddingConnection;
   TTreeNotifyEvent OnBeforeDraw;
   TTreeNotifyEvent OnAfterDraw;
+  TTreeChangingEvent OnChanging;
   TTreeShapeNotifyEvent OnCheckedShape;
+  TTreeClickEvent OnClickBackground;
+  TClickConnectionEvent OnClickConnection;
+  TClickShapeEvent OnClickShape;
+  TClickConnectionEvent OnDblClickConnection;
+  TClickShapeEvent OnDblClickShape;
+  TDeletingShapesEvent OnDeletingShapes;
+  TTreeNotifyEvent OnDeletedShapes;
+  TDragDropShapeEvent OnDragDropShape;
   TExpandingCollapsingEvent OnExpandingCollapsing;
   TTreeShapeNotifyEvent OnExpandedCollapsed;
   TMovingShapeEvent OnMovingShape;
@@ -189,9 +261,33 @@ class TCustomTree : public TCustomKivPanelExtended {
   TResizingShapeEvent OnResizingShape;
   TTreeConnectionNotifyEvent OnSelectConnection;
   TTreeShapeNotifyEvent OnSelectShape;
+  TShowHintShapeEvent OnShowHint;
   TSortCompareEvent OnSortCompare;
+  TStartEditingEvent OnStartEditing;
+  TTreeShapeNotifyEvent OnStopEditing;
   TTreeConnectionNotifyEvent OnUnSelectConnection;
   TTreeShapeNotifyEvent OnUnSelectShape;
+  TTreeZoomedAreaEvent OnZoomedArea;
+  TNewPolygonEvent OnNewPolygon;
+
+ protected:
+  // State of the mouse and keyboard handling.
+  TTreeNodeShape* FDragged = nullptr;
+  TTreeShapeHandle FResizing = rcNone;
+  int FConnHandle = -1;
+  int OriginalX = 0;
+  int OriginalY = 0;
+  bool IEscapedConnecting = false;
+  TTreeNodeShape* IShape1 = nullptr;
+  TTreeNodeShape* IShape2 = nullptr;
+  TTreeNodeShape* IEditShape = nullptr;
+  bool IEditing = false;
+  bool IScrolled = false;
+  TPolygonShape* IPolygonShape = nullptr;
+
+ public:
+  // Connecting mode is active.
+  bool Connecting = false;
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -202,12 +298,20 @@ class TCustomTree : public TCustomKivPanelExtended {
   void CreateGlobalFormat();
   int ExpandChildren(TTreeNodeShape* Shape, bool Expand);
 
+  bool FAllowDelete = true;
   bool FDesigning = false;
   std::unique_ptr<TTreeConnectionList> FConnections;
   std::unique_ptr<TTreeNodeCrossBox> FCrossBox;
   std::unique_ptr<TTreeGrid> FGrid;
   std::unique_ptr<TTreeHotTrack> FHotTrack;
   TImageList* FImages = nullptr;
+  TTreeNavigation FNavigation = tnExplorer;
+  bool FReadOnly = false;
+  bool FShowHintShapes = true;
+  bool FSnapToGrid = true;
+  TTreeWheelNavigation FWheelNavigation = wnSelection;
+  TTreeZoomDefault FZoomDefault;
+  mutable TShapeNameIndex INameIndex;
   std::unique_ptr<TTreePage> FPage;
   std::unique_ptr<TNodeShapeList> FRoots;
   std::unique_ptr<TSelectedShapeList> FSelected;

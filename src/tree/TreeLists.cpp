@@ -185,7 +185,9 @@ void TTreeShapeList::Assign(const TTreeShapeList& Source) {
   // The shapes replaced are destroyed: a shape left out of the list would
   // stay a root of the tree that nothing destroys.
   Tree()->Clear();
-  for (int I = 0; I < Source.Count(); ++I) Tree()->AddCloneShape(Source.GetShape(I));
+  // A root's clone brings the clones of its whole sub-tree.
+  const TNodeShapeList& Roots = Source.Tree()->Roots();
+  for (int I = 0; I < Roots.Count(); ++I) Tree()->AddCloneShape(Roots.GetShape(I));
 }
 
 // ---- TNodeConnectionList ----

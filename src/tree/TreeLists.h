@@ -94,8 +94,8 @@ class TTreeShapeList : public TNodeShapeList {
   void SetVisible(bool Value);
   // A child of Node with that text, or a root when Node is none.
   TTreeNodeShape* AddChild(TTreeNodeShape* Node, const QString& Text) const;
-  // Replaces the tree's shapes (and their connections) by a clone of every
-  // shape of Source, made through the tree.
+  // Replaces the tree's shapes (and their connections) by a clone of each
+  // root of Source's tree with its sub-tree; nothing when Source is this list.
   void Assign(const TTreeShapeList& Source);
 
  private:

@@ -66,6 +66,7 @@ TTreeNodeShape::~TTreeNodeShape() {
   TCustomTree* const OldTree = FTree;
   const bool Clearing = OldTree && OldTree->Clearing();
   if (OldTree && !Clearing) {
+    OldTree->ForgetShape(this);
     OldTree->Shapes().Remove(this);
     if (FSelected) OldTree->Selected().Drop(this);
     if (!FParent) OldTree->Roots().Remove(this);

@@ -298,6 +298,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   // the brother indexes along.
   friend class TCustomTree;
   friend class TNodeShapeList;
+  friend class TSelectedShapeList;  // deselects several shapes in one cut
 
   TRectF FAdjustedRect;
   bool FAutoSize = true;

@@ -1,6 +1,7 @@
 #include "TreeSelection.h"
 
 #include "ClassBuilder.h"
+#include "PanelScope.h"
 #include "Tree.h"
 #include "TreeNodeShape.h"
 #include "TreeStrings.h"
@@ -73,6 +74,7 @@ const TClassInfo& TSelectedShapeList::StaticClassInfo() {
 
 void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
   ITree->Connections().SetSelected(nullptr);
+  ITree->StopEditing();
   IList.Add(AShape);
   if (ITree->OnSelectShape) ITree->OnSelectShape(AShape);
   // This canvas draws only inside a paint, so handles too come with a repaint.
@@ -80,6 +82,7 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
 }
 
 void TSelectedShapeList::Remove(TTreeNodeShape* AShape) {
+  ForgetLeaving(AShape);
   IList.Remove(AShape);
   if (ITree->OnUnSelectShape) ITree->OnUnSelectShape(AShape);
   ITree->Invalidate();
@@ -89,11 +92,40 @@ void TSelectedShapeList::Clear() {
   if (ITree->Clearing())
     IList.Clear();
   else
-    while (Count() > 0) First()->SetSelected(false);
+    DeselectFrom(0);
   ITree->Connections().SetSelected(nullptr);
 }
 
-void TSelectedShapeList::Drop(TTreeNodeShape* AShape) { IList.Remove(AShape); }
+void TSelectedShapeList::DeselectFrom(int Start) {
+  if (Count() <= Start) return;
+  // Handlers may select again; those shapes leave too.
+  while (Count() > Start) {
+    std::vector<TTreeNodeShape*> Leaving;
+    Leaving.reserve(std::size_t(Count() - Start));
+    for (int I = Start; I < Count(); ++I) Leaving.push_back(GetShape(I));
+    IList.SetCount(Start);
+    ILeaving.push_back(&Leaving);
+    TScopeExit Done([this] { ILeaving.pop_back(); });
+    for (TTreeNodeShape*& Slot : Leaving) {
+      TTreeNodeShape* Shape = std::exchange(Slot, nullptr);
+      if (!Shape) continue;
+      Shape->FSelected = false;
+      if (ITree->OnUnSelectShape) ITree->OnUnSelectShape(Shape);
+    }
+  }
+  ITree->Invalidate();
+}
+
+void TSelectedShapeList::ForgetLeaving(const TTreeNodeShape* AShape) {
+  for (std::vector<TTreeNodeShape*>* Leaving : ILeaving)
+    for (TTreeNodeShape*& Slot : *Leaving)
+      if (Slot == AShape) Slot = nullptr;
+}
+
+void TSelectedShapeList::Drop(TTreeNodeShape* AShape) {
+  ForgetLeaving(AShape);
+  IList.Remove(AShape);
+}
 
 void TSelectedShapeList::Append(TTreeNodeShape* AShape) { IList.Add(AShape); }
 

@@ -3,6 +3,7 @@
 // format selected shapes are drawn with.
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "EnumSet.h"
 #include "KivInput.h"
@@ -40,6 +41,10 @@ class TSelectedShapeList : public TPersistent {
   // Deselects every shape (without events while the tree is clearing), then
   // the selected connection.
   void Clear();
+  // Deselects the shapes from position Start on, in list order, one
+  // OnUnSelectShape each, then repaints once. They leave the list in one cut
+  // rather than one shift per shape.
+  void DeselectFrom(int Start);
   // Takes a shape out of the list without events (a shape leaving the tree).
   void Drop(TTreeNodeShape* AShape);
   // Appends a shape without events (a selected shape joining the tree).
@@ -96,6 +101,9 @@ class TSelectedShapeList : public TPersistent {
  private:
   // Repaints when the selection is not empty.
   void FormatChanged();
+  // A shape that a running DeselectFrom still has to deselect went another
+  // way (deselected or destroyed by a handler): it is skipped.
+  void ForgetLeaving(const TTreeNodeShape* AShape);
 
   std::unique_ptr<TTreeSelectedPen> FBorder;
   std::unique_ptr<TTreeHiddenPen> FBorderUnFocused;
@@ -112,6 +120,8 @@ class TSelectedShapeList : public TPersistent {
   bool IFocused = false;
   TNodeShapeList IList;
   TCustomTree* ITree;
+  // The shapes still to be deselected by each running DeselectFrom.
+  std::vector<std::vector<TTreeNodeShape*>*> ILeaving;
 };
 
 }  // namespace kiv

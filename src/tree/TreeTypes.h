@@ -124,6 +124,10 @@ enum TTreeShapeHandle : std::uint8_t {
 enum TTreeCrossBoxStyle : std::uint8_t { cbsSquare, cbsDiamond, cbsCircle };
 enum TTreeCrossSignStyle : std::uint8_t { cssCross, cssTriangle };
 
+// What the arrow keys do, and what the mouse wheel does.
+enum TTreeNavigation : std::uint8_t { tnExplorer, tnNearest, tnNone, tnCircularExplorer };
+enum TTreeWheelNavigation : std::uint8_t { wnSelection, wnScrollVert, wnScrollHoriz, wnZoom, wnNone };
+
 using TClickShapeEvent =
     std::function<void(TTreeNodeShape* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseShapeEvent = std::function<void(TTreeNodeShape* Sender, TShiftState Shift, int X, int Y)>;
@@ -149,3 +153,5 @@ KIV_ENUM_NAMES(kiv::TTreeShapeHandle, "rcNone", "rcLeftTop", "rcRightBottom", "r
                "rcRightTop", "rcLeft", "rcTop", "rcRight", "rcBottom", "rcCustom")
 KIV_ENUM_NAMES(kiv::TTreeCrossBoxStyle, "cbsSquare", "cbsDiamond", "cbsCircle")
 KIV_ENUM_NAMES(kiv::TTreeCrossSignStyle, "cssCross", "cssTriangle")
+KIV_ENUM_NAMES(kiv::TTreeNavigation, "tnExplorer", "tnNearest", "tnNone", "tnCircularExplorer")
+KIV_ENUM_NAMES(kiv::TTreeWheelNavigation, "wnSelection", "wnScrollVert", "wnScrollHoriz", "wnZoom", "wnNone")

@@ -177,9 +177,9 @@ TEST_F(TreeCoreTest, AssigningShapesClonesEveryShapeOfTheOtherTree) {
   Tree->AddRoot("replaced");
   TTreeShapeList& Shapes = Tree->Shapes();
   Shapes.Assign(Other.Shapes());
-  // The root's clone brings its child's clone; the child is cloned once more.
-  EXPECT_EQ(Texts(Shapes), (std::vector<QString>{"root", "child", "child"}));
-  EXPECT_EQ(Texts(Tree->Roots()), (std::vector<QString>{"root", "child"}));
+  // The root's clone brings its child's clone, which is not cloned again.
+  EXPECT_EQ(Texts(Shapes), (std::vector<QString>{"root", "child"}));
+  EXPECT_EQ(Texts(Tree->Roots()), (std::vector<QString>{"root"}));
   EXPECT_EQ(Tree->Connections().Count(), 1);
 }
 
