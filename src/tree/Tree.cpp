@@ -60,6 +60,8 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FHotTrack = std::make_unique<TTreeHotTrack>(this);
   FPage = std::make_unique<TTreePage>(this);
   FGrid = std::make_unique<TTreeGrid>(this);
+  FDragDrop = std::make_unique<TTreeDragDrop>();
+  FTextEditor = std::make_unique<TTreeTextEditor>();
   IPaintIndex = std::make_unique<TTreePaintIndex>();
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
@@ -95,6 +97,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
           .Object("CrossBox", [](const T& X) -> const TTreeNodeCrossBox* { return X.FCrossBox.get(); },
                   [](T& X) -> TTreeNodeCrossBox& { return X.CrossBox(); })
           .Boolean("Designing", &T::Designing, &T::SetDesigning, [](const T& X) { return X.Designing(); })
+          .Object("DragAndDrop", [](const T& X) -> const TTreeDragDrop* { return X.FDragDrop.get(); },
+                  [](T& X) -> TTreeDragDrop& { return X.DragAndDrop(); })
           .Object("Grid", [](const T& X) -> const TTreeGrid* { return X.FGrid.get(); },
                   [](T& X) -> TTreeGrid& { return X.Grid(); })
           .Object("HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
@@ -112,6 +116,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
                    [](const T& X) { return !X.ShowRootCross(); })
           .Boolean("ShowHintShapes", &T::ShowHintShapes, &T::SetShowHintShapes,
                    [](const T& X) { return !X.ShowHintShapes(); })
+          .Object("TextEditor", [](const T& X) -> const TTreeTextEditor* { return X.FTextEditor.get(); },
+                  [](T& X) -> TTreeTextEditor& { return X.TextEditor(); })
           .Boolean("SnapToGrid", &T::SnapToGrid, &T::SetSnapToGrid, [](const T& X) { return !X.SnapToGrid(); })
           .Enum<TTreeWheelNavigation>("WheelNavigation", &T::WheelNavigation, &T::SetWheelNavigation,
                                       [](const T& X) { return X.WheelNavigation() != wnSelection; })

@@ -9,10 +9,12 @@
 
 #include "KivPanelExtended.h"
 #include "ShapeNameIndex.h"
+#include "TreeDragDrop.h"
 #include "TreeEvents.h"
 #include "TreeFormats.h"
 #include "TreeLists.h"
 #include "TreeSelection.h"
+#include "TreeTextEditor.h"
 #include "TreeTypes.h"
 
 namespace kiv {
@@ -93,6 +95,10 @@ class TCustomTree : public TCustomKivPanelExtended {
   void SetHotTrack(const TTreeHotTrack& Value) { FHotTrack->Assign(Value); }
   TTreeNodeCrossBox& CrossBox() { return *FCrossBox; }
   void SetCrossBox(const TTreeNodeCrossBox& Value) { FCrossBox->Assign(Value); }
+  TTreeDragDrop& DragAndDrop() { return *FDragDrop; }
+  void SetDragAndDrop(const TTreeDragDrop& Value) { FDragDrop->Assign(Value); }
+  TTreeTextEditor& TextEditor() { return *FTextEditor; }
+  void SetTextEditor(const TTreeTextEditor& Value) { FTextEditor->Assign(Value); }
   TTreePage& Page() { return *FPage; }
   const TTreePage& Page() const { return *FPage; }
   void SetPage(const TTreePage& Value) { FPage->Assign(Value); }
@@ -302,6 +308,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool FDesigning = false;
   std::unique_ptr<TTreeConnectionList> FConnections;
   std::unique_ptr<TTreeNodeCrossBox> FCrossBox;
+  std::unique_ptr<TTreeDragDrop> FDragDrop;
   std::unique_ptr<TTreeGrid> FGrid;
   std::unique_ptr<TTreeHotTrack> FHotTrack;
   TImageList* FImages = nullptr;
@@ -309,6 +316,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool FReadOnly = false;
   bool FShowHintShapes = true;
   bool FSnapToGrid = true;
+  std::unique_ptr<TTreeTextEditor> FTextEditor;
   TTreeWheelNavigation FWheelNavigation = wnSelection;
   TTreeZoomDefault FZoomDefault;
   mutable TShapeNameIndex INameIndex;

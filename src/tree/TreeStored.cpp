@@ -15,6 +15,7 @@ void TCustomTree::Assign(const TPersistent& Source) {
     FAllowDelete = Other->FAllowDelete;
     FCrossBox->Assign(*Other->FCrossBox);
     SetDesigning(Other->FDesigning);
+    FDragDrop->Assign(*Other->FDragDrop);
     FHotTrack->Assign(*Other->FHotTrack);
     SetImages(Other->FImages);
     FNavigation = Other->FNavigation;
@@ -24,6 +25,7 @@ void TCustomTree::Assign(const TPersistent& Source) {
     SetSingleSelection(Other->FSingleSelection);
     SetShowRootCross(Other->FShowRootCross);
     FSnapToGrid = Other->FSnapToGrid;
+    FTextEditor->Assign(*Other->FTextEditor);
     FWheelNavigation = Other->FWheelNavigation;
   }
   TCustomKivPanelExtended::Assign(Source);

@@ -38,6 +38,17 @@ TEST_F(TreeOptionsTest, ANewTreeStartsWithItsDocumentedOptions) {
   EXPECT_EQ(Tree->GlobalFormat().NodeClass, &TTreeNodeShape::StaticClassInfo());
   EXPECT_EQ(Tree->MarginLeft() + Tree->MarginTop() + Tree->MarginRight() + Tree->MarginBottom(), 0);
   EXPECT_TRUE(Tree->View3D());
+  const TTreeDragDrop& Drag = Tree->DragAndDrop();
+  EXPECT_FALSE(Drag.Automatic());
+  EXPECT_TRUE(Drag.AutoScroll && Drag.DragToRoot() && Drag.DragRoots() && Drag.FromOtherTree() &&
+              Drag.RemoveNodes() && Drag.ToOtherTree());
+  const TTreeTextEditor& Editor = Tree->TextEditor();
+  EXPECT_TRUE(Editor.Enabled());
+  EXPECT_EQ(Editor.Mode(), tteKey);
+  EXPECT_EQ(Editor.MouseButton(), mbLeft);
+  EXPECT_EQ(Editor.ShortCut(), 113);
+  EXPECT_TRUE(Editor.UseNodeSize());
+  EXPECT_FALSE(Editor.UseNodeFormat() || Editor.UseNodeFont());
 }
 
 TEST_F(TreeOptionsTest, AssigningCopiesTheOptionsButNoShapes) {
@@ -52,7 +63,13 @@ TEST_F(TreeOptionsTest, AssigningCopiesTheOptionsButNoShapes) {
   Source.Grid().SetStep(25);
   Source.Selected().SetColor(0xFF00FF00);
   Source.SetColor(0xFF102030);
+  Source.DragAndDrop().SetAutomatic(true);
+  Source.DragAndDrop().AutoScroll = false;
+  Source.TextEditor().SetMode(tteBoth);
   Tree->Assign(Source);
+  EXPECT_TRUE(Tree->DragAndDrop().Automatic());
+  EXPECT_FALSE(Tree->DragAndDrop().AutoScroll);
+  EXPECT_EQ(Tree->TextEditor().Mode(), tteBoth);
   EXPECT_FALSE(Tree->AllowDelete());
   EXPECT_TRUE(Tree->ReadOnly());
   EXPECT_FALSE(Tree->SnapToGrid());

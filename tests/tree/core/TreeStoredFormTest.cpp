@@ -39,7 +39,13 @@ TEST_F(TreeStoredFormTest, ChangedOptionsReadBack) {
   Tree->SetWheelNavigation(wnScrollHoriz);
   Tree->SetColor(0xFF336699);
   Tree->Grid().SetStep(16);
+  Tree->DragAndDrop().SetRemoveNodes(false);
+  Tree->TextEditor().SetShortCut(114);
+  Tree->TextEditor().SetUseNodeFont(true);
   std::unique_ptr<TTree> Copy = Read(WriteComponentToString(*Tree));
+  EXPECT_FALSE(Copy->DragAndDrop().RemoveNodes());
+  EXPECT_EQ(Copy->TextEditor().ShortCut(), 114);
+  EXPECT_TRUE(Copy->TextEditor().UseNodeFont());
   EXPECT_FALSE(Copy->AllowDelete());
   EXPECT_TRUE(Copy->ReadOnly());
   EXPECT_FALSE(Copy->SingleSelection());
