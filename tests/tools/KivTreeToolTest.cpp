@@ -1,0 +1,169 @@
+// The kivtree command run as a user runs it: exit codes, messages, pictures
+// and files written, and outputs left alone when a run fails.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TRun {
+  int ExitCode = -1;
+  QString Out, Err;
+};
+
+TRun RunKivTree(const QStringList& Arguments) {
+  QProcess Process;
+  Process.start(QStringLiteral(KIVTREE_PATH), Arguments);
+  EXPECT_TRUE(Process.waitForFinished(120000)) << Arguments.join(' ').toStdString();
+  EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit) << "crashed: " << Arguments.join(' ').toStdString();
+  return {Process.exitCode(), QString::fromLocal8Bit(Process.readAllStandardOutput()),
+          QString::fromLocal8Bit(Process.readAllStandardError())};
+}
+
+// More than one colour in the picture: something was drawn on the background.
+int ColourCount(const QImage& Image) {
+  QSet<QRgb> Colours;
+  for (int Y = 0; Y < Image.height(); Y += 2)
+    for (int X = 0; X < Image.width(); X += 2) Colours.insert(Image.pixel(X, Y));
+  return int(Colours.size());
+}
+
+QByteArray ReadAll(const QString& Path) {
+  QFile File(Path);
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& Path, const QByteArray& Bytes) {
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(Bytes);
+}
+
+class KivTreeToolTest : public ::testing::Test {
+ protected:
+  QString Path(const QString& Name) const { return Dir.filePath(Name); }
+  QTemporaryDir Dir;
+};
+
+TEST_F(KivTreeToolTest, HelpPrintsTheUsage) {
+  const TRun Run = RunKivTree({"--help"});
+  EXPECT_EQ(Run.ExitCode, 0);
+  EXPECT_TRUE(Run.Out.contains("kivtree random --count N")) << Run.Out.toStdString();
+  EXPECT_TRUE(Run.Out.contains("kivtree render INPUT --out IMAGE"));
+  EXPECT_TRUE(Run.Err.isEmpty());
+}
+
+TEST_F(KivTreeToolTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
+  const QString Out = Path("out.png");
+  struct Case {
+    QStringList Arguments;
+    const char* Expected;
+  };
+  const Case Cases[] = {
+      {{}, "no command"},
+      {{"draw"}, "unknown command 'draw'"},
+      {{"random", "--out", Out}, "--count"},
+      {{"random", "--count", "0", "--out", Out}, "--count expects a whole number from 1"},
+      {{"random", "--count", "ten", "--out", Out}, "'ten'"},
+      {{"random", "--count", "5", "--seed", "-1", "--out", Out}, "--seed"},
+      {{"random", "--count", "5"}, "--out"},
+      {{"random", "--count", "5", "--out", Out, "--shapes"}, "unknown option '--shapes'"},
+      {{"random", "--count"}, "--count needs a value"},
+      {{"render", "--out", Out}, "INPUT"},
+      {{"render", "in.txt", "--out", Out, "--size", "100"}, "WIDTHxHEIGHT"},
+      {{"render", "in.txt", "--out", Out, "--size", "0x10"}, "--size"},
+      {{"render", "in.txt", "--out", Out, "--offset", "1,2"}, "--offset needs --size"},
+      {{"render", "in.txt", "--out", Out, "--size", "10x10", "--offset", "1;2"}, "X,Y"},
+      {{"render", "in.txt", "--out", Out, "--zoom", "0"}, "--zoom"},
+      {{"render", "in.txt", "--out", Path("out.txt")}, "out.txt"},
+      {{"render", "a.txt", "b.txt", "--out", Out}, "unexpected argument 'b.txt'"},
+  };
+  for (const Case& C : Cases) {
+    const TRun Run = RunKivTree(C.Arguments);
+    const std::string Name = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Run.ExitCode, 2) << Name;
+    EXPECT_TRUE(Run.Err.startsWith("kivtree: ")) << Name << ": " << Run.Err.toStdString();
+    EXPECT_EQ(Run.Err.count('\n'), 1) << Name << ": " << Run.Err.toStdString();
+    EXPECT_TRUE(Run.Err.contains(C.Expected)) << Name << ": " << Run.Err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Out));
+}
+
+TEST_F(KivTreeToolTest, ARandomPictureShowsTheWholeDiagram) {
+  const QString Out = Path("random.png");
+  const TRun Run = RunKivTree({"random", "--count", "60", "--seed", "11", "--out", Out});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
+  const QImage Picture(Out);
+  ASSERT_FALSE(Picture.isNull());
+  // 60 shapes spread over about 1960 x 2450 pixels, drawn at 100 %.
+  EXPECT_GT(Picture.width(), 1000);
+  EXPECT_GT(Picture.height(), 1000);
+  EXPECT_LE(std::max(Picture.width(), Picture.height()), 4096);
+  EXPECT_GT(ColourCount(Picture), 20);
+}
+
+TEST_F(KivTreeToolTest, ASeededRandomDiagramFileIsTheSameEveryTimeAndRenders) {
+  const QString First = Path("first.kiv"), Second = Path("second.kiv");
+  ASSERT_EQ(RunKivTree({"random", "--count", "25", "--seed", "5", "--connections", "--out", First}).ExitCode, 0);
+  ASSERT_EQ(RunKivTree({"random", "--count", "25", "--seed", "5", "--connections", "--out", Second}).ExitCode, 0);
+  const QByteArray Form = ReadAll(First);
+  EXPECT_EQ(Form, ReadAll(Second));
+  EXPECT_TRUE(Form.startsWith("object "));
+  EXPECT_EQ(Form.count("TTreeNodeShape\n"), 25);
+  EXPECT_EQ(Form.count("TTreeConnection\n"), 666);
+  const QString Picture = Path("view.bmp");
+  const TRun Run = RunKivTree({"render", First, "--out", Picture, "--size", "320x240", "--offset", "-10,-20"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
+  const QImage View(Picture);
+  EXPECT_EQ(View.size(), QSize(320, 240));
+}
+
+TEST_F(KivTreeToolTest, ATextTreeRendersAndZoomScalesThePicture) {
+  const QString Input = Path("tree.txt");
+  WriteAll(Input, "root\n first\n second\n  deeper\n third\n");
+  const QString Normal = Path("normal.png"), Double = Path("double.jpg");
+  ASSERT_EQ(RunKivTree({"render", Input, "--out", Normal}).ExitCode, 0);
+  const TRun Run = RunKivTree({"render", Input, "--out", Double, "--zoom", "200"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
+  const QImage A(Normal), B(Double);
+  ASSERT_FALSE(A.isNull());
+  ASSERT_FALSE(B.isNull());
+  EXPECT_GT(ColourCount(A), 2);
+  // Twice the size, give or take the few blank pixels round the diagram.
+  EXPECT_NEAR(B.width(), 2 * A.width(), 8);
+  EXPECT_NEAR(B.height(), 2 * A.height(), 8);
+}
+
+TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
+  const QString Out = Path("kept.png");
+  WriteAll(Out, "previous picture");
+  const QString Malformed = Path("bad.kiv");
+  WriteAll(Malformed, "object T: TTree\n  Designing = Perhaps\nend\n");
+  const QString Empty = Path("empty.txt");
+  WriteAll(Empty, "");
+  struct Case {
+    QStringList Arguments;
+    const char* Expected;
+  };
+  const Case Cases[] = {
+      {{"render", Path("missing.txt"), "--out", Out}, "Cannot open"},
+      {{"render", Malformed, "--out", Out}, "line 2"},
+      {{"render", Empty, "--out", Out}, "empty"},
+      {{"render", Empty, "--out", Path("no/such/folder/x.png"), "--size", "10x10"}, "x.png"},
+  };
+  for (const Case& C : Cases) {
+    const TRun Run = RunKivTree(C.Arguments);
+    const std::string Name = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Run.ExitCode, 1) << Name;
+    EXPECT_TRUE(Run.Err.startsWith("kivtree: ")) << Name << ": " << Run.Err.toStdString();
+    EXPECT_EQ(Run.Err.count('\n'), 1) << Name;
+    EXPECT_TRUE(Run.Err.contains(C.Expected)) << Name << ": " << Run.Err.toStdString();
+    EXPECT_EQ(ReadAll(Out), "previous picture") << Name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "KivTreeRender.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "Canvas3D.h"
+#include "KivExceptions.h"
+#include "Tree.h"
+#include "TreeFile.h"
+#include "TreeTextLoad.h"
+#include "View3DOptions.h"
+
+namespace kivtree {
+
+using namespace kiv;
+
+namespace {
+
+constexpr double FittedSide = 4096;
+constexpr double MaxSide = 16384;
+// Blank pixels round a whole diagram, so that outlines on its edges show.
+constexpr double PictureMargin = 2;
+// Larger inputs are refused rather than loaded into memory.
+constexpr qint64 MaxInputSize = qint64(1) << 30;
+
+QByteArray ReadInput(const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly))
+    throw EFileError("Cannot open " + FileName.toStdString() + ": " + File.errorString().toStdString());
+  if (File.size() > MaxInputSize) throw EFileError(FileName.toStdString() + ": input larger than 1 GiB is refused");
+  const QByteArray Bytes = File.readAll();
+  if (File.error() != QFileDevice::NoError)
+    throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
+  return Bytes;
+}
+
+bool IsStoredForm(const QString& Text) {
+  static const QRegularExpression Header(QStringLiteral("^\\s*object\\s+([A-Za-z_]\\w*\\s*:\\s*)?[A-Za-z_]\\w*\\s*(\\r?\\n|$)"));
+  return Header.match(Text).hasMatch();
+}
+
+// A picture shows the diagram, not the control: no bevels.
+void PrepareForPicture(TCustomTree& Tree, double ZoomPercent) {
+  Tree.SetBevelInner(bvNone);
+  Tree.SetBevelOuter(bvNone);
+  Tree.SetBorderWidth(0);
+  Tree.View3DOptions().SetZoomFloat(ZoomPercent);
+}
+
+void SetOffsets(TCustomTree& Tree, double X, double Y) {
+  Tree.View3DOptions().SetHorizOffsetFloat(X);
+  Tree.View3DOptions().SetVertOffsetFloat(Y);
+}
+
+}  // namespace
+
+bool IsPictureFile(const QString& FileName) {
+  static const QStringList Suffixes{"png", "bmp", "jpg", "jpeg"};
+  return Suffixes.contains(QFileInfo(FileName).suffix().toLower());
+}
+
+void LoadDiagram(TCustomTree& Tree, const QString& FileName) {
+  const QByteArray Bytes = ReadInput(FileName);
+  const QString Text = DecodeTextFile(Bytes);
+  if (IsStoredForm(Text)) {
+    const QByteArray Utf8 = Text.toUtf8();
+    try {
+      ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
+    } catch (const EReadError& E) {
+      throw EReadError(FileName.toStdString() + ": " + E.what());
+    }
+  } else {
+    Tree.LoadFromStrings(SplitTextLines(Text));
+  }
+}
+
+void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<double> ZoomPercent) {
+  // A first, tiny pass lays the diagram out and measures it.
+  PrepareForPicture(Tree, 100);
+  SetOffsets(Tree, 0, 0);
+  Tree.KivCreateBitmap(0, TRectF{0, 0, 1, 1});
+  const TRectF Bounds = Tree.TotalBounds();
+  if (Tree.Shapes().Count() == 0 || Bounds.Left > Bounds.Right || Bounds.Top > Bounds.Bottom)
+    throw EKivError("nothing to draw: the diagram is empty");
+  const double Longer = std::max<double>({Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top, 1});
+  const double Zoom = ZoomPercent.value_or(std::min(100.0, 100.0 * FittedSide / Longer));
+  const double Width = std::ceil((Bounds.Right - Bounds.Left) * Zoom / 100) + 1 + 2 * PictureMargin;
+  const double Height = std::ceil((Bounds.Bottom - Bounds.Top) * Zoom / 100) + 1 + 2 * PictureMargin;
+  if (Width > MaxSide || Height > MaxSide)
+    throw EKivError("the whole diagram would be " + std::to_string(int(Width)) + "x" + std::to_string(int(Height)) +
+                    " pixels at this zoom; choose a smaller --zoom or a --size");
+  const TRectF Picture{0, 0, float(Width), float(Height)};
+  // Zoom scales about the centre of the picture: find where the diagram's
+  // corner lands at this size, then scroll it to the picture's corner.
+  PrepareForPicture(Tree, Zoom);
+  Tree.KivCreateBitmap(0, Picture);
+  const TPointF Corner = Tree.Canvas().Calculate3DPosition(Bounds.Left + Tree.ChartBounds().Left,
+                                                          Bounds.Top + Tree.ChartBounds().Top, 0.0f);
+  SetOffsets(Tree, PictureMargin - Corner.X, PictureMargin - Corner.Y);
+  Tree.SaveToBitmapFile(FileName, Picture);
+}
+
+void SaveViewPicture(TCustomTree& Tree, const QString& FileName, int Width, int Height, int OffsetX, int OffsetY,
+                     std::optional<double> ZoomPercent) {
+  PrepareForPicture(Tree, ZoomPercent.value_or(100));
+  SetOffsets(Tree, OffsetX, OffsetY);
+  Tree.SaveToBitmapFile(FileName, TRectF{0, 0, float(Width), float(Height)});
+}
+
+}  // namespace kivtree

@@ -1,0 +1,91 @@
+// kivtree: draws tree diagrams without a display. Writes random diagrams
+// (the demo's generator) as stored forms or pictures, and renders stored-form
+// diagrams and indented text trees to PNG, BMP or JPEG.
+#include <QApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+
+#include "KivRandom.h"
+#include "KivTreeArgs.h"
+#include "KivTreeRender.h"
+#include "Tree.h"
+#include "TreeFile.h"
+#include "TreeUtils.h"
+
+namespace {
+
+// The tree control the diagrams live in; its width sizes the random shapes.
+constexpr int TreeWidth = 1280;
+constexpr int TreeHeight = 800;
+
+enum TExitCode { ecDone = 0, ecFailure = 1, ecUsage = 2 };
+
+// Only failures reach standard error: Qt's notes and warnings (a missing
+// runtime folder, say) would break the one-line error contract.
+void KeepSevereMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type == QtCriticalMsg || Type == QtFatalMsg)
+    std::fprintf(stderr, "kivtree: %s\n", Message.simplified().toLocal8Bit().constData());
+}
+
+void PrintError(const QString& Message) {
+  std::fprintf(stderr, "kivtree: %s\n", Message.simplified().toLocal8Bit().constData());
+}
+
+void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args) {
+  if (Args.Seed)
+    kiv::RandSeed(*Args.Seed);
+  else
+    kiv::Randomize();
+  kiv::RandomConnections = Args.Connections;
+  kiv::FillRandomTree(Tree, Args.Count);
+  if (kivtree::IsPictureFile(Args.Output))
+    kivtree::SaveWholePicture(Tree, Args.Output, std::nullopt);
+  else
+    kiv::SaveTreeToFile(Tree, Args.Output);
+}
+
+void RunRender(kiv::TTree& Tree, const kivtree::TArguments& Args) {
+  kivtree::LoadDiagram(Tree, Args.Input);
+  if (Args.Width)
+    kivtree::SaveViewPicture(Tree, Args.Output, *Args.Width, *Args.Height, Args.OffsetX, Args.OffsetY, Args.Zoom);
+  else
+    kivtree::SaveWholePicture(Tree, Args.Output, Args.Zoom);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(KeepSevereMessages);
+  QApplication App(argc, argv);
+  kivtree::TArguments Args;
+  try {
+    Args = kivtree::ParseArguments(App.arguments().mid(1));
+    if (Args.Command == kivtree::TCommand::Render && !kivtree::IsPictureFile(Args.Output))
+      throw kivtree::EUsageError("render writes .png, .bmp, .jpg or .jpeg pictures, not '" +
+                                 Args.Output.toStdString() + "'");
+  } catch (const kivtree::EUsageError& E) {
+    PrintError(QString::fromStdString(E.what()));
+    return ecUsage;
+  }
+  if (Args.Command == kivtree::TCommand::Help) {
+    QTextStream(stdout) << kivtree::UsageText();
+    return ecDone;
+  }
+  try {
+    kiv::TTree Tree(nullptr);
+    Tree.SetBounds(0, 0, TreeWidth, TreeHeight);
+    if (Args.Command == kivtree::TCommand::Random)
+      RunRandom(Tree, Args);
+    else
+      RunRender(Tree, Args);
+  } catch (const std::exception& E) {
+    PrintError(QString::fromStdString(E.what()));
+    return ecFailure;
+  } catch (...) {
+    PrintError(QStringLiteral("unexpected failure"));
+    return ecFailure;
+  }
+  return ecDone;
+}
