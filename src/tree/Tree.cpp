@@ -42,6 +42,13 @@ void RegisterTreeClasses() {
   (void)Registered;
 }
 
+namespace {
+
+// A form can name the tree's classes before any tree exists.
+const bool TreeClassesRegistered = (RegisterTreeClasses(), true);
+
+}  // namespace
+
 TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   RegisterTreeClasses();
   SetAutoRepaint(false);

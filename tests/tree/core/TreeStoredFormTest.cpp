@@ -2,6 +2,7 @@
 // entries, and the shapes and connections it carries for its owner.
 #include <gtest/gtest.h>
 
+#include "ClassRegistry.h"
 #include "CoreFixture.h"
 #include "PolygonShape.h"
 #include "StoredForm.h"
@@ -111,6 +112,15 @@ TEST_F(TreeStoredFormTest, EveryElementClassCanBeReadIntoATree) {
   EXPECT_NE(dynamic_cast<TPolygonShape*>(Copy->Shapes()[0]), nullptr);
   ASSERT_EQ(Copy->Connections().Count(), 1);
   EXPECT_EQ(Copy->Connections()[0]->ToShape(), Copy->Shapes()[0]);
+}
+
+// No tree is made before the form is read (each test runs in its own
+// process under ctest).
+TEST(TreeClassesTest, AreKnownBeforeAnyTreeIsMade) {
+  for (const char* Name : {"TTree", "TTreeNodeShape", "TPolygonShape", "TTreeConnection"})
+    EXPECT_NE(FindClass(Name), nullptr) << Name;
+  std::unique_ptr<TComponent> Read = ReadComponentFromString("object T: TTree\nend\n");
+  EXPECT_NE(dynamic_cast<TTree*>(Read.get()), nullptr);
 }
 
 TEST_F(TreeStoredFormTest, OwnerlessShapesStayOutOfTheForm) {
