@@ -4,7 +4,6 @@
 // and the formats new elements start from (GlobalFormat), and lays out and
 // paints them. TTree publishes it.
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -84,7 +83,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   const TNodeShapeList& Roots() const { return *FRoots; }
   TTreeConnectionList& Connections() { return *FConnections; }
   const TTreeConnectionList& Connections() const { return *FConnections; }
-  TTreeNodeShape* GetShape(int Index) const { return FShapes->GetShape(Index); }
+  // Shapes[Index]; ERangeError outside 0 .. Count - 1.
+  TTreeNodeShape* GetShape(int Index) const;
   // Always raises: shapes join the tree through their Tree property.
   [[noreturn]] void SetShape(int Index, TTreeNodeShape* Value);
 
@@ -212,12 +212,6 @@ class TCustomTree : public TCustomKivPanelExtended {
   void Sort(bool Ascending, bool IgnoreCase);
   void BeginUpdate();
   void EndUpdate();
-  // Adds the nodes of indented lines (one leading blank per level below a
-  // root); the first shape created, or none for no lines.
-  TTreeNodeShape* LoadFromStrings(const QStringList& Strings);
-  // The lines of a text file (UTF-8 or UTF-16, see TreeTextLoad.h), then
-  // LoadFromStrings; EFileError when the file cannot be read.
-  TTreeNodeShape* LoadFromTextFile(const QString& FileName);
   // ---- events as a whole ----
   // Copies every event callback into SavedEvents, clearing nothing.
   void SaveEvents(TTreeEvents& SavedEvents) const;

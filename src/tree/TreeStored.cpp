@@ -78,6 +78,12 @@ void TCustomTree::GetChildren(const std::function<void(TComponent&)>& Proc) cons
   }
 }
 
+TTreeNodeShape* TCustomTree::GetShape(int Index) const {
+  if (Index < 0 || Index >= FShapes->Count())
+    throw ERangeError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FShapes->GetShape(Index);
+}
+
 void TCustomTree::SetShape(int, TTreeNodeShape*) {
   throw EKivError("Use the Tree property. Shapes property is read-only");
 }

@@ -99,7 +99,7 @@ TEST_F(TreeOptionsTest, SavedEventsComeBackAfterBeingSwitchedOff) {
   EXPECT_EQ(Calls, 110);
 }
 
-TEST_F(TreeOptionsTest, ShapesCannotBeReplacedByIndex) {
+TEST_F(TreeOptionsTest, ShapesAreReadByIndexButNeverReplaced) {
   TTreeNodeShape* Shape = Tree->AddRoot("a");
   try {
     Tree->SetShape(0, Shape);
@@ -108,6 +108,7 @@ TEST_F(TreeOptionsTest, ShapesCannotBeReplacedByIndex) {
     EXPECT_STREQ(E.what(), "Use the Tree property. Shapes property is read-only");
   }
   EXPECT_EQ(Tree->GetShape(0), Shape);
+  for (int Index : {-1, 1}) EXPECT_THROW(Tree->GetShape(Index), ERangeError) << Index;
 }
 
 TEST_F(TreeOptionsTest, GridShortcutsAndTheHomeView) {
