@@ -4,6 +4,7 @@
 // and the formats new elements start from (GlobalFormat), and lays out and
 // paints them. TTree publishes it.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -212,6 +213,13 @@ class TCustomTree : public TCustomKivPanelExtended {
   void Sort(bool Ascending, bool IgnoreCase);
   void BeginUpdate();
   void EndUpdate();
+  // Adds the nodes of indented lines (one leading blank per level below a
+  // root); the first shape created, or none for no lines.
+  TTreeNodeShape* LoadFromStrings(const QStringList& Strings);
+  // The lines of a text file (UTF-8 or UTF-16, see TreeTextLoad.h), then
+  // LoadFromStrings; EFileError when the file cannot be read.
+  TTreeNodeShape* LoadFromTextFile(const QString& FileName);
+
   // ---- events as a whole ----
   // Copies every event callback into SavedEvents, clearing nothing.
   void SaveEvents(TTreeEvents& SavedEvents) const;
