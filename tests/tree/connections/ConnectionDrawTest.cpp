@@ -158,6 +158,29 @@ TEST_F(ConnectionDraw, HandleUnderAPoint) {
   EXPECT_EQ(C->Points().Clicked(60, 10), -1);
 }
 
+TEST_F(ConnectionDraw, HandlesAreColouredByTheirRule) {
+  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  C->Points().Insert(1, 50, 50);
+  C->Points().Insert(2, 70, 50);
+  C->Points().ChangeXStyle(1, cpsFromRel);
+  C->Points().ChangeXStyle(2, cpsToPercent);
+  Tree.SetDesigning(true);
+  Tree.Connections().SetSelected(C);
+  auto& Canvas = Paint();
+  ASSERT_GE(Canvas.RectangleFills.size(), 4u);
+  const std::vector<TAlphaColor> Last(Canvas.RectangleFills.end() - 4, Canvas.RectangleFills.end());
+  EXPECT_EQ(Last, (std::vector<TAlphaColor>{0xFF0000FF, 0xFF008000, 0xFFFF0000, 0xFF0000FF}));
+}
+
+TEST_F(ConnectionDraw, ConnectionOfAShapeToItselfDrawsAndGoes) {
+  TTreeNodeShape* A = Box(10, 10);
+  TTreeConnection* C = Line(A, A);
+  Paint();
+  EXPECT_EQ(C->ClickedSegment(500, 500), -1);
+  Tree.DeleteShape(A);
+  EXPECT_EQ(Tree.Connections().Count(), 0);
+}
+
 // Pixel check with the Qt canvas: the curve bends through its control
 // points and is hit where it is drawn.
 TEST_F(ConnectionDraw, CurveBendsThroughItsControlPoints) {
