@@ -4,6 +4,7 @@
 #include "Canvas3D.h"
 #include "ChildManager.h"
 #include "ConnectionRoute.h"
+#include "KivGeometry.h"
 #include "KivMath.h"
 #include "Tree.h"
 #include "TreeConnection.h"
@@ -19,17 +20,6 @@ TPointArray PositionsOf(const TConnectionPoints& Points) {
   Result.reserve(Points.Count());
   for (const TConnectionPoint& P : Points.Item) Result.push_back({P.X, P.Y});
   return Result;
-}
-
-TRectF BoundsOf(const TPointArray& Points) {
-  TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-  for (const TPointF& P : Points) {
-    R.Left = std::min(R.Left, P.X);
-    R.Top = std::min(R.Top, P.Y);
-    R.Right = std::max(R.Right, P.X);
-    R.Bottom = std::max(R.Bottom, P.Y);
-  }
-  return R;
 }
 
 TAlphaColor HandleColorFor(TConnectionPointStyle Style, TAlphaColor Other) {

@@ -6,6 +6,7 @@
 #include "Canvas3D.h"
 #include "ConnectionRoute.h"
 #include "KivMath.h"
+#include "ShapeHitTest.h"
 #include "Tree.h"
 #include "TreeConnection.h"
 #include "TreeTypes.h"
@@ -16,14 +17,6 @@ namespace {
 
 bool Between(float Value, float A, float B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
 
-float DistanceToSegment(const TPointF& A, const TPointF& B, float X, float Y) {
-  const double Dx = double(B.X) - A.X;
-  const double Dy = double(B.Y) - A.Y;
-  const double Length2 = Dx * Dx + Dy * Dy;
-  double T = Length2 > 0 ? ((X - A.X) * Dx + (Y - A.Y) * Dy) / Length2 : 0;
-  T = std::clamp(T, 0.0, 1.0);
-  return float(std::hypot(A.X + T * Dx - X, A.Y + T * Dy - Y));
-}
 
 }  // namespace
 
@@ -31,7 +24,7 @@ bool SegmentHit(const TPointF& A, const TPointF& B, float X, float Y) {
   if (A.X == B.X) return std::fabs(X - A.X) <= ShapeLineTolerance && Between(Y, A.Y, B.Y);
   if (A.Y == B.Y) return std::fabs(Y - A.Y) <= ShapeLineTolerance && Between(X, A.X, B.X);
   if ((X == A.X && Y == A.Y) || (X == B.X && Y == B.Y)) return true;
-  return DistanceToSegment(A, B, X, Y) <= ShapeLineTolerance + 1;
+  return PointNearSegment({X, Y}, A, B, ShapeLineTolerance + 1);
 }
 
 TPointF BezierPoint(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3,
