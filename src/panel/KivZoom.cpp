@@ -47,14 +47,6 @@ TKivZoomBrush::TKivZoomBrush() {
   AssignKind(TBrushKind::None);
 }
 
-namespace {
-
-TEnumSet<TShiftStateItem> ShiftSet(TShiftState Value) {
-  return TEnumSet<TShiftStateItem>::FromBits(Value.Bits());
-}
-
-}  // namespace
-
 const TClassInfo& TKivZoom::StaticClassInfo() {
   using Z = TKivZoom;
   static const TClassInfo Info =
@@ -70,8 +62,7 @@ const TClassInfo& TKivZoom::StaticClassInfo() {
           .Boolean("KeepAspectRatio", &Z::KeepAspectRatio, &Z::SetKeepAspectRatio,
                    [](const Z& X) { return X.KeepAspectRatio(); })
           .Set<TShiftStateItem>(
-              "KeyShift", [](const Z& X) { return ShiftSet(X.KeyShift()); },
-              [](Z& X, TEnumSet<TShiftStateItem> V) { X.SetKeyShift(TShiftState::FromBits(V.Bits())); },
+              "KeyShift", &Z::KeyShift, &Z::SetKeyShift,
               [](const Z& X) { return !X.KeyShift().Empty(); })
           .Integer("MinimumPixels", &Z::MinimumPixels, &Z::SetMinimumPixels,
                    [](const Z& X) { return X.MinimumPixels() != 16; })

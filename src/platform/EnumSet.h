@@ -17,6 +17,8 @@ class TEnumSet {
   constexpr void Include(E V) { FBits |= 1u << static_cast<unsigned>(V); }
   constexpr void Exclude(E V) { FBits &= ~(1u << static_cast<unsigned>(V)); }
   constexpr bool Empty() const { return FBits == 0; }
+  // True when every value of Other is in this set.
+  constexpr bool ContainsAll(TEnumSet Other) const { return (FBits & Other.FBits) == Other.FBits; }
   constexpr std::uint32_t Bits() const { return FBits; }
   static constexpr TEnumSet FromBits(std::uint32_t Bits) {
     TEnumSet S;
