@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "CanvasText.h"
-#include "KivBrush.h"
-#include "KivCanvas3D.h"
-#include "KivColor.h"
-#include "KivFont.h"
-#include "KivPen.h"
-#include "KivRandom.h"
+#include "kiv/canvas/qt/CanvasText.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivRandom.h"
 
 namespace kiv {
 namespace {

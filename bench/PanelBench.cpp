@@ -10,7 +10,7 @@
 #include <string>
 
 #include "BenchRatio.h"
-#include "KivPanelExtended.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 
 namespace kiv {
 namespace {

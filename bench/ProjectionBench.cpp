@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Projection.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/Projection.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "Canvas3D.h"
-#include "KivRandom.h"
-#include "Tree.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/platform/KivRandom.h"
+#include "kiv/tree/Tree.h"
 #include "TreeBenchPeer.h"
-#include "TreeUtils.h"
-#include "View3DOptions.h"
+#include "kiv/demo/TreeUtils.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::bench {
 namespace {

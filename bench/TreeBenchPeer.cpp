@@ -5,11 +5,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "CanvasText.h"
-#include "KivFont.h"
-#include "KivPen.h"
-#include "Tree.h"
-#include "TreeNodeShape.h"
+#include "kiv/canvas/qt/CanvasText.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::bench {
 namespace {

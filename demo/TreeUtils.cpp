@@ -1,17 +1,17 @@
-#include "TreeUtils.h"
+#include "kiv/demo/TreeUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "KivFont.h"
-#include "KivMath.h"
-#include "KivPen.h"
-#include "KivRandom.h"
-#include "PanelScope.h"
-#include "Tree.h"
-#include "TreeConnection.h"
-#include "TreeNodeShape.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivRandom.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
 

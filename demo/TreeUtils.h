@@ -3,7 +3,7 @@
 // colour, each labelled with its index, optionally joined by straight
 // connections between nearby shapes. Draws from kiv::Random in a fixed order,
 // so a seed (RandSeed) gives the same diagram every time.
-#include "KivTypes.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

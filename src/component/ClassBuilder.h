@@ -20,10 +20,10 @@
 #include <string>
 #include <utility>
 
-#include "EnumNames.h"
-#include "EnumSet.h"
-#include "Persistent.h"
-#include "PropertyErrors.h"
+#include "kiv/component/EnumNames.h"
+#include "kiv/platform/EnumSet.h"
+#include "kiv/component/Persistent.h"
+#include "kiv/component/PropertyErrors.h"
 
 namespace kiv {
 

@@ -1,9 +1,9 @@
-#include "ClassRegistry.h"
+#include "kiv/component/ClassRegistry.h"
 
 #include <map>
 #include <string>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 

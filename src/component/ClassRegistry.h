@@ -3,7 +3,7 @@
 // their exact class name.
 #include <string_view>
 
-#include "Persistent.h"
+#include "kiv/component/Persistent.h"
 
 namespace kiv {
 

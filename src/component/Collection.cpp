@@ -1,4 +1,4 @@
-#include "Collection.h"
+#include "kiv/component/Collection.h"
 
 namespace kiv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // TCollection: an owned, ordered list of persistent items, streamed as < item ... end >.
-#include "Persistent.h"
+#include "kiv/component/Persistent.h"
 
 namespace kiv {
 

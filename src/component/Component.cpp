@@ -1,10 +1,10 @@
-#include "Component.h"
+#include "kiv/component/Component.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 

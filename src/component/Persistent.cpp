@@ -1,6 +1,6 @@
-#include "Persistent.h"
+#include "kiv/component/Persistent.h"
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 

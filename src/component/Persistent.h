@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "StoredValue.h"
+#include "kiv/component/StoredValue.h"
 
 namespace kiv {
 

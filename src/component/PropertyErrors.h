@@ -3,7 +3,7 @@
 // reader catches it and raises EReadError with the line number.
 #include <string>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 

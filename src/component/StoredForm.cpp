@@ -1,12 +1,12 @@
-#include "StoredForm.h"
+#include "kiv/component/StoredForm.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-#include "Component.h"
-#include "KivExceptions.h"
-#include "StoredFormReader.h"
-#include "StoredFormWriter.h"
+#include "kiv/component/Component.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/StoredFormReader.h"
+#include "kiv/component/StoredFormWriter.h"
 
 namespace kiv {
 

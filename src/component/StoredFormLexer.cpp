@@ -1,10 +1,10 @@
-#include "StoredFormLexer.h"
+#include "kiv/component/StoredFormLexer.h"
 
 #include <QByteArrayView>
 #include <charconv>
 #include <cstdio>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 

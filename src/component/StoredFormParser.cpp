@@ -1,4 +1,4 @@
-#include "StoredFormParser.h"
+#include "kiv/component/StoredFormParser.h"
 
 #include <cstdint>
 #include <limits>

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "StoredFormLexer.h"
-#include "StoredValue.h"
+#include "kiv/component/StoredFormLexer.h"
+#include "kiv/component/StoredValue.h"
 
 namespace kiv {
 

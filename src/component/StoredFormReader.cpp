@@ -1,12 +1,12 @@
-#include "StoredFormReader.h"
+#include "kiv/component/StoredFormReader.h"
 
 #include <new>
 
-#include "ClassRegistry.h"
-#include "Collection.h"
-#include "Component.h"
-#include "KivExceptions.h"
-#include "PropertyErrors.h"
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/component/Collection.h"
+#include "kiv/component/Component.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/PropertyErrors.h"
 
 namespace kiv {
 

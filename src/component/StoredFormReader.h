@@ -16,8 +16,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "StoredFormParser.h"
-#include "StoredValue.h"
+#include "kiv/component/StoredFormParser.h"
+#include "kiv/component/StoredValue.h"
 
 namespace kiv {
 

@@ -1,14 +1,14 @@
-#include "StoredFormWriter.h"
+#include "kiv/component/StoredFormWriter.h"
 
 #include <charconv>
 #include <cmath>
 #include <utility>
 
-#include "Collection.h"
-#include "Component.h"
-#include "KivExceptions.h"
-#include "StoredFormLexer.h"
-#include "StoredValue.h"
+#include "kiv/component/Collection.h"
+#include "kiv/component/Component.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/StoredFormLexer.h"
+#include "kiv/component/StoredValue.h"
 
 namespace kiv {
 

@@ -1,6 +1,6 @@
-#include "StoredValue.h"
+#include "kiv/component/StoredValue.h"
 
-#include "PropertyErrors.h"
+#include "kiv/component/PropertyErrors.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
-#include "RichText.h"
+#include "kiv/html/RichText.h"
 
-#include "KivCanvas.h"
-#include "KivFont.h"
-#include "RichTextStacks.h"
+#include "kiv/canvas/contract/KivCanvas.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/html/RichTextStacks.h"
 
 namespace kiv {
 

@@ -6,7 +6,7 @@
 // shared by all canvases); user-interface thread only.
 #include <QString>
 
-#include "RichTextRenderer.h"
+#include "kiv/html/RichTextRenderer.h"
 
 namespace kiv {
 

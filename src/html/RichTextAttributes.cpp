@@ -1,6 +1,6 @@
-#include "RichTextAttributes.h"
+#include "kiv/html/RichTextAttributes.h"
 
-#include "RichTextText.h"
+#include "kiv/html/RichTextText.h"
 
 namespace kiv {
 

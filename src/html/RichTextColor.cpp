@@ -1,4 +1,4 @@
-#include "RichTextColor.h"
+#include "kiv/html/RichTextColor.h"
 
 #include <QColor>
 

@@ -3,7 +3,7 @@
 #include <QStringView>
 #include <optional>
 
-#include "KivTypes.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

@@ -1,15 +1,15 @@
-#include "RichTextFont.h"
+#include "kiv/html/RichTextFont.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "KivExceptions.h"
-#include "KivFont.h"
-#include "RichTextAttributes.h"
-#include "RichTextColor.h"
-#include "RichTextText.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/html/RichTextAttributes.h"
+#include "kiv/html/RichTextColor.h"
+#include "kiv/html/RichTextText.h"
 
 namespace kiv {
 

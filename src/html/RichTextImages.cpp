@@ -1,10 +1,10 @@
-#include "RichTextImages.h"
+#include "kiv/html/RichTextImages.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "RichTextAttributes.h"
-#include "RichTextText.h"
+#include "kiv/html/RichTextAttributes.h"
+#include "kiv/html/RichTextText.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
 // Compiled into every target that links kiv_html (an interface source), so that
 // canvases draw rich text as soon as the library is linked, even in programs
 // that never call into it directly.
-#include "RichText.h"
+#include "kiv/html/RichText.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "RichTextRenderer.h"
+#include "kiv/html/RichTextRenderer.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-#include "KivBrush.h"
-#include "KivCanvas.h"
-#include "KivFont.h"
-#include "KivPen.h"
-#include "KivColor.h"
-#include "KivMath.h"
-#include "RichTextFont.h"
-#include "RichTextImages.h"
-#include "RichTextStacks.h"
-#include "RichTextText.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/contract/KivCanvas.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/html/RichTextFont.h"
+#include "kiv/html/RichTextImages.h"
+#include "kiv/html/RichTextStacks.h"
+#include "kiv/html/RichTextText.h"
 
 namespace kiv {
 

@@ -2,9 +2,9 @@
 // One pass of the rich-text interpreter over a canvas: draws or only measures.
 #include <QString>
 
-#include "KivTypes.h"
-#include "RichTextTags.h"
-#include "RichTextTokenizer.h"
+#include "kiv/platform/KivTypes.h"
+#include "kiv/html/RichTextTags.h"
+#include "kiv/html/RichTextTokenizer.h"
 
 namespace kiv {
 

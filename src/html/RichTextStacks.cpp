@@ -1,4 +1,4 @@
-#include "RichTextStacks.h"
+#include "kiv/html/RichTextStacks.h"
 
 #include <utility>
 

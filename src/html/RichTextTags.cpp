@@ -1,4 +1,4 @@
-#include "RichTextTags.h"
+#include "kiv/html/RichTextTags.h"
 
 #include <QHash>
 

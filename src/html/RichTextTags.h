@@ -2,7 +2,7 @@
 // The tags the renderer understands, recognised from a tag token.
 #include <QString>
 
-#include "PlatformFont.h"
+#include "kiv/canvas/attributes/PlatformFont.h"
 
 namespace kiv {
 

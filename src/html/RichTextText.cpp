@@ -1,4 +1,4 @@
-#include "RichTextText.h"
+#include "kiv/html/RichTextText.h"
 
 namespace kiv {
 

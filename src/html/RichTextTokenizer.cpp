@@ -1,4 +1,4 @@
-#include "RichTextTokenizer.h"
+#include "kiv/html/RichTextTokenizer.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "KivAlign.h"
+#include "kiv/platform/KivAlign.h"
 
 #include <QWidget>
 #include <algorithm>

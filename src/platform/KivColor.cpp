@@ -1,8 +1,8 @@
-#include "KivColor.h"
+#include "kiv/platform/KivColor.h"
 
 #include <algorithm>
 
-#include "KivMath.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 

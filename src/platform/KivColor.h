@@ -2,7 +2,7 @@
 // Helpers for TAlphaColor values and their conversion to Qt colours.
 #include <QColor>
 
-#include "KivTypes.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

@@ -1,11 +1,11 @@
-#include "KivControl.h"
+#include "kiv/platform/KivControl.h"
 
 #include <QCursor>
 #include <QDrag>
 #include <QMimeData>
 
-#include "KivControlWidget.h"
-#include "KivMath.h"
+#include "kiv/platform/KivControlWidget.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 

@@ -12,13 +12,13 @@
 #include <exception>
 #include <functional>
 
-#include "KivAlign.h"
-#include "KivCursor.h"
-#include "KivDrag.h"
-#include "KivExceptionHandler.h"
-#include "KivGesture.h"
-#include "KivInput.h"
-#include "KivTypes.h"
+#include "kiv/platform/KivAlign.h"
+#include "kiv/platform/KivCursor.h"
+#include "kiv/platform/KivDrag.h"
+#include "kiv/platform/KivExceptionHandler.h"
+#include "kiv/platform/KivGesture.h"
+#include "kiv/platform/KivInput.h"
+#include "kiv/platform/KivTypes.h"
 
 class QPainter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "KivControlWidget.h"
+#include "kiv/platform/KivControlWidget.h"
 
 #include <QApplication>
 #include <QGestureEvent>
@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QStyleHints>
 
-#include "KivControl.h"
+#include "kiv/platform/KivControl.h"
 
 namespace kiv {
 

@@ -4,9 +4,9 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "KivDrag.h"
-#include "KivGesture.h"
-#include "KivInput.h"
+#include "kiv/platform/KivDrag.h"
+#include "kiv/platform/KivGesture.h"
+#include "kiv/platform/KivInput.h"
 
 class QGestureEvent;
 class QNativeGestureEvent;

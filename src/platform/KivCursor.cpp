@@ -1,4 +1,4 @@
-#include "KivCursor.h"
+#include "kiv/platform/KivCursor.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "KivExceptionHandler.h"
+#include "kiv/platform/KivExceptionHandler.h"
 
 #include <cstdio>
 #include <utility>

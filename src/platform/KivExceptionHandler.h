@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "KivMath.h"
-#include "KivTypes.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "KivGesture.h"
+#include "kiv/platform/KivGesture.h"
 
 namespace kiv {
 

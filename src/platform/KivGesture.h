@@ -1,6 +1,6 @@
 #pragma once
 // Interactive gestures as a control receives them.
-#include "KivTypes.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Platform-neutral input values: mouse buttons and the shift state that
 // mouse, wheel and key operations of a control receive.
-#include "EnumSet.h"
+#include "kiv/platform/EnumSet.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "KivKeys.h"
+#include "kiv/platform/KivKeys.h"
 
 #include <Qt>
 

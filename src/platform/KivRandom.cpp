@@ -1,4 +1,4 @@
-#include "KivRandom.h"
+#include "kiv/platform/KivRandom.h"
 
 #include <chrono>
 #include <random>

@@ -1,9 +1,9 @@
-#include "SystemFont.h"
+#include "kiv/platform/SystemFont.h"
 
 #include <QFont>
 #include <QGuiApplication>
 
-#include "KivMath.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 namespace {

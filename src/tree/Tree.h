@@ -8,15 +8,15 @@
 #include <functional>
 #include <memory>
 
-#include "KivPanelExtended.h"
-#include "ShapeNameIndex.h"
-#include "TreeDragDrop.h"
-#include "TreeEvents.h"
-#include "TreeFormats.h"
-#include "TreeLists.h"
-#include "TreeSelection.h"
-#include "TreeTextEditor.h"
-#include "TreeTypes.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/tree/control/ShapeNameIndex.h"
+#include "kiv/tree/control/TreeDragDrop.h"
+#include "kiv/tree/control/TreeEvents.h"
+#include "kiv/tree/paint/TreeFormats.h"
+#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/control/TreeSelection.h"
+#include "kiv/tree/control/TreeTextEditor.h"
+#include "kiv/tree/TreeTypes.h"
 
 namespace kiv {
 

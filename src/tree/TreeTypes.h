@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "EnumNames.h"
-#include "KivInput.h"
-#include "KivTypes.h"
+#include "kiv/component/EnumNames.h"
+#include "kiv/platform/KivInput.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

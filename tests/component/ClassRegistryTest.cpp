@@ -1,8 +1,8 @@
 // Finding classes by name for stored forms.
 #include <gtest/gtest.h>
 
-#include "ClassRegistry.h"
-#include "KivExceptions.h"
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/platform/KivExceptions.h"
 #include "TestClasses.h"
 
 namespace kiv::test {

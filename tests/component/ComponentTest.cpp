@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
-#include "KivExceptions.h"
+#include "kiv/component/Component.h"
+#include "kiv/platform/KivExceptions.h"
 #include "TestClasses.h"
 
 namespace kiv::test {

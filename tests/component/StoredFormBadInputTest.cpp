@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ClassRegistry.h"
-#include "KivExceptions.h"
-#include "StoredForm.h"
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/StoredForm.h"
 #include "TestClasses.h"
 
 namespace kiv::test {

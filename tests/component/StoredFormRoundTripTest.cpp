@@ -9,8 +9,8 @@
 #include <cmath>
 #include <limits>
 
-#include "KivExceptions.h"
-#include "StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/StoredForm.h"
 #include "TestClasses.h"
 
 namespace kiv::test {

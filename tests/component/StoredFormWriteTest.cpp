@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "KivExceptions.h"
-#include "StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/StoredForm.h"
 #include "TestClasses.h"
 
 namespace kiv::test {

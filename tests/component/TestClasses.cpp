@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ClassBuilder.h"
-#include "ClassRegistry.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/component/ClassRegistry.h"
 
 namespace kiv::test {
 

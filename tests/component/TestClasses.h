@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Collection.h"
-#include "Component.h"
-#include "EnumNames.h"
-#include "EnumSet.h"
+#include "kiv/component/Collection.h"
+#include "kiv/component/Component.h"
+#include "kiv/component/EnumNames.h"
+#include "kiv/platform/EnumSet.h"
 
 enum TTestColor { tcRed, tcGreen, tcBlue };
 enum TTestStyle { tsBold, tsItalic, tsUnderline };

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "KivFont.h"
-#include "KivMath.h"
-#include "KivPen.h"
-#include "KivRandom.h"
-#include "Tree.h"
-#include "TreeConnection.h"
-#include "TreeNodeShape.h"
-#include "TreeUtils.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivRandom.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/demo/TreeUtils.h"
 
 namespace kiv::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "RichText.h"
-#include "RichTextImages.h"
-#include "RichTextStacks.h"
+#include "kiv/html/RichText.h"
+#include "kiv/html/RichTextImages.h"
+#include "kiv/html/RichTextStacks.h"
 #include "RichTextTestCanvas.h"
 
 namespace kiv {

@@ -1,9 +1,9 @@
 // FONT attributes, the two FONT errors and the font descriptions on the font stack.
 #include <gtest/gtest.h>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 #include "RichTextFixture.h"
-#include "RichTextFont.h"
+#include "kiv/html/RichTextFont.h"
 
 namespace kiv {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <random>
 
-#include "KivExceptions.h"
-#include "KivMath.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivMath.h"
 #include "RichTextFixture.h"
-#include "RichTextFont.h"
+#include "kiv/html/RichTextFont.h"
 
 namespace kiv {
 namespace {

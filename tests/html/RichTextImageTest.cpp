@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RichTextFixture.h"
-#include "RichTextImages.h"
+#include "kiv/html/RichTextImages.h"
 
 namespace kiv {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "RichTextAttributes.h"
-#include "RichTextColor.h"
-#include "RichTextStacks.h"
-#include "RichTextText.h"
-#include "RichTextTokenizer.h"
+#include "kiv/html/RichTextAttributes.h"
+#include "kiv/html/RichTextColor.h"
+#include "kiv/html/RichTextStacks.h"
+#include "kiv/html/RichTextText.h"
+#include "kiv/html/RichTextTokenizer.h"
 
 namespace kiv {
 namespace {

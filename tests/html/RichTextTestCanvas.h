@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "KivFont.h"
+#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
 
 namespace kiv {

@@ -3,7 +3,7 @@
 #include <QNativeGestureEvent>
 
 #include "ControlFixture.h"
-#include "KivGesture.h"
+#include "kiv/platform/KivGesture.h"
 
 using namespace kiv;
 using namespace kiv::test;

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "KivExceptionHandler.h"
+#include "kiv/platform/KivExceptionHandler.h"
 #include "RecordingControl.h"
 
 namespace kiv::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "KivExceptionHandler.h"
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptionHandler.h"
+#include "kiv/platform/KivExceptions.h"
 
 using namespace kiv;
 using namespace std::chrono_literals;

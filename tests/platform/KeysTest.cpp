@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-#include "KivKeys.h"
+#include "kiv/platform/KivKeys.h"
 
 using namespace kiv;
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "KivColor.h"
-#include "KivMath.h"
-#include "KivRandom.h"
-#include "SystemFont.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/platform/KivRandom.h"
+#include "kiv/platform/SystemFont.h"
 
 using namespace kiv;
 

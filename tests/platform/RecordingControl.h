@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "KivControl.h"
+#include "kiv/platform/KivControl.h"
 
 namespace kiv::test {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Canvas3D.h"
-#include "KivExceptions.h"
-#include "Tree.h"
-#include "TreeFile.h"
-#include "TreeTextLoad.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/files/TreeFile.h"
+#include "kiv/tree/files/TreeTextLoad.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kivtree {
 

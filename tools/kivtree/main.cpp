@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "KivRandom.h"
+#include "kiv/platform/KivRandom.h"
 #include "KivTreeArgs.h"
 #include "KivTreeRender.h"
-#include "Tree.h"
-#include "TreeFile.h"
-#include "TreeUtils.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/files/TreeFile.h"
+#include "kiv/demo/TreeUtils.h"
 
 namespace {
 

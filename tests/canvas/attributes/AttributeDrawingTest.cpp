@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../contract/RecordingCanvas.h"
-#include "KivGradient.h"
-#include "KivShadow.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

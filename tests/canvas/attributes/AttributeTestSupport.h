@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "KivNotify.h"
-#include "Persistent.h"
+#include "kiv/canvas/attributes/KivNotify.h"
+#include "kiv/component/Persistent.h"
 
 namespace kiv::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AttributeTestSupport.h"
-#include "KivBrush.h"
-#include "KivExceptions.h"
-#include "KivPen.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivPen.h"
 
 namespace kiv {
 namespace {

@@ -3,10 +3,10 @@
 #include <QColor>
 
 #include "AttributeTestSupport.h"
-#include "KivCorners.h"
-#include "KivExceptions.h"
-#include "KivPicture.h"
-#include "KivShadow.h"
+#include "kiv/canvas/attributes/KivCorners.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 
 namespace kiv {
 namespace {

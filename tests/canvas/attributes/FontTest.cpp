@@ -3,9 +3,9 @@
 #include <map>
 
 #include "AttributeTestSupport.h"
-#include "KivExceptions.h"
-#include "KivFont.h"
-#include "SystemFont.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/platform/SystemFont.h"
 
 namespace kiv {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AttributeTestSupport.h"
-#include "KivExceptions.h"
-#include "KivGradient.h"
-#include "KivShadow.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 
 namespace kiv {
 namespace {

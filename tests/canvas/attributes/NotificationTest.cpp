@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "AttributeTestSupport.h"
-#include "KivCorners.h"
-#include "KivFont.h"
-#include "KivGradient.h"
-#include "KivPen.h"
-#include "KivShadow.h"
+#include "kiv/canvas/attributes/KivCorners.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 
 namespace kiv {
 namespace {

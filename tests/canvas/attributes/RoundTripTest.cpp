@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "AttributeTestSupport.h"
-#include "KivCorners.h"
-#include "KivExceptions.h"
-#include "KivFont.h"
-#include "KivGradient.h"
-#include "KivPen.h"
-#include "KivShadow.h"
-#include "StoredForm.h"
+#include "kiv/canvas/attributes/KivCorners.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv {
 namespace {

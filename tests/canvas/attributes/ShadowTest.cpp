@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AttributeTestSupport.h"
-#include "KivExceptions.h"
-#include "KivPen.h"
-#include "KivShadow.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 
 namespace kiv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "KivBrush.h"
-#include "KivFont.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
-#include "SystemFont.h"
-#include "View3DOptions.h"
+#include "kiv/platform/SystemFont.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

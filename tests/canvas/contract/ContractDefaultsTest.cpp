@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 #include "RecordingCanvas.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

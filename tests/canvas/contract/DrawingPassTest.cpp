@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "KivExceptions.h"
-#include "KivFont.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

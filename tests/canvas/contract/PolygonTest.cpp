@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingCanvas.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

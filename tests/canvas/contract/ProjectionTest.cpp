@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Projection.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/Projection.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {

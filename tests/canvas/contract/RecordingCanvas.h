@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Canvas3D.h"
-#include "KivPen.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/attributes/KivPen.h"
 
 namespace kiv::test {
 

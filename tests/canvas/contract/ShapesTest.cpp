@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "KivBrush.h"
-#include "KivCorners.h"
-#include "KivShadow.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/KivCorners.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "RecordingCanvas.h"
 
 namespace kiv {

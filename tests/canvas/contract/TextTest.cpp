@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "KivFont.h"
+#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
 
 namespace kiv {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 #include "RecordingCanvas.h"
 
 namespace kiv {

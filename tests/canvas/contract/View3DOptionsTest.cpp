@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "KivExceptions.h"
-#include "View3DOptions.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "ViewRecorder.h"
 
 namespace kiv {

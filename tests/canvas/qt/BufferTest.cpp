@@ -1,6 +1,6 @@
 // Buffered drawing: the pass into the canvas's own image, showing it, redrawing
 // from it, copying it, its pixels, and the state each pass starts from.
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 #include "QtCanvasFixture.h"
 
 namespace kiv::test {

@@ -1,6 +1,6 @@
 // Operations at a depth, through the view's projection.
 #include "QtCanvasFixture.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 namespace {

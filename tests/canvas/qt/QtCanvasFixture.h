@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <memory>
 
-#include "KivBrush.h"
-#include "KivCanvas3D.h"
-#include "KivColor.h"
-#include "KivFont.h"
-#include "KivPen.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
 
 namespace kiv::test {
 

@@ -2,7 +2,7 @@
 // draws anew; bitmaps of a clean buffer are copies of it; AutoRepaint.
 #include <gtest/gtest.h>
 
-#include "KivCanvas3D.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "PanelFixture.h"
 
 namespace kiv::test {

@@ -2,8 +2,8 @@
 // units, shadow and emboss, clamping, and a custom rectangle.
 #include <gtest/gtest.h>
 
-#include "KivPen.h"
-#include "KivShadow.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "PanelFixture.h"
 
 namespace kiv::test {

@@ -4,10 +4,10 @@
 
 #include <QPainter>
 
-#include "KivCanvas3D.h"
-#include "KivGradient.h"
-#include "KivPen.h"
-#include "KivShadow.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "PanelFixture.h"
 #include "RecordingCanvas.h"
 

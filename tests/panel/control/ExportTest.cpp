@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "KivExceptions.h"
+#include "kiv/platform/KivExceptions.h"
 #include "PanelFixture.h"
 
 namespace kiv::test {

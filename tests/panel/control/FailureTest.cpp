@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "KivCanvas3D.h"
-#include "KivExceptions.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/platform/KivExceptions.h"
 #include "PanelFixture.h"
 
 namespace kiv::test {

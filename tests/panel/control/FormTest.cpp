@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "KivForm.h"
+#include "kiv/panel/control/KivForm.h"
 
 namespace kiv {
 namespace {

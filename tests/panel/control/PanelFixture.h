@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "KivExceptionHandler.h"
-#include "KivPanelExtended.h"
-#include "View3DOptions.h"
+#include "kiv/platform/KivExceptionHandler.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 

@@ -2,18 +2,18 @@
 // forms with their extra and legacy properties, and multi-line text.
 #include <gtest/gtest.h>
 
-#include "ClassBuilder.h"
-#include "ClassRegistry.h"
-#include "KivForm.h"
-#include "KivPen.h"
-#include "KivPanning.h"
-#include "KivShadow.h"
-#include "KivZoom.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/panel/control/KivForm.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/panel/zoom/KivPanning.h"
+#include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/panel/zoom/KivZoom.h"
 #include "PanelFixture.h"
 #include "RecordingCanvas.h"
-#include "RichText.h"
-#include "StoredForm.h"
-#include "View3DOptions.h"
+#include "kiv/html/RichText.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 namespace {

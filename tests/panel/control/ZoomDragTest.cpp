@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 
-#include "KivPanning.h"
-#include "KivZoom.h"
+#include "kiv/panel/zoom/KivPanning.h"
+#include "kiv/panel/zoom/KivZoom.h"
 #include "PanelFixture.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "BackImage.h"
-#include "KivColor.h"
+#include "kiv/panel/background/BackImage.h"
+#include "kiv/platform/KivColor.h"
 #include "PanelDrawing.h"
-#include "StoredForm.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <functional>
 
-#include "KivPanelExtended.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 
 namespace kiv::test {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "KivCanvas3D.h"
-#include "KivPath.h"
-#include "KivShape.h"
-#include "StoredForm.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/canvas/qt/KivPath.h"
+#include "kiv/panel/shapes/KivShape.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv {
 namespace {

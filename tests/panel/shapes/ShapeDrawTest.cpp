@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "KivColor.h"
-#include "KivShape.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/panel/shapes/KivShape.h"
 #include "PanelDrawing.h"
 
 namespace kiv::test {

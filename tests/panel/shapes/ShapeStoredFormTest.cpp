@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "KivColor.h"
-#include "KivExceptions.h"
-#include "KivShape.h"
-#include "StoredForm.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/panel/shapes/KivShape.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv {
 namespace {

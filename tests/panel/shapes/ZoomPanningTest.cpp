@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "KivColor.h"
-#include "KivPanning.h"
-#include "KivZoom.h"
-#include "StoredForm.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/panel/zoom/KivPanning.h"
+#include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv {
 namespace {

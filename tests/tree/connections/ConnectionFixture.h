@@ -3,9 +3,9 @@
 // recorded by a test canvas.
 #include <gtest/gtest.h>
 
-#include "Tree.h"
-#include "TreeConnection.h"
-#include "TreeNodeShape.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 #include "TreeRecordingCanvas.h"
 
 namespace kiv::test {

@@ -1,7 +1,7 @@
 // Placement rules of connection points, editing and the stored point list.
 #include "ConnectionFixture.h"
-#include "KivExceptions.h"
-#include "StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv::test {
 namespace {

@@ -1,8 +1,8 @@
 // The explorer layout: where roots and children go, cross box centres, and
 // the lines of automatic connections.
-#include "ChildManager.h"
+#include "kiv/tree/layout/ChildManager.h"
 #include "ConnectionFixture.h"
-#include "KivMath.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv::test {
 namespace {

@@ -1,9 +1,9 @@
 // Legs, hit tolerances, curve sampling, leg and text angles and arrow heads.
 #include <gtest/gtest.h>
 
-#include "ArrowHead.h"
-#include "ConnectionHitTest.h"
-#include "ConnectionRoute.h"
+#include "kiv/tree/connection/ArrowHead.h"
+#include "kiv/tree/connection/ConnectionHitTest.h"
+#include "kiv/tree/connection/ConnectionRoute.h"
 
 namespace kiv {
 namespace {

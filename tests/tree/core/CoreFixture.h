@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
-#include "Tree.h"
-#include "TreeNodeShape.h"
+#include "kiv/component/Component.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::test {
 

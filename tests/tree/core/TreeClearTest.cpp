@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "TreeConnection.h"
-#include "View3DOptions.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 namespace {

@@ -2,9 +2,9 @@
 // and the first number the owner has free.
 #include <gtest/gtest.h>
 
-#include "ClassBuilder.h"
+#include "kiv/component/ClassBuilder.h"
 #include "CoreFixture.h"
-#include "PolygonShape.h"
+#include "kiv/tree/node/PolygonShape.h"
 
 namespace kiv {
 

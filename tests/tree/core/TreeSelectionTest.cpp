@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "TreeConnection.h"
+#include "kiv/tree/connection/TreeConnection.h"
 
 namespace kiv::test {
 namespace {

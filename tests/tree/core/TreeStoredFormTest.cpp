@@ -2,12 +2,12 @@
 // entries, and the shapes and connections it carries for its owner.
 #include <gtest/gtest.h>
 
-#include "ClassRegistry.h"
+#include "kiv/component/ClassRegistry.h"
 #include "CoreFixture.h"
-#include "PolygonShape.h"
-#include "StoredForm.h"
-#include "TreeConnection.h"
-#include "TreeGrid.h"
+#include "kiv/tree/node/PolygonShape.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/paint/TreeGrid.h"
 
 namespace kiv::test {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "ShapeAutoPosition.h"
-#include "TreeConnection.h"
-#include "TreeShapeBrush.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeShapeBrush.h"
 
 namespace kiv::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <ostream>
 
-#include "BuiltInPictures.h"
+#include "kiv/tree/node/BuiltInPictures.h"
 
 namespace kiv {
 namespace {

@@ -2,11 +2,11 @@
 // tests inside a tree, on a recording canvas (text 40 x 12 per line).
 #include <algorithm>
 
-#include "PolygonShape.h"
+#include "kiv/tree/node/PolygonShape.h"
 #include "TreeDrawingFixture.h"
-#include "TreePicture.h"
-#include "TreeSelection.h"
-#include "TreeStrings.h"
+#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/control/TreeSelection.h"
+#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

@@ -1,8 +1,8 @@
 // What nodes look like when the tree paints them on the Qt canvas.
-#include "KivGradient.h"
-#include "KivShadow.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "TreeDrawingFixture.h"
-#include "TreeSelection.h"
+#include "kiv/tree/control/TreeSelection.h"
 
 namespace kiv::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "ShapeImagePlacement.h"
+#include "kiv/tree/node/ShapeImagePlacement.h"
 
 namespace kiv {
 namespace {

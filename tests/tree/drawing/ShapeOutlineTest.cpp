@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ShapeOutline.h"
+#include "kiv/tree/node/ShapeOutline.h"
 
 namespace kiv {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ShapeTextLayout.h"
+#include "kiv/tree/node/ShapeTextLayout.h"
 
 namespace kiv {
 namespace {

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <memory>
 
-#include "KivBrush.h"
-#include "KivFont.h"
-#include "KivPen.h"
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
 #include "RecordingCanvas.h"
-#include "Tree.h"
-#include "TreeNodeShape.h"
-#include "TreeShapeBrush.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeShapeBrush.h"
 
 namespace kiv::test {
 

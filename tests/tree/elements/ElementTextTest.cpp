@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ElementsFixture.h"
-#include "KivFont.h"
-#include "TreeStrings.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Tree.h"
-#include "TreeNodeShape.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::test {
 

@@ -2,12 +2,12 @@
 // styles with less room inside, measured at 100 % zoom.
 #include <gtest/gtest.h>
 
-#include "Canvas3D.h"
+#include "kiv/canvas/contract/Canvas3D.h"
 #include "ElementsFixture.h"
-#include "KivFont.h"
-#include "KivPen.h"
-#include "TreeStrings.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ElementsFixture.h"
-#include "ShapeAutoPosition.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
 
 namespace kiv::test {
 namespace {

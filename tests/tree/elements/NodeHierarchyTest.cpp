@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ElementsFixture.h"
-#include "TreeConnection.h"
+#include "kiv/tree/connection/TreeConnection.h"
 
 namespace kiv::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <QImage>
 
 #include "ElementsFixture.h"
-#include "KivPicture.h"
-#include "TreeImageList.h"
-#include "TreeImagePool.h"
-#include "TreePicture.h"
+#include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/tree/node/TreeImageList.h"
+#include "kiv/tree/node/TreeImagePool.h"
+#include "kiv/tree/node/TreePicture.h"
 
 namespace kiv::test {
 namespace {

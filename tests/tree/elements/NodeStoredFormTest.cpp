@@ -5,14 +5,14 @@
 #include <QImage>
 
 #include "ElementsFixture.h"
-#include "KivExceptions.h"
-#include "KivPen.h"
-#include "PolygonShape.h"
-#include "ShapeAutoPosition.h"
-#include "StoredForm.h"
-#include "TreeImagePool.h"
-#include "TreePicture.h"
-#include "TreeStrings.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/node/PolygonShape.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/tree/node/TreeImagePool.h"
+#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

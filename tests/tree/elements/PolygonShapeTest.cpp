@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ElementsFixture.h"
-#include "KivExceptions.h"
-#include "PolygonShape.h"
-#include "ShapeAutoPosition.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/node/PolygonShape.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
 
 namespace kiv::test {
 namespace {

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "ClassBuilder.h"
+#include "kiv/component/ClassBuilder.h"
 #include "ElementsFixture.h"
-#include "KivPen.h"
-#include "TreeConnection.h"
-#include "TreeShapeBrush.h"
-#include "TreeStrings.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeShapeBrush.h"
+#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 

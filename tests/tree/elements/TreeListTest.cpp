@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "TreeLists.h"
+#include "kiv/tree/control/TreeLists.h"
 
 namespace kiv {
 namespace {

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "KivExceptions.h"
-#include "Tree.h"
-#include "TreeNodeShape.h"
-#include "TreeTextLoad.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/files/TreeTextLoad.h"
 
 namespace kiv::test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "KivExceptions.h"
-#include "Tree.h"
-#include "TreeConnection.h"
-#include "TreeNodeShape.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::test {
 namespace {

@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "KivExceptions.h"
-#include "KivFont.h"
-#include "KivPen.h"
-#include "Tree.h"
-#include "TreeConnection.h"
-#include "TreeFile.h"
-#include "TreeNodeShape.h"
-#include "TreeShapeBrush.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/files/TreeFile.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeShapeBrush.h"
 
 namespace kiv::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PaintFixture.h"
-#include "TreeAfterDrawEvent.h"
+#include "kiv/tree/control/TreeAfterDrawEvent.h"
 
 namespace kiv::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "KivPen.h"
-#include "Tree.h"
-#include "TreeConnection.h"
-#include "TreeNodeShape.h"
-#include "View3DOptions.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 

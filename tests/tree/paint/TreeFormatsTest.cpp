@@ -4,7 +4,7 @@
 #include <QPageSize>
 #include <QScreen>
 
-#include "KivMath.h"
+#include "kiv/platform/KivMath.h"
 #include "PaintFixture.h"
 
 namespace kiv::test {

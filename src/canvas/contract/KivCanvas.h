@@ -1,0 +1,222 @@
+#pragma once
+// TKivCanvas: the abstract canvas every element draws through. Elements set the
+// canvas pen, brush and font, then call its operations with coordinates in chart
+// space; a concrete canvas maps them onto a device.
+//
+// Operations without a base behaviour raise EAbstractError naming themselves, so
+// that a canvas implementing only part of the contract can still be created.
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kiv/canvas/contract/KivBasePath.h"
+#include "kiv/canvas/contract/KivBlend.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/platform/KivTypes.h"
+
+class QPainter;
+
+namespace kiv {
+
+class TKivBrush;
+class TKivCanvas;
+class TKivCorners;
+class TKivFont;
+class TKivPen;
+
+enum TCanvasStretchQuality : std::uint8_t { sqHigh, sqLow };
+enum TCanvasBackMode : std::uint8_t { cbmNone, cbmTransparent, cbmOpaque };
+
+// TextAlign values: a horizontal alignment, optionally plus TA_BOTTOM.
+constexpr int TA_LEFT = 0;
+constexpr int TA_RIGHT = 2;
+constexpr int TA_CENTER = 6;
+constexpr int TA_BOTTOM = 8;
+
+// Draws rich text at (X, Y) through the canvas; the rich-text library registers it.
+using TRichTextDraw = void (*)(TKivCanvas& Canvas, const QString& Text, int X, int Y);
+
+class TKivCanvas {
+ public:
+  TKivCanvas();
+  virtual ~TKivCanvas();
+  TKivCanvas(const TKivCanvas&) = delete;
+  TKivCanvas& operator=(const TKivCanvas&) = delete;
+
+  // The rich-text renderer used by TextOut with AllowHtml; none draws plain text.
+  static void SetRichTextRenderer(TRichTextDraw Renderer);
+  static TRichTextDraw RichTextRenderer();
+
+  // ---- virtual operations, in slot order ----
+  virtual void SetReferenceCanvas(QPainter* Value);
+  // Re-apply the canvas attributes to the device; a device canvas overrides these.
+  virtual void ApplyBrush(const TKivBrush& ABrush);
+  virtual void ApplyFont();
+  virtual void ApplyPen();
+  virtual void LineTo(int X, int Y);
+  virtual TAlphaColor BackColor() const;
+  virtual TCanvasBackMode BackMode() const;
+  virtual bool IsNoBMPGrid() const;
+  virtual bool Monochrome() const;
+  virtual TAlphaColor GetPixel(int X, int Y);
+  virtual bool SupportsFullRotation() const;
+  virtual bool SupportsXORMode() const;
+  virtual int TextAlign() const;
+  virtual bool UseBuffer() const;
+  virtual void SetBackColor(TAlphaColor Value);
+  virtual void SetBackMode(TCanvasBackMode Value);
+  virtual void ResetFastLine();
+  virtual void SetCharacterExtra(int Value);
+  virtual void SetMonochrome(bool Value);
+  virtual void SetPixel(int X, int Y, TAlphaColor Value);
+  virtual void SetTextAlign(int Value);
+  virtual void SetUseBuffer(bool Value);
+  virtual void AssignBrush(const TKivBrush& ABrush, TAlphaColor AColor, TAlphaColor ABackColor);
+  virtual void AssignVisiblePenColor(const TKivPen& APen, TAlphaColor AColor);
+  // Composes Transparency with the current one; no blend object on an alpha canvas.
+  virtual std::unique_ptr<TKivBlend> BeginBlending(const TRectF& R, TKivTransparency ATransparency);
+  // Restores the transparency saved by the matching BeginBlending.
+  virtual void EndBlending(std::unique_ptr<TKivBlend> Blend);
+  virtual void Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX,
+                   int EndY);
+  // Angles in degrees, counter-clockwise from the positive x axis.
+  virtual void Arc(int Left, int Top, int Right, int Bottom, double StartAngle, double EndAngle);
+  virtual void ArcTo(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4,
+                     bool ClockWise);
+  virtual void Donut(const TRectF& R, double StartAngle, double EndAngle, double HolePercent);
+  virtual void Donut(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle,
+                     double EndAngle, double HolePercent);
+  virtual void Draw(int X, int Y, const QImage& Graphic);
+  virtual void Ellipse(float X1, float Y1, float X2, float Y2);
+  virtual void FillRect(const TRectF& Rect);
+  // Width bevelled frames inside Rect, which comes back shrunk by Width.
+  virtual void Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width);
+  virtual void LineTo(float X, float Y);
+  virtual void MoveTo(float X, float Y);
+  virtual void Pie(const TRectF& R, double StartAngle, double EndAngle);
+  virtual void Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
+  virtual void Rectangle(float X0, float Y0, float X1, float Y1);
+  virtual void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
+  virtual void StretchDraw(const TRectF& Rect, const QImage& Graphic);
+  // Draws with the text's top-left at TextOrigin(X, Y, Text).
+  virtual void TextOut(float X, float Y, const QString& Text);
+  virtual int TextHeight(const QString& St);
+  virtual TPointF TextSize(const QString& St);
+  virtual int TextWidth(const QString& St);
+  virtual void ClipRectangle(const TRectF& Rect);
+  // Roundness is ignored.
+  virtual void ClipRectangle(const TRectF& Rect, float RoundX, float RoundY);
+  virtual void ClipEllipse(const TRectF& Rect, bool Inverted);
+  // Clips to the bounding rectangle of the first NumPoints points.
+  virtual void ClipPolygon(const TPointArray& Points, int NumPoints, bool DiffRegion);
+  virtual std::unique_ptr<TKivBasePath> CreatePath();
+  // Straight segments; Tension and Z are ignored.
+  virtual void Curve(const TPointArray& Points, float Tension, bool Closed, int Z);
+  virtual void DoHorizLine(float X0, float X1, float Y);
+  virtual void DoVertLine(float X, float Y0, float Y1);
+  virtual void EraseBackground(const TRectF& Rect);
+  virtual void GradientFill(const TRectF& Rect, TAlphaColor StartColor, TAlphaColor EndColor,
+                            TGradientDirection Direction, int Balance, int RadialX, int RadialY);
+  virtual void Invalidate();
+  virtual void Line(float X0, float Y0, float X1, float Y1);
+  virtual void Polyline(const TPointArray& Points);
+  virtual void Polygon(const TPointArray& Points);
+  virtual void PolygonConcave(const TPointArray& Points);
+  virtual void RotateLabel(int X, int Y, const QString& St, double RotDegree);
+  virtual void UnClipRectangle();
+
+  // ---- non-virtual operations ----
+  void AssignBrush(const TKivBrush& ABrush);
+  void AssignBrush(const TKivBrush& ABrush, TAlphaColor ABackColor);
+  void AssignBrushColor(const TKivBrush& ABrush, TAlphaColor AColor, TAlphaColor ABackColor);
+  void AssignVisiblePen(const TKivPen& APen);
+  // Copies AFont, its size scaled by FontZoom when text follows the zoom.
+  void AssignFont(const TKivFont& AFont);
+  // Black solid pen of width 1, opaque white solid brush, default black font.
+  void ResetState();
+  static std::uint8_t ColorAlpha(TAlphaColor AColor);
+  static TAlphaColor ColorFrom(TAlphaColor AColor, std::uint8_t Alpha);
+
+  // The outline of an arrow from FromPoint to ToPoint: a head ArrowHeight long
+  // and ArrowWidth wide, on a shaft ArrowPercent of the head's width. Seven
+  // points: tail, shaft end, head corner, tip, head corner, shaft end, tail.
+  static TPointArray GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint,
+                                    float ArrowWidth, float ArrowHeight, int ArrowPercent);
+  // Filled: a polygon; else the outline only.
+  void Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint, const TPointF& ToPoint,
+             float ArrowWidth, float ArrowHeight);
+
+  static bool IsConvexPolygon(const TPointArray& P);
+  // Replaces Points by their convex hull, clockwise on screen; false (and
+  // Points unchanged) when fewer than three points are given.
+  static bool ConvexHull(TPointArray& Points);
+
+  void Ellipse(const TRectF& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
+  void Rectangle(const TRectF& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  // The rectangle's outline as four lines.
+  void DoRectangle(const TRectF& Rect);
+  void LineTo(const TPointF& P) { LineTo(P.X, P.Y); }
+  void MoveTo(const TPointF& P) { MoveTo(P.X, P.Y); }
+  void Line(const TPointF& FromPoint, const TPointF& ToPoint);
+  // A rectangle whose corners are each round, bevelled or square.
+  void RoundRect(const TRectF& R, int X, int Y, const TKivCorners& ACorners);
+  // With AllowHtml the registered rich-text renderer draws the text.
+  void TextOut(float X, float Y, const QString& Text, bool AllowHtml);
+
+  // Top-left corner of a text drawn at (X, Y) under the current TextAlign.
+  TPointF TextOrigin(float X, float Y, const QString& Text);
+  // Opacity of every drawing operation: 1 - Transparency / 100.
+  double Opacity() const { return 1 - Transparency * 0.01; }
+
+  // ---- properties ----
+  TKivBrush& Brush() { return *FBrush; }
+  TKivFont& Font() { return *FFont; }
+  TKivPen& Pen() { return *FPen; }
+  TKivGradient& Gradient();
+  int FontHeight();
+  QPainter* ReferenceCanvas() const { return FCanvas; }
+  const TRectF& Bounds() const { return FBounds; }
+  void SetBounds(const TRectF& Value) { FBounds = Value; }
+  double FontZoom() const { return FFontZoom; }
+  void SetFontZoom(double Value) { FFontZoom = Value; }
+  bool Metafiling() const { return FMetafiling; }
+  void SetMetafiling(bool Value) { FMetafiling = Value; }
+  TCanvasStretchQuality StretchDrawQuality() const { return FStretchQuality; }
+  void SetStretchDrawQuality(TCanvasStretchQuality Value) { FStretchQuality = Value; }
+  bool SupportsAlpha() const { return FSupportsAlpha; }
+  bool SupportsConcave() const { return FSupportsConcave; }
+
+  // Current transparency percent applied to every operation.
+  TKivTransparency Transparency = 0;
+
+ protected:
+  [[noreturn]] static void Abstract(const char* Operation);
+  // Font copy with an explicit size, before the FontZoom rule.
+  void AssignFontSized(const TKivFont& AFont, float Size);
+  // Forgets every saved transparency and draws opaque again.
+  void ResetTransparency();
+
+  bool IChangingFont = false;
+  std::vector<TKivTransparency> ITranspStack;
+  bool FSupportsAlpha = true;
+  bool FSupportsConcave = true;
+  bool IZoomText = true;
+  bool IUseTextCenter = false;
+  TPointF ITextCenter;
+
+ private:
+  void ConnectAttributes();
+
+  TCanvasStretchQuality FStretchQuality = sqHigh;
+  bool FMetafiling = false;
+  std::unique_ptr<TKivBrush> FBrush;
+  QPainter* FCanvas = nullptr;
+  std::unique_ptr<TKivFont> FFont;
+  std::unique_ptr<TKivPen> FPen;
+  TRectF FBounds;
+  double FFontZoom = 100;
+};
+
+}  // namespace kiv

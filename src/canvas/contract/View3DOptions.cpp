@@ -1,0 +1,123 @@
+#include "kiv/canvas/contract/View3DOptions.h"
+
+#include <algorithm>
+
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/platform/KivControl.h"
+#include "kiv/platform/KivMath.h"
+
+namespace kiv {
+
+const TClassInfo& TView3DOptions::StaticClassInfo() {
+  using T = TView3DOptions;
+  static const TClassInfo Info =
+      TClassBuilder<T>("TView3DOptions", &TPersistent::StaticClassInfo())
+          .Integer("Elevation", &T::Elevation, &T::SetElevation,
+                   [](const T& O) { return O.Elevation() != 345; })
+          .Integer("FontZoom", &T::FontZoom, &T::SetFontZoom,
+                   [](const T& O) { return O.FontZoom() != 100; })
+          .Integer("HorizOffset", &T::HorizOffset, &T::SetHorizOffset,
+                   [](const T& O) { return O.HorizOffset() != 0; })
+          .Integer("OrthoAngle", &T::OrthoAngle, &T::SetOrthoAngle,
+                   [](const T& O) { return O.OrthoAngle() != 45; })
+          .Boolean("Orthogonal", &T::Orthogonal, &T::SetOrthogonal,
+                   [](const T& O) { return !O.Orthogonal(); })
+          .Integer("Perspective", &T::Perspective, &T::SetPerspective,
+                   [](const T& O) { return O.Perspective() != 15; })
+          .Integer("Rotation", &T::Rotation, &T::SetRotation,
+                   [](const T& O) { return O.Rotation() != 345; })
+          .Integer("Tilt", &T::Tilt, &T::SetTilt, [](const T& O) { return O.Tilt() != 0; })
+          .Integer("VertOffset", &T::VertOffset, &T::SetVertOffset,
+                   [](const T& O) { return O.VertOffset() != 0; })
+          .Integer("Zoom", &T::Zoom, &T::SetZoom, [](const T& O) { return O.Zoom() != 100; })
+          .Enum<TCanvasZoomText>("ZoomText", &T::ZoomText, &T::SetZoomText,
+                                 [](const T& O) { return O.ZoomText() != ztManual; })
+          .Build();
+  return Info;
+}
+
+TView3DOptions::TView3DOptions(TKivControl* AParent) : FParent(AParent) {}
+
+void TView3DOptions::Assign(const TPersistent& Source) {
+  const auto* S = dynamic_cast<const TView3DOptions*>(&Source);
+  if (!S) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  FElevation = S->FElevation;
+  FFontZoom = S->FFontZoom;
+  FHorizOffset = S->FHorizOffset;
+  FOrthoAngle = S->FOrthoAngle;
+  FOrthogonal = S->FOrthogonal;
+  FPerspective = S->FPerspective;
+  FRotation = S->FRotation;
+  FTilt = S->FTilt;
+  FVertOffset = S->FVertOffset;
+  FZoom = S->FZoom;
+  FZoomText = S->FZoomText;
+}
+
+bool TView3DOptions::BackFaced() const {
+  const int R = Rotation();
+  return !FOrthogonal && R > 90 && R < 270;
+}
+
+void TView3DOptions::Repaint() {
+  if (FParent) FParent->Repaint();
+}
+
+template <class T>
+bool TView3DOptions::Change(T& Field, T Value) {
+  if (Field == Value) return false;
+  Field = Value;
+  Repaint();
+  return true;
+}
+
+int TView3DOptions::Elevation() const { return Round(FElevation); }
+void TView3DOptions::SetElevation(int Value) { SetElevationFloat(Value); }
+int TView3DOptions::HorizOffset() const { return Round(FHorizOffset); }
+void TView3DOptions::SetHorizOffset(int Value) { SetHorizOffsetFloat(Value); }
+int TView3DOptions::Rotation() const { return Round(FRotation); }
+void TView3DOptions::SetRotation(int Value) { SetRotationFloat(Value); }
+int TView3DOptions::Tilt() const { return Round(FTilt); }
+void TView3DOptions::SetTilt(int Value) { SetTiltFloat(Value); }
+int TView3DOptions::VertOffset() const { return Round(FVertOffset); }
+void TView3DOptions::SetVertOffset(int Value) { SetVertOffsetFloat(Value); }
+int TView3DOptions::Zoom() const { return Round(FZoom); }
+void TView3DOptions::SetZoom(int Value) { SetZoomFloat(Value); }
+
+void TView3DOptions::SetFontZoom(int Value) { Change(FFontZoom, Value); }
+void TView3DOptions::SetOrthoAngle(int Value) { Change(FOrthoAngle, Value); }
+void TView3DOptions::SetOrthogonal(bool Value) { Change(FOrthogonal, Value); }
+void TView3DOptions::SetPerspective(int Value) { Change(FPerspective, std::min(Value, 100)); }
+
+void TView3DOptions::SetZoomText(TCanvasZoomText Value) {
+  if (static_cast<int>(Value) == -1) return;
+  Change(FZoomText, Value);
+}
+
+void TView3DOptions::SetElevationFloat(double Value) { Change(FElevation, Value); }
+void TView3DOptions::SetRotationFloat(double Value) { Change(FRotation, Value); }
+void TView3DOptions::SetTiltFloat(double Value) { Change(FTilt, Value); }
+
+void TView3DOptions::SetHorizOffsetFloat(double Value) {
+  if (Change(FHorizOffset, Value) && OnScrolled) OnScrolled(true);
+}
+
+void TView3DOptions::SetVertOffsetFloat(double Value) {
+  if (Change(FVertOffset, Value) && OnScrolled) OnScrolled(false);
+}
+
+void TView3DOptions::SetZOffset(double Value) {
+  if (Change(FZOffset, Value) && OnScrolled) OnScrolled(false);
+}
+
+void TView3DOptions::SetZoomFloat(double Value) {
+  if (FZoom == Value) return;
+  if (OnChangedZoom) OnChangedZoom(Round(Value));
+  FZoom = Value;
+  Repaint();
+}
+
+}  // namespace kiv

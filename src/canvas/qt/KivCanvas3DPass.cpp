@@ -1,0 +1,176 @@
+// TKivCanvas3D: the drawing pass, the off-screen buffer, its pixels, clipping
+// and the projection.
+#include <QSize>
+
+#include "kiv/canvas/qt/CanvasPaths.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/platform/KivMath.h"
+
+namespace kiv {
+
+// ---- drawing pass ----
+
+TRectF TKivCanvas3D::InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor,
+                                bool Is3D, const TRectF& UserRect) {
+  InitWindowState(A3DOptions, Is3D, UserRect);
+  FSavedClip.reset();
+  TRectF Result = UserRect;
+  if (FBufferedDisplay) {
+    const QSize Size(Round(UserRect.Width()), Round(UserRect.Height()));
+    EndBufferScene();
+    if (!FBitmap || FBitmap->size() != Size) {
+      FBitmap = std::make_unique<QImage>(Size, QImage::Format_ARGB32_Premultiplied);
+      FBitmap->fill(Qt::transparent);
+    }
+    if (!FBitmap->isNull()) FBufferPainter.begin(FBitmap.get());
+    SetReferenceCanvas(&FBufferPainter);
+    Result = TRectF{0, 0, float(Size.width()), float(Size.height())};
+  } else {
+    SetReferenceCanvas(DestCanvas);
+  }
+  BeginTransformGroup();
+  return Result;
+}
+
+void TKivCanvas3D::ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas,
+                             const TRectF& UserRect) {
+  EndTransformGroup();
+  if (FBufferedDisplay && FBitmap) {
+    EndBufferScene();
+    ShowBuffer(Round(UserRect.Left), Round(UserRect.Top), DestCanvas);
+    FDirty = false;
+  }
+  SetReferenceCanvas(DefaultCanvas);
+}
+
+// ---- buffer ----
+
+void TKivCanvas3D::SetUseBuffer(bool Value) {
+  if (FBufferedDisplay == Value) return;
+  FBufferedDisplay = Value;
+  if (!FBitmap) return;
+  if (Value) {
+    SetReferenceCanvas(&FBufferPainter);
+  } else {
+    if (!IKeepBitmap) FreeBuffer();
+    FDirty = true;
+  }
+}
+
+void TKivCanvas3D::EndBufferScene() {
+  if (FBufferPainter.isActive()) FBufferPainter.end();
+}
+
+void TKivCanvas3D::SetBitmap(std::unique_ptr<QImage> Value) {
+  EndBufferScene();
+  FBitmap = std::move(Value);
+}
+
+void TKivCanvas3D::FreeBuffer() { SetBitmap(nullptr); }
+
+void TKivCanvas3D::ShowBuffer(int X, int Y, QPainter* ACanvas) {
+  if (!FBitmap || !ACanvas || !ACanvas->isActive()) return;
+  ACanvas->save();
+  ACanvas->setOpacity(1);
+  ACanvas->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  ACanvas->drawImage(QPoint(X, Y), *FBitmap);
+  ACanvas->restore();
+}
+
+// A buffer that was freed cannot stand in for the drawing, clean or not.
+bool TKivCanvas3D::ReDrawBitmap() {
+  if (FDirty || !FBitmap) return false;
+  ShowBuffer(0, 0, ReferenceCanvas());
+  return true;
+}
+
+bool TKivCanvas3D::RenderToBitmap(QImage& ABitmap, const TRectF& R) {
+  if (FDirty || !FBufferedDisplay || !FBitmap) return false;
+  if (R != TRectF{0, 0, float(FBitmap->width()), float(FBitmap->height())}) return false;
+  ABitmap = FBitmap->copy();
+  return true;
+}
+
+// ---- pixels ----
+
+TAlphaColor TKivCanvas3D::GetPixel(int X, int Y) {
+  if (!FBitmap || !FBitmap->valid(X, Y)) return 0xFFFFFFFF;
+  return FBitmap->pixelColor(X, Y).rgba();
+}
+
+void TKivCanvas3D::SetPixel(int X, int Y, TAlphaColor Value) {
+  if (FBitmap && FBitmap->valid(X, Y)) FBitmap->setPixelColor(X, Y, QColor::fromRgba(Value));
+}
+
+// ---- clipping ----
+
+void TKivCanvas3D::ClipRectangle(const TRectF& Rect) {
+  RestoreClip();
+  QPainter* P = ReferenceCanvas();
+  if (!P || !P->isActive()) return;
+  FSavedClip = TSavedClip{P, P->hasClipping(), P->hasClipping() ? P->clipPath() : QPainterPath(),
+                          P->worldTransform()};
+  P->setClipRect(ToQRectF(Rect), Qt::IntersectClip);
+}
+
+void TKivCanvas3D::UnClipRectangle() { RestoreClip(); }
+
+void TKivCanvas3D::RestoreClip() {
+  if (!FSavedClip) return;
+  const TSavedClip Saved = std::move(*FSavedClip);
+  FSavedClip.reset();
+  QPainter* P = Saved.Painter;
+  // The clip belongs to the painter it was taken from, while it still paints.
+  if (P != ReferenceCanvas() || !P->isActive()) return;
+  if (!Saved.Enabled) {
+    P->setClipping(false);
+    return;
+  }
+  const QTransform Current = P->worldTransform();
+  P->setWorldTransform(Saved.Matrix);
+  P->setClipPath(Saved.Path);
+  P->setWorldTransform(Current);
+}
+
+void TKivCanvas3D::ClipCube(const TRectF& Rect, int MinZ, int MaxZ) {
+  if (!IProjection.Is3D) {
+    ClipRectangle(TRectF{Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom - 1});
+    return;
+  }
+  QPolygonF Hull;
+  for (const int Z : {MinZ, MaxZ})
+    for (const TPointF& Corner :
+         {Rect.TopLeft(), TPointF{Rect.Right, Rect.Top}, Rect.BottomRight(),
+          TPointF{Rect.Left, Rect.Bottom}})
+      Hull.append(ToQPointF(Calculate3DPosition(Corner, Z)));
+  const QRectF Bounds = Hull.boundingRect();
+  ClipRectangle(TRectF{float(Bounds.left()), float(Bounds.top()), float(Bounds.right()),
+                       float(Bounds.bottom())});
+}
+
+// ---- projection ----
+
+void TKivCanvas3D::Projection(int MaxDepth, const TRectF&, const TRectF& Rect) {
+  IProjection.Projection(MaxDepth, Rect, RotationCenter, View3DOptions());
+}
+
+void TKivCanvas3D::Calculate2DPosition(int& X, int& Y, int Z) {
+  IProjection.Calculate2DPosition(X, Y, Z);
+}
+
+TPointF TKivCanvas3D::Calculate3DPosition(int X, int Y, int Z) {
+  return IProjection.Calculate3DPosition(X, Y, Z);
+}
+
+TPointF TKivCanvas3D::Calculate3DPosition(float X, float Y, float Z) {
+  return IProjection.Calculate3DPosition(X, Y, Z);
+}
+
+void TKivCanvas3D::DisableRotation() {
+  FWas3D = IProjection.Is3D;
+  IProjection.Is3D = false;
+}
+
+void TKivCanvas3D::EnableRotation() { IProjection.Is3D = FWas3D; }
+
+}  // namespace kiv

@@ -1,0 +1,39 @@
+#pragma once
+// Events a panel broadcasts to its registered listeners.
+#include "kiv/platform/KivInput.h"
+#include "kiv/panel/control/PanelTypes.h"
+
+namespace kiv {
+
+class TCustomKivPanel;
+
+class TKivEvent {
+ public:
+  virtual ~TKivEvent() = default;
+  // Set by the panel just before the broadcast.
+  TCustomKivPanel* Sender = nullptr;
+};
+
+class TKivMouseEvent : public TKivEvent {
+ public:
+  TKivMouseEventKind Event = meDown;
+  TMouseButton Button = mbLeft;
+  TShiftState Shift;
+  // Local pixels of the panel.
+  float X = 0;
+  float Y = 0;
+};
+
+// View3D was switched.
+class TKivView3DEvent : public TKivEvent {};
+
+// The mouse left the panel.
+class TMouseLeaveEvent : public TKivEvent {};
+
+class IKivEventListener {
+ public:
+  virtual ~IKivEventListener() = default;
+  virtual void ReceiveEvent(TKivEvent& Event) = 0;
+};
+
+}  // namespace kiv

@@ -1,0 +1,18 @@
+#pragma once
+// TKivShape: the framed shape with its published properties, as chart tools
+// and stored forms use it.
+#include "kiv/panel/shapes/KivCustomShape.h"
+
+namespace kiv {
+
+class TKivShape : public TKivCustomShape {
+  KIV_PERSISTENT(TKivShape)
+
+ public:
+  using TKivCustomShape::TKivCustomShape;
+
+  // The class reference of TKivShape: a new shape on AOwner.
+  static std::unique_ptr<TKivCustomShape> CreateShape(TCustomKivPanel* AOwner);
+};
+
+}  // namespace kiv

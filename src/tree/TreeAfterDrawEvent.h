@@ -1,9 +1,0 @@
-#pragma once
-// The event a tree broadcasts to its listeners at the end of every paint.
-#include "KivPanelEvents.h"
-
-namespace kiv {
-
-class TTreeAfterDrawEvent : public TKivEvent {};
-
-}  // namespace kiv

@@ -1,0 +1,15 @@
+#pragma once
+// TConnectionFormat: the framed box drawn behind a connection's text; hidden
+// until made visible.
+#include "kiv/panel/shapes/KivCustomShape.h"
+
+namespace kiv {
+
+class TConnectionFormat : public TKivCustomShape {
+  KIV_PERSISTENT(TConnectionFormat)
+
+ public:
+  explicit TConnectionFormat(TCustomKivPanel* AOwner = nullptr);
+};
+
+}  // namespace kiv

@@ -1,0 +1,100 @@
+// The connection side of a node shape: creating connections to other nodes
+// and the points where they meet the node.
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/tree/connection/ShapeConnectionPoint.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+namespace {
+
+// Without owner when the tree keeps its elements ownerless; otherwise owned
+// by the node's owner and, when both nodes are named, named after them.
+TTreeConnection* NewConnection(TTreeNodeShape& From, TTreeNodeShape& To) {
+  TCustomTree* Tree = From.Tree();
+  if (Tree && Tree->NoOwnerShapes) {
+    const TClassInfo* Class = Tree->GlobalFormat().ConnectionClass;
+    if (!Class || !Class->Create) return new TTreeConnection(nullptr);
+    TComponent* Made = Class->Create(nullptr);
+    if (auto* Connection = dynamic_cast<TTreeConnection*>(Made)) return Connection;
+    delete Made;
+    return new TTreeConnection(nullptr);
+  }
+  auto* Connection = new TTreeConnection(From.Owner());
+  const std::string Name = From.Name() + "_" + To.Name();
+  if (!From.Name().empty() && !To.Name().empty() && From.Owner() && !From.Owner()->FindComponent(Name))
+    Connection->SetName(Name);
+  return Connection;
+}
+
+const TTreeConnection* FirstConnection(TTreeNodeShape* Node) {
+  if (!Node || !Node->ConnectionsIfAny() || Node->ConnectionsIfAny()->Count() == 0) return nullptr;
+  return Node->ConnectionsIfAny()->GetConnection(0);
+}
+
+}  // namespace
+
+TNodeConnectionList& TTreeNodeShape::Connections() {
+  if (!FConnections) FConnections = std::make_unique<TNodeConnectionList>();
+  return *FConnections;
+}
+
+TTreeConnection* TTreeNodeShape::AddConnection(TTreeNodeShape* AToShape) {
+  if (FConnections)
+    if (TTreeConnection* Existing = FConnections->ToShape(AToShape)) return Existing;
+  TCustomTree* ATree = Tree();
+  if (ATree && ATree->OnAddingConnection) {
+    bool Add = true;
+    ATree->OnAddingConnection(this, AToShape, Add);
+    if (!Add) return nullptr;
+  }
+  TTreeConnection* Connection = NewConnection(*this, *AToShape);
+  if (ATree && ATree->AssignParent) {
+    const TTreeConnection* Model = FirstConnection(this);
+    if (!Model) Model = FirstConnection(Parent());
+    if (Model) Connection->FStyle = Model->Style();
+  }
+  Connections().Add(Connection);
+  Connection->FFromShape = this;
+  Connection->FToShape = AToShape;
+  AToShape->AddParentLink(this);
+  Connection->SetTree(ATree);
+  if (ATree) {
+    if (ATree->OnNewConnection) ATree->OnNewConnection(ATree, Connection);
+    ATree->Invalidate();
+  }
+  return Connection;
+}
+
+TTreeConnection* TTreeNodeShape::AddConnectionObject(TTreeNodeShape* AToShape, void* AData) {
+  TTreeConnection* Connection = AddConnection(AToShape);
+  if (Connection) Connection->SetData(AData);
+  return Connection;
+}
+
+void TTreeNodeShape::GetConnectionPos(TTreeNodeShape* AShape, float& AX, float& AY) {
+  TRectF R = AShape->Bounds();
+  const TKivPen& Pen = AShape->EffectiveBorder();
+  if (Pen.Visible()) {
+    R.Left -= Pen.Width() / 2;
+    R.Bottom -= Pen.Width() / 2;
+  }
+  CalcConnectionPoint(AX, AY, R.Left, R.Top, R.Right, R.Bottom);
+}
+
+void TTreeNodeShape::CalcConnectionPoint(float& AX, float& AY, float OL, float OT, float OR, float OB) {
+  TRectF Own = Bounds();
+  const TKivPen& Pen = EffectiveBorder();
+  if (Pen.Visible()) {
+    Own.Left -= Pen.Width() / 2;
+    Own.Bottom += Pen.Width() / 2;
+  }
+  const TPointF P = ShapeConnectionPoint(FStyle, Own, TRectF{OL, OT, OR, OB});
+  AX = P.X;
+  AY = P.Y;
+}
+
+}  // namespace kiv

@@ -1,0 +1,216 @@
+#include "kiv/tree/control/TreeLists.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+// ---- TTreeList ----
+
+void TTreeList::SetCapacity(int Value) {
+  Value = std::max(Value, 0);
+  if (Value == FCapacity) return;
+  auto NewList = Value > 0 ? std::make_unique<void*[]>(Value) : nullptr;
+  FCount = std::min(FCount, Value);
+  if (FCount > 0) std::memcpy(NewList.get(), FList.get(), sizeof(void*) * FCount);
+  FList = std::move(NewList);
+  FCapacity = Value;
+  IDelta = Value < 9 ? 4 : Value <= 64 ? 16 : Value / 4;
+}
+
+void TTreeList::Grow() { SetCapacity(FCapacity + (IDelta == 0 ? 4 : IDelta)); }
+
+void TTreeList::SetCount(int Value) {
+  Value = std::max(Value, 0);
+  if (Value > FCapacity) SetCapacity(Value);
+  for (int I = FCount; I < Value; ++I) FList[I] = nullptr;
+  FCount = Value;
+}
+
+int TTreeList::Add(void* Item) {
+  if (FCount == FCapacity) Grow();
+  FList[FCount] = Item;
+  return FCount++;
+}
+
+void TTreeList::Insert(int Index, void* Item) {
+  if (FCount == FCapacity) Grow();
+  std::memmove(&FList[Index + 1], &FList[Index], sizeof(void*) * (FCount - Index));
+  FList[Index] = Item;
+  ++FCount;
+}
+
+void TTreeList::Delete(int Index) {
+  --FCount;
+  std::memmove(&FList[Index], &FList[Index + 1], sizeof(void*) * (FCount - Index));
+}
+
+int TTreeList::Remove(const void* Item) {
+  const int Index = IndexOf(Item);
+  if (Index >= 0) Delete(Index);
+  return Index;
+}
+
+void TTreeList::Exchange(int Index1, int Index2) { std::swap(FList[Index1], FList[Index2]); }
+
+void TTreeList::Move(int CurIndex, int NewIndex) {
+  if (CurIndex == NewIndex) return;
+  void* Item = FList[CurIndex];
+  if (CurIndex < NewIndex)
+    std::memmove(&FList[CurIndex], &FList[CurIndex + 1], sizeof(void*) * (NewIndex - CurIndex));
+  else
+    std::memmove(&FList[NewIndex + 1], &FList[NewIndex], sizeof(void*) * (CurIndex - NewIndex));
+  FList[NewIndex] = Item;
+}
+
+void TTreeList::Clear() {
+  FCount = 0;
+  SetCapacity(0);
+}
+
+int TTreeList::IndexOf(const void* Item) const {
+  for (int I = 0; I < FCount; ++I)
+    if (FList[I] == Item) return I;
+  return -1;
+}
+
+// ---- TNodeShapeList ----
+
+TTreeNodeShape* TNodeShapeList::Clicked(int X, int Y) const {
+  for (int I = Count() - 1; I >= 0; --I)
+    if (GetShape(I)->Clicked(X, Y)) return GetShape(I);
+  return nullptr;
+}
+
+TTreeNodeShape* TNodeShapeList::Find(const QString& S, bool Partial) const {
+  for (int I = 0; I < Count(); ++I) {
+    const QString Text = GetShape(I)->SimpleText();
+    if (Partial ? Text.contains(S, Qt::CaseSensitive) : Text == S) return GetShape(I);
+  }
+  return nullptr;
+}
+
+TTreeNodeShape* TNodeShapeList::FindObject(const void* Value) const {
+  for (int I = 0; I < Count(); ++I)
+    if (GetShape(I)->Data() == Value) return GetShape(I);
+  return nullptr;
+}
+
+void TNodeShapeList::ForEach(const TNodeListForEachProc& Proc) const {
+  for (int I = 0; I < Count(); ++I) Proc(GetShape(I));
+}
+
+namespace {
+
+// Only the letters a to z change, so that the order stays ordinal.
+QString UpperAsciiLetters(QString S) {
+  for (QChar& C : S)
+    if (C >= u'a' && C <= u'z') C = QChar(C.unicode() - (u'a' - u'A'));
+  return S;
+}
+
+}  // namespace
+
+int TNodeShapeList::Compare(int I, int J, bool AscendingOrder, bool IgnoreCase) const {
+  if (ITree && ITree->OnSortCompare) {
+    int Result = 1;
+    ITree->OnSortCompare(GetShape(I), GetShape(J), Result);
+    return Result;
+  }
+  QString A = GetShape(I)->SimpleText();
+  QString B = GetShape(J)->SimpleText();
+  if (IgnoreCase) {
+    A = UpperAsciiLetters(std::move(A));
+    B = UpperAsciiLetters(std::move(B));
+  }
+  const int Order = A.compare(B, Qt::CaseSensitive);
+  const int Result = Order < 0 ? -1 : Order > 0 ? 1 : 0;
+  return AscendingOrder ? Result : -Result;
+}
+
+void TNodeShapeList::ExchangeShapes(int I, int J) {
+  TTreeNodeShape* A = GetShape(I);
+  TTreeNodeShape* B = GetShape(J);
+  std::swap(A->FBrotherIndex, B->FBrotherIndex);
+  Exchange(I, J);
+}
+
+void TNodeShapeList::QuickSort(int L, int R, bool AscendingOrder, bool IgnoreCase) {
+  int I;
+  do {
+    I = L;
+    int J = R;
+    int P = (L + R) / 2;
+    do {
+      // The bounds keep an inconsistent OnSortCompare from running off the list.
+      while (I < R && Compare(I, P, AscendingOrder, IgnoreCase) < 0) ++I;
+      while (J > L && Compare(J, P, AscendingOrder, IgnoreCase) > 0) --J;
+      if (I <= J) {
+        if (I != J) ExchangeShapes(I, J);
+        if (P == I)
+          P = J;
+        else if (P == J)
+          P = I;
+        ++I;
+        --J;
+      }
+    } while (I <= J);
+    if (L < J) QuickSort(L, J, AscendingOrder, IgnoreCase);
+    L = I;
+  } while (I < R);
+}
+
+void TNodeShapeList::Sort(bool AscendingOrder, bool IgnoreCase) {
+  if (Count() > 1) QuickSort(0, Count() - 1, AscendingOrder, IgnoreCase);
+  if (ITree) ITree->Invalidate();
+}
+
+// ---- TTreeShapeList ----
+
+void TTreeShapeList::SetVisible(bool Value) {
+  if (FVisible == Value) return;
+  FVisible = Value;
+  if (Tree()) Tree()->Invalidate();
+}
+
+TTreeNodeShape* TTreeShapeList::AddChild(TTreeNodeShape* Node, const QString& Text) const {
+  return Node ? Node->AddChild(Text) : Tree()->AddRoot(Text);
+}
+
+void TTreeShapeList::Assign(const TTreeShapeList& Source) {
+  if (&Source == this) return;
+  // The shapes replaced are destroyed: a shape left out of the list would
+  // stay a root of the tree that nothing destroys.
+  Tree()->Clear();
+  // A root's clone brings the clones of its whole sub-tree.
+  const TNodeShapeList& Roots = Source.Tree()->Roots();
+  for (int I = 0; I < Roots.Count(); ++I) Tree()->AddCloneShape(Roots.GetShape(I));
+}
+
+// ---- TNodeConnectionList ----
+
+void TNodeConnectionList::ForEach(const TConnListForEachProc& Proc) const {
+  for (int I = 0; I < Count(); ++I) Proc(GetConnection(I));
+}
+
+// ---- TTreeConnectionList ----
+
+TTreeConnectionList::TTreeConnectionList(TCustomTree* ATree)
+    : FControlVector(std::make_unique<TTreeConnectionPen>()), ITree(ATree) {}
+
+TTreeConnectionList::~TTreeConnectionList() = default;
+
+void TTreeConnectionList::SetSelected(TTreeConnection* Value) {
+  if (Value == FSelected) return;
+  if (TTreeConnection* Old = std::exchange(FSelected, nullptr)) {
+    if (!ITree->Destroying() && ITree->OnUnSelectConnection) ITree->OnUnSelectConnection(Old);
+  }
+  FSelected = Value;
+  if (Value && ITree->OnSelectConnection) ITree->OnSelectConnection(Value);
+  ITree->Invalidate();
+}
+
+}  // namespace kiv

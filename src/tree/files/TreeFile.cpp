@@ -1,0 +1,173 @@
+#include "kiv/tree/files/TreeFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/component/StoredFormWriter.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/files/TreeFileGlobalFormat.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr char GlobalFormatName[] = "GlobalFormat";
+// Larger files are refused rather than loaded into memory.
+constexpr qint64 MaxDiagramFileSize = qint64(1) << 30;
+
+void RegisterTreeFileClasses() {
+  static const bool Registered = [] {
+    RegisterTreeClasses();
+    RegisterClass(TTreeGlobalFormat::StaticClassInfo());
+    return true;
+  }();
+  (void)Registered;
+}
+
+std::string LowerName(std::string_view Name) {
+  std::string Lower(Name);
+  std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+  return Lower;
+}
+
+// Gives every element of a tree a name of its own for the time of a write,
+// so that parents and connection ends can be written as references, and
+// puts the old names back at the end.
+class TElementNames {
+ public:
+  explicit TElementNames(const TCustomTree& Tree) {
+    std::vector<TCustomTreeElement*> Elements;
+    for (int I = 0; I < Tree.Shapes().Count(); ++I) Elements.push_back(Tree.Shapes().GetShape(I));
+    for (int I = 0; I < Tree.Connections().Count(); ++I) Elements.push_back(Tree.Connections().GetConnection(I));
+    FUsed.insert(LowerName(Tree.Name()));
+    FUsed.insert(LowerName(GlobalFormatName));
+    for (TCustomTreeElement* Element : Elements)
+      if (!Element->Name().empty()) FUsed.insert(LowerName(Element->Name()));
+    std::unordered_set<std::string> Taken{LowerName(Tree.Name()), LowerName(GlobalFormatName)};
+    int Next = 1;
+    for (TCustomTreeElement* Element : Elements) {
+      if (!Element->Name().empty() && Taken.insert(LowerName(Element->Name())).second) continue;
+      const bool IsShape = dynamic_cast<TTreeNodeShape*>(Element) != nullptr;
+      std::string NewName = FreeName(IsShape ? "Shape" : "Connection", Element, Next);
+      Taken.insert(LowerName(NewName));
+      FRenamed.emplace_back(Element, Element->Name());
+      Element->SetName(NewName);
+    }
+  }
+
+  ~TElementNames() {
+    for (auto& [Element, OldName] : FRenamed) Element->SetName(OldName);
+  }
+
+  TElementNames(const TElementNames&) = delete;
+  TElementNames& operator=(const TElementNames&) = delete;
+
+ private:
+  // The first Base<n>, from Next on, that no element and no owner uses.
+  std::string FreeName(const std::string& Base, const TComponent* Element, int& Next) {
+    for (;; ++Next) {
+      std::string Candidate = Base + std::to_string(Next);
+      if (FUsed.contains(LowerName(Candidate))) continue;
+      if (Element->Owner() && Element->Owner()->FindComponent(Candidate)) continue;
+      FUsed.insert(LowerName(Candidate));
+      return Candidate;
+    }
+  }
+
+  std::unordered_set<std::string> FUsed;
+  std::vector<std::pair<TComponent*, std::string>> FRenamed;
+};
+
+std::string FileError(const char* Action, const QString& Path, const QString& Reason) {
+  return std::string(Action) + " " + Path.toStdString() + ": " + Reason.toStdString();
+}
+
+// Formats of the global-format blocks go straight into the tree; the blocks
+// themselves are no part of the diagram.
+void DropGlobalFormatBlocks(TCustomTree& Tree) {
+  for (int I = Tree.ComponentCount() - 1; I >= 0; --I)
+    if (auto* Block = dynamic_cast<TTreeGlobalFormat*>(Tree.Components(I))) delete Block;
+}
+
+// A component of the stand-in whose name the tree would still hold after
+// Clear: reading into the tree would fail half-way, so refuse now.
+void CheckNamesFree(const TCustomTree& Tree, const TCustomTree& StandIn) {
+  for (int I = 0; I < StandIn.ComponentCount(); ++I) {
+    const TComponent* Existing = Tree.FindComponent(StandIn.Components(I)->Name());
+    if (Existing && !dynamic_cast<const TCustomTreeElement*>(Existing) &&
+        !dynamic_cast<const TTreeGlobalFormat*>(Existing))
+      throw EReadError("A component named " + Existing->Name() + " already exists");
+  }
+}
+
+}  // namespace
+
+std::string WriteTreeToString(const TCustomTree& Tree) {
+  const TElementNames Names(Tree);
+  TStoredFormWriter Writer;
+  const std::string Header =
+      "object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n";
+  Writer.WriteProperties(Tree, std::string(), 2);
+  TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
+  GlobalFormat.SetName(GlobalFormatName);
+  Writer.WriteComponent(GlobalFormat, 2);
+  for (int I = 0; I < Tree.Shapes().Count(); ++I) Writer.WriteComponent(*Tree.Shapes().GetShape(I), 2);
+  for (int I = 0; I < Tree.Connections().Count(); ++I)
+    Writer.WriteComponent(*Tree.Connections().GetConnection(I), 2);
+  return Header + Writer.Text() + "end\n";
+}
+
+void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName) {
+  const std::string Text = WriteTreeToString(Tree);
+  QSaveFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly)) throw EFileError(FileError("Cannot create", FileName, File.errorString()));
+  const auto Size = qint64(Text.size());
+  if (File.write(Text.data(), Size) != Size || !File.commit())
+    throw EFileError(FileError("Cannot write", FileName, File.errorString()));
+}
+
+void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
+  RegisterTreeFileClasses();
+  // A first reading into a stand-in finds any fault before the tree changes.
+  const std::unique_ptr<TComponent> Read = ReadComponentFromString(Text);
+  auto* StandIn = dynamic_cast<TCustomTree*>(Read.get());
+  if (!StandIn || Read->ClassName() != Tree.ClassName())
+    throw EReadError("expected a diagram of class " + Tree.ClassName() + ", found " + Read->ClassName());
+  CheckNamesFree(Tree, *StandIn);
+  Tree.BeginUpdate();
+  TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
+  Tree.Clear();
+  // Formats the text leaves at their defaults come from the stand-in too.
+  Tree.Assign(*StandIn);
+  AssignGlobalFormat(Tree.GlobalFormat(), StandIn->GlobalFormat());
+  ReadComponentInto(Tree, Text);
+  DropGlobalFormatBlocks(Tree);
+}
+
+void LoadTreeFromFile(TCustomTree& Tree, const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly)) throw EFileError(FileError("Cannot open", FileName, File.errorString()));
+  if (File.size() > MaxDiagramFileSize)
+    throw EReadError(FileName.toStdString() + ": a diagram file larger than 1 GiB is refused");
+  const QByteArray Data = File.readAll();
+  if (File.error() != QFileDevice::NoError) throw EFileError(FileError("Cannot read", FileName, File.errorString()));
+  try {
+    ReadTreeFromString(Tree, std::string_view(Data.constData(), std::size_t(Data.size())));
+  } catch (const EReadError& E) {
+    throw EReadError(FileName.toStdString() + ": " + E.what());
+  }
+}
+
+}  // namespace kiv

@@ -1,0 +1,131 @@
+#include "kiv/tree/files/TreeTextLoad.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <optional>
+
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+namespace {
+
+bool StartsWith(const QByteArray& Bytes, std::initializer_list<unsigned char> Mark) {
+  if (Bytes.size() < qsizetype(Mark.size())) return false;
+  qsizetype I = 0;
+  for (const unsigned char B : Mark)
+    if (static_cast<unsigned char>(Bytes[I++]) != B) return false;
+  return true;
+}
+
+QString Decode(QStringConverter::Encoding Encoding, QByteArrayView Bytes) {
+  QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
+  return Decoder(Bytes);
+}
+
+// UTF-16 without a mark: plain text in it has a zero byte beside almost every
+// Latin character, on the high-byte side.
+std::optional<QStringConverter::Encoding> Utf16ByZeroBytes(const QByteArray& Bytes) {
+  if (Bytes.size() % 2 != 0) return std::nullopt;
+  qsizetype EvenZeros = 0, OddZeros = 0;
+  for (qsizetype I = 0; I < Bytes.size(); ++I)
+    if (Bytes[I] == 0) ++(I % 2 == 0 ? EvenZeros : OddZeros);
+  if (EvenZeros + OddZeros == 0) return std::nullopt;
+  return OddZeros >= EvenZeros ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+// A line's leading blanks (code 32 only; tabs are text).
+qsizetype LeadingBlanks(const QString& Line) {
+  qsizetype Count = 0;
+  while (Count < Line.size() && Line[Count] == u' ') ++Count;
+  return Count;
+}
+
+}  // namespace
+
+QString DecodeTextFile(const QByteArray& Bytes) {
+  const QByteArrayView View(Bytes);
+  if (StartsWith(Bytes, {0xEF, 0xBB, 0xBF})) return Decode(QStringConverter::Utf8, View.sliced(3));
+  if (StartsWith(Bytes, {0xFF, 0xFE})) return Decode(QStringConverter::Utf16LE, View.sliced(2));
+  if (StartsWith(Bytes, {0xFE, 0xFF})) return Decode(QStringConverter::Utf16BE, View.sliced(2));
+  if (const auto Utf16 = Utf16ByZeroBytes(Bytes)) return Decode(*Utf16, View);
+  QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString Text = Utf8(View);
+  if (!Utf8.hasError()) return Text;
+  if (Bytes.size() % 2 == 0) return Decode(QStringConverter::Utf16LE, View);
+  return QString::fromLatin1(Bytes);
+}
+
+QStringList SplitTextLines(const QString& Text) {
+  QStringList Lines;
+  qsizetype Start = 0;
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    if (Text[I] != u'\r' && Text[I] != u'\n') continue;
+    Lines.append(Text.sliced(Start, I - Start));
+    if (Text[I] == u'\r' && I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
+    Start = I + 1;
+  }
+  if (Start < Text.size()) Lines.append(Text.sliced(Start));
+  return Lines;
+}
+
+QStringList ReadTextFileLines(const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly))
+    throw EFileError("Cannot open " + FileName.toStdString() + ": " + File.errorString().toStdString());
+  const QByteArray Bytes = File.readAll();
+  if (File.error() != QFileDevice::NoError)
+    throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
+  return SplitTextLines(DecodeTextFile(Bytes));
+}
+
+TTreeNodeShape* TCustomTree::LoadFromStrings(const QStringList& Strings) {
+  TTemporaryValue<bool> NoFormatFromParents(AssignParent, false);
+  SetAutoRepaint(false);
+  TScopeExit Finish([this] {
+    SetAutoRepaint(true);
+    Invalidate();
+  });
+  // A new node at the level of Current: a brother, or a root beside a root.
+  const auto AddBeside = [this](TTreeNodeShape* Current, const QString& Text) {
+    return Current->Parent() ? Current->Parent()->AddChild(Text) : AddRoot(Text);
+  };
+  TTreeNodeShape* First = nullptr;
+  TTreeNodeShape* Current = nullptr;
+  qsizetype Level = 0;
+  for (const QString& Line : Strings) {
+    if (!First) {
+      // The first line is a root whatever its indentation, blanks included.
+      First = Current = AddRoot(Line);
+      continue;
+    }
+    const qsizetype Depth = LeadingBlanks(Line);
+    const QString Text = Line.sliced(Depth);
+    if (Depth == 0) {
+      Current = AddRoot(Text);
+      Level = 0;
+    } else if (Depth == Level) {
+      Current = AddBeside(Current, Text);
+    } else if (Depth > Level) {
+      // A deeper jump is still one level.
+      Current = Current->AddChild(Text);
+      ++Level;
+    } else {
+      while (Level > Depth) {
+        Current = Current->Parent();
+        --Level;
+      }
+      Current = AddBeside(Current, Text);
+    }
+  }
+  return First;
+}
+
+TTreeNodeShape* TCustomTree::LoadFromTextFile(const QString& FileName) {
+  return LoadFromStrings(ReadTextFileLines(FileName));
+}
+
+}  // namespace kiv

@@ -1,0 +1,44 @@
+// The layout side of a node shape: placing itself and its expanded subtree
+// through the tree's child layout manager, in one depth-first pass.
+#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
+  TCustomTree* ATree = Tree();
+  TChildManager* Manager = ATree ? ATree->GlobalFormat().ChildManager.get() : nullptr;
+  if (!Manager) return;
+  EnsureSize();
+  // Fields are written directly: the layout must not switch the automatic
+  // placement off, as a user's move does.
+  if (AutoPositionLeft()) {
+    const int X = Manager->XPosition(this, ABrotherIndex);
+    FX1 += X - FX0;
+    FX0 = X;
+  }
+  if (AutoPositionTop()) {
+    const int Y = Manager->YPosition(this, ABrotherIndex);
+    FY1 += Y - FY0;
+    FY0 = Y;
+  }
+  FAdjustedRect = {float(FX0), float(FY0), float(FX1), float(FY1)};
+  if (ATree->ShowImages && IImageWidth > 0) PlaceImage();
+  TTreeNodeCrossBox& Cross = ATree->CrossBox();
+  if (Cross.Visible() && Cross.Size() > 0 && HasCrossBox() && 2 * Cross.Size() > FAdjustedRect.Height()) {
+    FAdjustedRect.Top -= Cross.Size() / 2;
+    FAdjustedRect.Bottom += Cross.Size() / 2;
+  }
+  if (FExpanded)
+    for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->ReCalcPositions(I);
+  ATree->IncludeInTotalBounds(FAdjustedRect);
+}
+
+TPointF TTreeNodeShape::CalcXYCross(TTreeNodeShape* AParent) {
+  TCustomTree* ATree = Tree();
+  TChildManager* Manager = ATree ? ATree->GlobalFormat().ChildManager.get() : nullptr;
+  return Manager ? Manager->CalcXYCross(this, AParent) : TPointF{};
+}
+
+}  // namespace kiv

@@ -1,0 +1,91 @@
+#pragma once
+// TCustomTreeElement: what node shapes and connections share: the tree that
+// shows them, a text (a single string until more is needed), a font, a
+// cursor and user data. Sub-objects are created on first read.
+#include <QString>
+#include <memory>
+
+#include "kiv/component/Component.h"
+#include "kiv/platform/KivCursor.h"
+#include "kiv/tree/TreeTypes.h"
+
+namespace kiv {
+
+class TKivFont;
+
+class TCustomTreeElement : public TComponent {
+  KIV_PERSISTENT(TCustomTreeElement)
+
+ public:
+  explicit TCustomTreeElement(TComponent* AOwner);
+  ~TCustomTreeElement() override;
+
+  // ---- virtual operations, in slot order ----
+  // Change handler of every owned attribute: repaints the tree.
+  virtual void ElementChanged(TPersistent* Sender);
+  virtual void SetTree(TCustomTree* Value);
+  // Selection handles; none in the base.
+  virtual void DrawHandles() {}
+
+  TCustomTree* Tree() const { return FTree; }
+  // Asks the tree, if any, to repaint.
+  void Repaint();
+
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value) { FCursor = Value; }
+  void* Data() const { return FData; }
+  void SetData(void* Value) { FData = Value; }
+
+  // Created on first read, as a copy of the tree's global font.
+  TKivFont& Font();
+  const TKivFont* FontIfAny() const { return FFont.get(); }
+  // Copies Value into the (created) font; none destroys it.
+  void SetFont(const TKivFont* Value);
+  // The own font, else the tree's global font, else the own font, created.
+  const TKivFont& EffectiveFont();
+
+  // Created on first read; the single text string becomes its first line.
+  TTreeStrings& Text();
+  const TTreeStrings* TextIfAny() const { return FText.get(); }
+  // Copies Value into the (created) text; none destroys it.
+  void SetText(const TTreeStrings* Value);
+  QString SimpleText() const;
+  void SetSimpleText(const QString& Value);
+  int TextLineCount() const;
+  THorizTextAlign HorizTextAlign() const;
+  void SetHorizTextAlign(THorizTextAlign Value);
+  TVertTextAlign VertTextAlign() const;
+  void SetVertTextAlign(TVertTextAlign Value);
+
+  // ---- stored forms ----
+  // The tree is the parent; a stored element joins it once it is read.
+  TComponent* GetParentComponent() const override;
+  bool HasParent() const override { return true; }
+  void SetParentComponent(TComponent* Parent) override;
+  void Loaded() override;
+  // Reads the legacy HorizTextAlign and VertTextAlign entries.
+  void DefineProperties(TFiler& Filer) override;
+
+  // Cursor, data, font and text of another element.
+  void Assign(const TPersistent& Source) override;
+
+ protected:
+  // The text object for writing: created when the single string is not
+  // empty, so that a stored form carries it.
+  const TTreeStrings* StoredText() const;
+
+  TCursor FCursor = crDefault;
+  void* FData = nullptr;
+  std::unique_ptr<TKivFont> FFont;
+  QString FTextString;
+  mutable std::unique_ptr<TTreeStrings> FText;
+  TCustomTree* FTree = nullptr;
+
+ private:
+  TTreeStrings& EnsureText() const;
+
+  // The tree whose stored form is being read, joined in Loaded.
+  TCustomTree* ILoadingTree = nullptr;
+};
+
+}  // namespace kiv

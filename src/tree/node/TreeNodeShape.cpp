@@ -1,0 +1,898 @@
+#include "kiv/tree/node/TreeNodeShape.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <vector>
+
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeImageList.h"
+#include "kiv/tree/node/TreeImagePool.h"
+#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/node/TreeShapeBrush.h"
+#include "kiv/tree/node/TreeStrings.h"
+
+namespace kiv {
+
+namespace {
+
+// Styles whose outline leaves less room inside than their rectangle.
+bool NarrowStyle(TTreeShapeStyle Style) {
+  switch (Style) {
+    case tssCircle:
+    case tssDiamond:
+    case tssTriangleTop:
+    case tssTriangleBottom:
+    case tssTriangleLeft:
+    case tssTriangleRight:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsCheckedImage(TTreeNodeImageIndex Index) {
+  return Index == tiFolderCloseChecked || Index == tiChecked || Index == tiRadioChecked ||
+         Index == tiFolderRadioChecked;
+}
+
+// Copies Source into Mine (created by Make when missing), or drops Mine when
+// there is no source.
+template <class T, class TMake>
+void CopyOrRemove(std::unique_ptr<T>& Mine, const T* Source, TMake Make) {
+  if (!Source) {
+    Mine.reset();
+    return;
+  }
+  if (!Mine) Make();
+  Mine->Assign(*Source);
+}
+
+}  // namespace
+
+TTreeNodeShape::TTreeNodeShape(TComponent* AOwner) : TCustomTreeElement(AOwner) {
+  if (InitialListCapacity > 0) FChildren.SetCapacity(InitialListCapacity);
+}
+
+TTreeNodeShape::~TTreeNodeShape() {
+  TCustomTree* const OldTree = FTree;
+  const bool Clearing = OldTree && OldTree->Clearing();
+  if (OldTree && !Clearing) {
+    OldTree->ForgetShape(this);
+    OldTree->Shapes().Remove(this);
+    if (FSelected) OldTree->Selected().Drop(this);
+    if (!FParent) OldTree->Roots().Remove(this);
+  }
+  if (!Clearing) {
+    Clear();
+    // The connections that end here belong to other nodes.
+    std::vector<TTreeNodeShape*> Sources;
+    if (FParents)
+      for (int I = 0; I < FParents->Count(); ++I) Sources.push_back(FParents->GetShape(I));
+    else if (IParents0)
+      Sources.push_back(IParents0);
+    for (TTreeNodeShape* Source : Sources)
+      if (Source->FConnections) Source->FConnections->DeleteAllTo(this);
+    if (FParent) FParent->RemoveChild(this);
+  }
+  FConnections.reset();
+  FParents.reset();
+  if (OldTree && !OldTree->Destroying()) OldTree->Invalidate();
+}
+
+const TClassInfo& TTreeNodeShape::StaticClassInfo() {
+  using N = TTreeNodeShape;
+  static const TClassInfo Info =
+      TClassBuilder<N>("TTreeNodeShape", &TCustomTreeElement::StaticClassInfo())
+          .Object("AutoPosition", &N::AutoPositionIfAny,
+                  [](N& X) -> TTreeShapeAutoPosition& { return X.AutoPosition(); })
+          .Boolean("AutoSize", &N::AutoSize, &N::SetAutoSize, [](const N& X) { return !X.AutoSize(); })
+          .Color(
+              "BackColor", [](const N& X) { return X.BrushIfAny() ? X.BrushIfAny()->BackColor() : 0u; },
+              &N::SetBackColor, [](const N& X) { return X.BrushIfAny() && X.BrushIfAny()->BackColor() != 0; })
+          .Object("Border", &N::BorderIfAny, [](N& X) -> TKivPen& { return X.Border(); })
+          .Object("Brush", &N::BrushIfAny, [](N& X) -> TTreeShapeBrush& { return X.Brush(); })
+          .Boolean("Checked", &N::Checked, &N::SetChecked, [](const N& X) { return X.Checked(); })
+          .Color("Color", &N::Color, &N::SetColor, [](const N& X) { return X.Color() != 0xFFFFFFFF; })
+          .Object("Gradient", &N::GradientIfAny, [](N& X) -> TKivGradient& { return X.Gradient(); })
+          .Boolean("GradientClip", &N::GradientClip, &N::SetGradientClip,
+                   [](const N& X) { return !X.GradientClip(); })
+          .Object("Image", &N::ImageIfAny, [](N& X) -> TTreePicture& { return X.Image(); },
+                  [](const N& X) { return X.ImageIfAny() && X.ImageIndex() == tiNone && X.ImageListIndex() == -1; })
+          .Enum<TTreeImageAlignment>("ImageAlignment", &N::ImageAlignment, &N::SetImageAlignment,
+                                     [](const N& X) { return X.ImageAlignment() != iaAutomatic; })
+          .Integer("ImageHeight", &N::ImageHeight, &N::SetImageHeight, [](const N& X) { return X.ImageHeight() != 0; })
+          .Integer("ImageWidth", &N::ImageWidth, &N::SetImageWidth, [](const N& X) { return X.ImageWidth() != 0; })
+          .Integer("RoundSize", &N::RoundSize, &N::SetRoundSize, [](const N& X) { return X.RoundSize() != 3; })
+          .Object("Shadow", &N::ShadowIfAny, [](N& X) -> TKivShadow& { return X.Shadow(); })
+          .Enum<TTreeShapeStyle>("Style", &N::Style, &N::SetStyle, [](const N& X) { return X.Style() != tssRectangle; })
+          .Integer("Transparency", &N::Transparency, &N::SetTransparency,
+                   [](const N& X) { return X.Transparency() != 0; }, 0, 100)
+          .Boolean("Transparent", &N::Transparent, &N::SetTransparent, [](const N& X) { return X.Transparent(); })
+          .Boolean("Visible", &N::Visible, &N::SetVisible, [](const N& X) { return !X.Visible(); })
+          .Integer("X0", &N::X0, &N::SetX0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionLeft()); })
+          .Integer("Y0", &N::Y0, &N::SetY0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionTop()); })
+          .Integer("X1", &N::X1, &N::SetX1, [](const N& X) { return !X.AutoSize(); })
+          .Integer("Y1", &N::Y1, &N::SetY1, [](const N& X) { return !X.AutoSize(); })
+          .Boolean("Expanded", &N::Expanded, &N::SetExpanded, [](const N& X) { return X.Expanded(); })
+          .Enum<TTreeNodeImageIndex>("ImageIndex", &N::ImageIndex, &N::SetImageIndex,
+                                     [](const N& X) {
+                                       return X.ImageIndex() != tiFolderOpenClose &&
+                                              X.ImageIndex() <= tiFolderRadioUnChecked;
+                                     })
+          .Integer("ImageListIndex", &N::ImageListIndex, &N::SetImageListIndex,
+                   [](const N& X) { return X.ImageListIndex() != -1; })
+          .Component<N>("Parent", &N::Parent, &N::SetParent, [](const N& X) { return X.Parent() != nullptr; })
+          .Enum<TTreeNodeShapeShowCross>("ShowCross", &N::ShowCross, &N::SetShowCross,
+                                         [](const N& X) { return X.ShowCross() != scAuto; })
+          .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeNodeShape(Owner); })
+          .Build();
+  return Info;
+}
+
+// ---- change handling ----
+
+void TTreeNodeShape::ElementChanged(TPersistent* Sender) {
+  if (FAutoSize) IAutoSized = false;
+  TCustomTreeElement::ElementChanged(Sender);
+}
+
+void TTreeNodeShape::SetTree(TCustomTree* Value) {
+  if (Value == FTree) return;
+  if (FTree) {
+    FTree->Shapes().Remove(this);
+    if (!FParent) FTree->Roots().Remove(this);
+    if (FSelected) FTree->Selected().Drop(this);
+    if (Owner() == FTree) FTree->RemoveComponent(this);
+  }
+  FTree = Value;
+  FChildren.SetTree(Value);
+  if (FParents) FParents->SetTree(Value);
+  if (Value) {
+    Value->Shapes().Add(this);
+    // A node that joins a tree was in none of its lists, so a child needs no
+    // removal from Roots.
+    if (!FParent) {
+      Value->Roots().Add(this);
+      FBrotherIndex = -1;
+    }
+    if (FSelected) Value->Selected().Append(this);
+  }
+}
+
+// ---- geometry ----
+
+void TTreeNodeShape::EnsureSize() const {
+  if (!IAutoSized && FTree) const_cast<TTreeNodeShape*>(this)->RecalcSize(FTree->Canvas());
+}
+
+void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
+  // Measured at 100 % zoom: the size is in diagram units whatever the view.
+  ACanvas.AssignFont(EffectiveFont());
+  int W = 0;
+  if (FText) {
+    for (const QString& Line : FText->Lines()) W = std::max(W, ACanvas.TextWidth(Line));
+  } else if (!FTextString.isEmpty()) {
+    W = ACanvas.TextWidth(FTextString);
+  }
+  const TKivPen& Pen = EffectiveBorder();
+  const bool BorderShown = Pen.Visible();
+  const double TextW = W + 2 * ShapeTextMarginX;
+  const double H = double(ACanvas.TextHeight(QStringLiteral("W"))) * std::max(TextLineCount(), 1) + 1;
+  FX1 = FX0 + Round(TextW + (BorderShown ? 2.0 * Pen.Width() : 0.0));
+  FY1 = FY0 + Round(H + (BorderShown ? Pen.Width() - 1.0 : 0.0));
+  if (NarrowStyle(FStyle)) {
+    FX1 += Round(TextW);
+    FY1 += Round(H);
+  }
+  IAutoSized = true;
+}
+
+int TTreeNodeShape::X0() const {
+  EnsureSize();
+  return FX0;
+}
+
+int TTreeNodeShape::Y0() const {
+  EnsureSize();
+  return FY0;
+}
+
+int TTreeNodeShape::X1() const {
+  EnsureSize();
+  return FX1;
+}
+
+int TTreeNodeShape::Y1() const {
+  EnsureSize();
+  return FY1;
+}
+
+void TTreeNodeShape::SwitchAutoPositionOff(bool Left) {
+  TTreeShapeAutoPosition& Auto = AutoPosition();
+  (Left ? Auto.FNoLeft : Auto.FNoTop) = true;
+}
+
+void TTreeNodeShape::SetX0(int Value) {
+  if (Value != FX0) {
+    FX1 += Value - FX0;
+    FX0 = Value;
+    ElementChanged(this);
+  }
+  SwitchAutoPositionOff(true);
+}
+
+void TTreeNodeShape::SetY0(int Value) {
+  if (Value != FY0) {
+    FY1 += Value - FY0;
+    FY0 = Value;
+    ElementChanged(this);
+  }
+  SwitchAutoPositionOff(false);
+}
+
+void TTreeNodeShape::SetX1(int Value) {
+  if (Value == FX1) return;
+  SetAutoSize(false);
+  FX1 = Value;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetY1(int Value) {
+  if (Value == FY1) return;
+  SetAutoSize(false);
+  FY1 = Value;
+  ElementChanged(this);
+}
+
+float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + FTree->ChartBounds().Left; }
+
+float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + FTree->ChartBounds().Top; }
+
+TRectF TTreeNodeShape::Bounds() const {
+  const TRectF& CB = FTree->ChartBounds();
+  const int R = X1();
+  const int B = Y1();
+  return {FX0 + CB.Left, FY0 + CB.Top, R + CB.Left, B + CB.Top};
+}
+
+bool TTreeNodeShape::InsideTreeBounds() const {
+  return TCustomTree::RectsOverlap(Bounds(), FTree->VisibleBounds());
+}
+
+void TTreeNodeShape::SetAutoSize(bool Value) {
+  if (Value == FAutoSize) return;
+  FAutoSize = Value;
+  IAutoSized = !Value;
+  Repaint();
+}
+
+TTreeShapeAutoPosition& TTreeNodeShape::AutoPosition() {
+  if (!FAutoPosition)
+    FAutoPosition = std::make_unique<TTreeShapeAutoPosition>([this](TPersistent* S) { ElementChanged(S); });
+  return *FAutoPosition;
+}
+
+void TTreeNodeShape::SetAutoPosition(const TTreeShapeAutoPosition* Value) {
+  if (Value)
+    AutoPosition().Assign(*Value);
+  else
+    FAutoPosition.reset();
+  ElementChanged(FAutoPosition.get());
+}
+
+bool TTreeNodeShape::AutoPositionLeft() const { return !FAutoPosition || FAutoPosition->Left(); }
+
+bool TTreeNodeShape::AutoPositionTop() const { return !FAutoPosition || FAutoPosition->Top(); }
+
+void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
+  if (!FTree || !FTree->NegativeCoordinates) {
+    if (FX0 + OfsX < 0) OfsX = -FX0;
+    if (FY0 + OfsY < 0) OfsY = -FY0;
+  }
+  FX0 += OfsX;
+  FX1 += OfsX;
+  FY0 += OfsY;
+  FY1 += OfsY;
+  if (MoveChilds)
+    for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->MoveRelative(OfsX, OfsY, true);
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
+  if (FTree && FTree->OnMovingShape) FTree->OnMovingShape(this, DeltaX, DeltaY);
+  if (DeltaX == 0 && DeltaY == 0) return;
+  if (DeltaX != 0) AutoPosition().SetLeft(false);
+  if (DeltaY != 0) AutoPosition().SetTop(false);
+  MoveRelative(DeltaX, DeltaY, MoveChilds);
+}
+
+void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
+  if (FTree && FTree->OnResizingShape) FTree->OnResizingShape(this, ACorner, DeltaX, DeltaY);
+  if (DeltaX == 0 && DeltaY == 0) return;
+  EnsureSize();
+  const bool MoveLeft = ACorner == rcLeftTop || ACorner == rcLeftBottom || ACorner == rcLeft;
+  const bool MoveRight = ACorner == rcRightBottom || ACorner == rcRightTop || ACorner == rcRight;
+  const bool MoveTop = ACorner == rcLeftTop || ACorner == rcRightTop || ACorner == rcTop;
+  const bool MoveBottom = ACorner == rcRightBottom || ACorner == rcLeftBottom || ACorner == rcBottom;
+  if (MoveLeft) {
+    FX0 += DeltaX;
+    if (FX0 >= FX1) FX0 = FX1 - 1;
+  }
+  if (MoveRight) {
+    FX1 += DeltaX;
+    if (FX1 <= FX0) FX1 = FX0 + 1;
+  }
+  if (MoveTop) {
+    FY0 += DeltaY;
+    if (FY0 >= FY1) FY0 = FY1 - 1;
+  }
+  if (MoveBottom) {
+    FY1 += DeltaY;
+    if (FY1 <= FY0) FY1 = FY0 + 1;
+  }
+  SetAutoSize(false);
+  ElementChanged(this);
+}
+
+// ---- hierarchy ----
+
+void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
+  if (Value == this || Value == FParent || (Value && Value->FParent == this)) return;
+  const bool WasRoot = !FParent;
+  if (FParent) FParent->RemoveChild(this);
+  FParent = Value;
+  if (Value) {
+    FBrotherIndex = Value->FChildren.Add(this);
+    if (!FTree) {
+      FTree = Value->FTree;
+      FChildren.SetTree(FTree);
+    }
+    if (FTree && WasRoot) FTree->Roots().Remove(this);
+    FVisible = Value->FExpanded;
+  } else {
+    if (FTree) FTree->Roots().Add(this);
+    FBrotherIndex = -1;
+    FVisible = true;
+  }
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::RemoveChild(TTreeNodeShape* Child) {
+  int Index = Child->FBrotherIndex;
+  if (Index < 0 || Index >= FChildren.Count() || FChildren[Index] != Child) Index = FChildren.IndexOf(Child);
+  if (Index < 0) return;
+  for (int I = Index + 1; I < FChildren.Count(); ++I) --FChildren[I]->FBrotherIndex;
+  Child->FBrotherIndex = -1;
+  FChildren.Delete(Index);
+  if (FConnections) FConnections->DeleteAllTo(Child);
+}
+
+void TTreeNodeShape::SetBrotherIndex(int Value) {
+  if (Value == FBrotherIndex || !FParent || Value < 0 || Value >= FParent->Count()) return;
+  TNodeShapeList& Siblings = FParent->FChildren;
+  TTreeNodeShape* Other = Siblings[Value];
+  Siblings.Exchange(FBrotherIndex, Value);
+  Other->FBrotherIndex = FBrotherIndex;
+  FBrotherIndex = Value;
+  Repaint();
+}
+
+TTreeNodeShape* TTreeNodeShape::PreviousBrother() const {
+  return FParent && FBrotherIndex > 0 ? FParent->FChildren[FBrotherIndex - 1] : nullptr;
+}
+
+TTreeNodeShape* TTreeNodeShape::Root() {
+  TTreeNodeShape* Node = this;
+  while (Node->FParent) Node = Node->FParent;
+  return Node;
+}
+
+int TTreeNodeShape::Level() const {
+  int Result = 0;
+  for (const TTreeNodeShape* Node = FParent; Node; Node = Node->FParent) ++Result;
+  return Result;
+}
+
+TNodeShapeList& TTreeNodeShape::Parents() {
+  if (!FParents) {
+    FParents = std::make_unique<TNodeShapeList>(FTree);
+    if (IParents0) FParents->Add(std::exchange(IParents0, nullptr));
+  }
+  return *FParents;
+}
+
+void TTreeNodeShape::AddParentLink(TTreeNodeShape* AParent) {
+  if (FParents) {
+    FParents->Add(AParent);
+  } else if (IParents0) {
+    Parents().Add(AParent);
+  } else {
+    IParents0 = AParent;
+  }
+}
+
+void TTreeNodeShape::RemoveParentLink(TTreeNodeShape* AParent) {
+  if (FParents)
+    FParents->Remove(AParent);
+  else if (IParents0 == AParent)
+    IParents0 = nullptr;
+}
+
+TTreeNodeShape* TTreeNodeShape::AddChild(const QString& AText) {
+  TTreeNodeShape* Child = FTree->AddShape(FX0 + 19, 1, AText, this);
+  Repaint();
+  return Child;
+}
+
+TTreeNodeShape* TTreeNodeShape::AddChildObject(const QString& AText, void* AData) {
+  TTreeNodeShape* Child = AddChild(AText);
+  Child->SetData(AData);
+  return Child;
+}
+
+void TTreeNodeShape::MoveChildTo(TTreeNodeShape* Child, int Index) {
+  const int From = Child->FBrotherIndex;
+  FChildren.Move(From, Index);
+  for (int I = std::min(From, Index); I <= std::max(From, Index); ++I) FChildren[I]->FBrotherIndex = I;
+}
+
+TTreeNodeShape* TTreeNodeShape::AddChildFirst(const QString& AText) { return Insert(0, AText); }
+
+TTreeNodeShape* TTreeNodeShape::Insert(int Index, const QString& AText) {
+  TTreeNodeShape* Child = AddChild(AText);
+  MoveChildTo(Child, Index);
+  return Child;
+}
+
+TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
+  return FParent ? FParent->AddChild(AText) : nullptr;
+}
+
+void TTreeNodeShape::Clear() {
+  while (FChildren.Count() > 0) delete FChildren.First();
+  if (FConnections) FConnections->DestroyAll();
+}
+
+void TTreeNodeShape::SortChildsText(bool AscendingOrder, bool IgnoreCase) {
+  FChildren.Sort(AscendingOrder, IgnoreCase);
+}
+
+void TTreeNodeShape::BringToFront() {
+  if (FTree) {
+    TNodeShapeList& Siblings = FParent ? FParent->FChildren : FTree->Roots();
+    Siblings.Move(Siblings.IndexOf(this), Siblings.Count() - 1);
+    TTreeShapeList& All = FTree->Shapes();
+    All.Move(All.IndexOf(this), All.Count() - 1);
+  }
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SendToBack() {
+  if (FTree) {
+    TNodeShapeList& Siblings = FParent ? FParent->FChildren : FTree->Roots();
+    Siblings.Move(Siblings.IndexOf(this), 0);
+    TTreeShapeList& All = FTree->Shapes();
+    All.Move(All.IndexOf(this), 0);
+  }
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SelectChilds() {
+  for (int I = 0; I < FChildren.Count(); ++I) {
+    FChildren[I]->SetSelected(true);
+    FChildren[I]->SelectChilds();
+  }
+}
+
+// ---- state ----
+
+void TTreeNodeShape::SetExpanded(bool Value) {
+  if (Value == FExpanded) return;
+  if (FTree)
+    FTree->ExpandCollapse(this, Value);
+  else
+    FExpanded = Value;
+}
+
+void TTreeNodeShape::Collapse(bool Recursive) {
+  SetExpanded(false);
+  if (Recursive)
+    for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->Collapse(true);
+}
+
+void TTreeNodeShape::SetVisible(bool Value) {
+  if (Value == FVisible) return;
+  FVisible = Value;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetSelected(bool Value) {
+  if (Value == FSelected) return;
+  FSelected = Value;
+  if (!FTree) return;
+  if (Value)
+    FTree->Selected().Add(this);
+  else
+    FTree->Selected().Remove(this);
+}
+
+bool TTreeNodeShape::Checked() const { return FImageListIndex == -1 && IsCheckedImage(FImageIndex); }
+
+void TTreeNodeShape::SetChecked(bool Value) {
+  if (Value == Checked()) return;
+  if (HasCheckImage()) {
+    // The pairs are (checked, unchecked) at (odd, even) positions.
+    const int Index = FImageIndex;
+    SetImageIndex(TTreeNodeImageIndex(Index % 2 == 1 ? Index + 1 : Index - 1));
+  }
+  if (FTree && FTree->OnCheckedShape) FTree->OnCheckedShape(this);
+}
+
+bool TTreeNodeShape::HasCheckImage() const {
+  return FImageListIndex == -1 && FImageIndex >= tiFolderCloseChecked && FImageIndex <= tiFolderRadioUnChecked;
+}
+
+bool TTreeNodeShape::IsShownInTree() const {
+  if (!FVisible) return false;
+  for (const TTreeNodeShape* Node = FParent; Node; Node = Node->FParent)
+    if (!Node->FVisible || !Node->FExpanded) return false;
+  return true;
+}
+
+bool TTreeNodeShape::HasCrossBox() const {
+  return FShowCross == scAlways || (FShowCross == scAuto && FChildren.Count() > 0);
+}
+
+void TTreeNodeShape::SetShowCross(TTreeNodeShapeShowCross Value) {
+  if (Value == FShowCross) return;
+  FShowCross = Value;
+  ElementChanged(this);
+}
+
+// ---- appearance ----
+
+void TTreeNodeShape::SetStyle(TTreeShapeStyle Value) {
+  if (Value == FStyle) return;
+  FStyle = Value;
+  ElementChanged(this);
+}
+
+TAlphaColor TTreeNodeShape::Color() const { return FBrush ? FBrush->Color() : 0xFFFFFFFF; }
+
+void TTreeNodeShape::SetColor(TAlphaColor Value) { Brush().SetColor(Value); }
+
+TAlphaColor TTreeNodeShape::BackColor() { return Brush().BackColor(); }
+
+void TTreeNodeShape::SetBackColor(TAlphaColor Value) { Brush().SetBackColor(Value); }
+
+TTreeShapeBrush& TTreeNodeShape::Brush() {
+  if (!FBrush) {
+    FBrush = std::make_unique<TTreeShapeBrush>();
+    if (FTree) FBrush->Assign(*FTree->GlobalFormat().Brush);
+    FBrush->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
+  }
+  return *FBrush;
+}
+
+void TTreeNodeShape::SetBrush(const TKivBrush* Value) {
+  if (Value)
+    Brush().Assign(*Value);
+  else
+    FBrush.reset();
+  ElementChanged(FBrush.get());
+}
+
+TKivPen& TTreeNodeShape::Border() {
+  if (!FBorder) {
+    FBorder = std::make_unique<TKivPen>();
+    if (FTree) FBorder->Assign(*FTree->GlobalFormat().Border);
+    FBorder->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
+  }
+  return *FBorder;
+}
+
+void TTreeNodeShape::SetBorder(const TKivPen* Value) {
+  if (Value)
+    Border().Assign(*Value);
+  else
+    FBorder.reset();
+  ElementChanged(FBorder.get());
+}
+
+TKivGradient& TTreeNodeShape::Gradient() {
+  if (!FGradient) FGradient = std::make_unique<TKivGradient>([this](TPersistent* S) { ElementChanged(S); });
+  return *FGradient;
+}
+
+void TTreeNodeShape::SetGradient(const TKivGradient* Value) {
+  if (Value)
+    Gradient().Assign(*Value);
+  else
+    FGradient.reset();
+  ElementChanged(FGradient.get());
+}
+
+TKivShadow& TTreeNodeShape::Shadow() {
+  if (!FShadow) FShadow = std::make_unique<TKivShadow>([this](TPersistent* S) { ElementChanged(S); });
+  return *FShadow;
+}
+
+void TTreeNodeShape::SetShadow(const TKivShadow* Value) {
+  if (Value)
+    Shadow().Assign(*Value);
+  else
+    FShadow.reset();
+  ElementChanged(FShadow.get());
+}
+
+void TTreeNodeShape::SetGradientClip(bool Value) {
+  if (Value == FGradientClip) return;
+  FGradientClip = Value;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetTransparent(bool Value) {
+  if (Value == FTransparent) return;
+  FTransparent = Value;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetTransparency(TKivTransparency Value) {
+  if (Value == FTransparency) return;
+  FTransparency = Value;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetRoundSize(int Value) {
+  if (Value == FRoundSize) return;
+  FRoundSize = Value;
+  ElementChanged(this);
+}
+
+const TKivPen& TTreeNodeShape::EffectiveBorder() {
+  if (FBorder) return *FBorder;
+  if (FTree) return *FTree->GlobalFormat().Border;
+  return Border();
+}
+
+const TKivBrush& TTreeNodeShape::EffectiveBrush() {
+  if (FBrush) return *FBrush;
+  if (FTree) return *FTree->GlobalFormat().Brush;
+  return Brush();
+}
+
+// ---- picture ----
+
+TTreePicture& TTreeNodeShape::OwnPicture() {
+  if (!FImage) {
+    FImage = std::make_unique<TTreePicture>();
+    FImage->SetOnChange([this](TPersistent* S) { ImageChanged(S); });
+  }
+  return *FImage;
+}
+
+void TTreeNodeShape::ImageChanged(TPersistent* Sender) {
+  if (FImage && !FImage->IsEmpty()) {
+    FImageIndex = tiNone;
+    FImageListIndex = -1;
+  }
+  UpdateImageSize();
+  ElementChanged(Sender);
+}
+
+TPicture* TTreeNodeShape::GetPicture() {
+  if (FImageListIndex != -1 && FTree && FTree->Images()) {
+    TTreePicture& Own = OwnPicture();
+    // Filled silently: a picture from the list is not a picture of our own.
+    TNotifyEvent Saved = Own.OnChange();
+    Own.SetOnChange({});
+    FTree->Images()->GetBitmap(FImageListIndex, Own);
+    Own.SetOnChange(std::move(Saved));
+    return &Own;
+  }
+  if (FImageIndex == tiNone) return FImage.get();
+  if (FTree && FTree->ImageLevels())
+    if (TPicture* Level = FTree->ImageLevels()->LevelPicture(this->Level())) return Level;
+  if (FImageIndex == tiFolderOpenClose) return TreeImagePool().Get(FExpanded ? tiFolderOpen : tiFolderClose);
+  return TreeImagePool().Get(FImageIndex);
+}
+
+void TTreeNodeShape::UpdateImageSize() {
+  const TPicture* Picture = GetPicture();
+  if (Picture && !Picture->IsEmpty()) {
+    IImageWidth = FImageWidth != 0 ? FImageWidth : Picture->Width();
+    IImageHeight = FImageHeight != 0 ? FImageHeight : Picture->Height();
+  } else {
+    IImageWidth = 0;
+    IImageHeight = 0;
+  }
+}
+
+TTreePicture& TTreeNodeShape::Image() {
+  if (!FImage) {
+    const TPicture* Shown = GetPicture();
+    if (!FImage) {
+      // A copy of what the node shows; the indexes stay until it changes.
+      TTreePicture& Own = OwnPicture();
+      if (Shown) Own.Assign(*Shown);
+    }
+  }
+  return *FImage;
+}
+
+void TTreeNodeShape::SetImage(const TPicture* Value) {
+  if (Value) {
+    FImageListIndex = -1;
+    OwnPicture().Assign(*Value);
+    ImageChanged(FImage.get());
+  } else {
+    FImage.reset();
+    UpdateImageSize();
+    ElementChanged(nullptr);
+  }
+}
+
+void TTreeNodeShape::SetImageIndex(TTreeNodeImageIndex Value) {
+  if (Value == FImageIndex) return;
+  FImageIndex = Value;
+  if (Value != tiNone && !IsLoading()) {
+    FImageListIndex = -1;
+    FImage.reset();
+  }
+  UpdateImageSize();
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetImageListIndex(int Value) {
+  if (Value == FImageListIndex) return;
+  FImageListIndex = Value;
+  FImage.reset();
+  UpdateImageSize();
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetImageAlignment(TTreeImageAlignment Value) {
+  if (Value == FImageAlignment) return;
+  FImageAlignment = Value;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetImageWidth(int Value) {
+  if (Value == FImageWidth) return;
+  FImageWidth = Value;
+  UpdateImageSize();
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::SetImageHeight(int Value) {
+  if (Value == FImageHeight) return;
+  FImageHeight = Value;
+  UpdateImageSize();
+  ElementChanged(this);
+}
+
+// ---- copying ----
+
+void TTreeNodeShape::Assign(const TPersistent& Source) {
+  const auto* Other = dynamic_cast<const TTreeNodeShape*>(&Source);
+  if (!Other) {
+    TCustomTreeElement::Assign(Source);
+    return;
+  }
+  AssignFormat(*Other);
+  FAutoSize = Other->FAutoSize;
+  IAutoSized = !FAutoSize;
+  FX0 = Other->FX0;
+  FY0 = Other->FY0;
+  FX1 = Other->FX1;
+  FY1 = Other->FY1;
+  IImageWidth = Other->IImageWidth;
+  IImageHeight = Other->IImageHeight;
+  TCustomTreeElement::Assign(Source);
+}
+
+void TTreeNodeShape::AssignFormat(const TTreeNodeShape& ANode) {
+  CopyOrRemove(FBorder, ANode.FBorder.get(), [this] { Border(); });
+  CopyOrRemove(FBrush, ANode.FBrush.get(), [this] { Brush(); });
+  CopyOrRemove(FGradient, ANode.FGradient.get(), [this] { Gradient(); });
+  FGradientClip = ANode.FGradientClip;
+  CopyOrRemove(FImage, ANode.FImage.get(), [this] { OwnPicture(); });
+  FImageAlignment = ANode.FImageAlignment;
+  FImageHeight = ANode.FImageHeight;
+  FImageWidth = ANode.FImageWidth;
+  FRoundSize = ANode.FRoundSize;
+  CopyOrRemove(FShadow, ANode.FShadow.get(), [this] { Shadow(); });
+  FStyle = ANode.FStyle;
+  FTransparency = ANode.FTransparency;
+  FTransparent = ANode.FTransparent;
+  FExpanded = ANode.FExpanded;
+  FImageIndex = ANode.FImageIndex;
+  FImageListIndex = ANode.FImageListIndex;
+  FCursor = ANode.FCursor;
+  CopyOrRemove(FFont, ANode.FFont.get(), [this] { Font(); });
+  if (ANode.FText) {
+    Text().Assign(*ANode.FText);
+  } else if (FText) {
+    FText.reset();
+    FTextString = ANode.FTextString;
+  }
+  if (FImageIndex != tiNone || FImageListIndex != -1) FImage.reset();
+  UpdateImageSize();
+}
+
+// ---- layout helpers ----
+
+float TTreeNodeShape::MinHeightExpandedChilds() const {
+  const TTreeNodeShape* Node = this;
+  while (Node->FExpanded && Node->FChildren.Count() > 0) Node = Node->FChildren.Last();
+  return Node->FAdjustedRect.Top;
+}
+
+float TTreeNodeShape::MaxHeightExpandedChilds() const {
+  const TTreeNodeShape* Node = this;
+  while (Node->FExpanded && Node->FChildren.Count() > 0) Node = Node->FChildren.Last();
+  return Node->FAdjustedRect.Bottom;
+}
+
+// ---- overridable hooks ----
+
+void TTreeNodeShape::ShapeMouseDown(TMouseButton, TShiftState, int, int) {}
+
+void TTreeNodeShape::CheckHandle(TTreeShapeHandle, int&, int&, bool&) {}
+
+// ---- mouse notifications ----
+
+void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
+  IMouseInside = true;
+  if (OnMouseEnter) OnMouseEnter(this, Shift, X, Y);
+  if (!FTree) return;
+  if (FTree->OnMouseEnterShape) FTree->OnMouseEnterShape(this, Shift, X, Y);
+  if (FTree->HotTrack().Active() && !FTree->Designing()) FTree->Invalidate();
+}
+
+void TTreeNodeShape::DoMouseLeave(TShiftState Shift, int X, int Y) {
+  IMouseInside = false;
+  if (OnMouseLeave) OnMouseLeave(this, Shift, X, Y);
+  if (!FTree) return;
+  if (FTree->OnMouseLeaveShape) FTree->OnMouseLeaveShape(this, Shift, X, Y);
+  if (FTree->HotTrack().Active() && !FTree->Designing()) FTree->Invalidate();
+}
+
+void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+// ---- text file ----
+
+void TTreeNodeShape::WriteTextLines(QString& Out, int Indent) const {
+  const QString Text = SimpleText();
+  Out += QString(Indent, u' ');
+  Out += Text.isEmpty() ? QString::fromStdString(Name()) : Text;
+  Out += QStringLiteral("\r\n");
+  for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->WriteTextLines(Out, Indent + 1);
+}
+
+void TTreeNodeShape::SaveToTextFile(const QString& FileName) {
+  QString Out;
+  WriteTextLines(Out, 0);
+  QByteArray Bytes;
+  Bytes.reserve(Out.size() * 2);
+  for (const QChar C : Out) {
+    Bytes.append(char(C.unicode() & 0xFF));
+    Bytes.append(char(C.unicode() >> 8));
+  }
+  QSaveFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
+    throw EFileError("Cannot write file " + FileName.toStdString());
+}
+
+}  // namespace kiv

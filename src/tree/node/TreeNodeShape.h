@@ -1,0 +1,350 @@
+#pragma once
+// TTreeNodeShape: a node of the diagram. A rectangle in integer diagram
+// coordinates with a style, fill, border, picture and text, a parent, an
+// ordered list of children and the connections that start at it (which it
+// owns). Kept light: every attribute object is created on first use.
+//
+// The member functions are spread over files by concern: the data model
+// (TreeNodeShape.cpp), drawing and hit tests (TreeNodeShapeDraw.cpp,
+// ShapeHitTest.cpp, SelectionHandles.cpp), connections (TreeConnection.cpp)
+// and layout (ChildManager.cpp).
+#include <QString>
+#include <memory>
+
+#include "kiv/tree/node/TreeElement.h"
+#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/TreeTypes.h"
+
+namespace kiv {
+
+class TCanvas3D;
+class TKivGradient;
+class TKivPen;
+class TKivShadow;
+class TPicture;
+class TTreePicture;
+class TTreeShapeAutoPosition;
+class TTreeShapeBrush;
+class TKivBrush;
+
+class TTreeNodeShape : public TCustomTreeElement {
+  KIV_PERSISTENT(TTreeNodeShape)
+
+ public:
+  explicit TTreeNodeShape(TComponent* AOwner);
+  ~TTreeNodeShape() override;
+
+  // ---- virtual operations, in slot order after the element's ----
+  // Shadow outline of Style over Rect.
+  virtual void DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas, TTreeShapeStyle AStyle);
+  // Shadow, fill, border outline and centred picture.
+  virtual void DrawShape(TCanvas3D& Canvas, const TRectF& Rect);
+  // Outline points of the style over Rect; the number written (at most 100).
+  virtual int GetShapePoints(const TRectF& Rect, TShapePoints& Points) const;
+  virtual void SetSelected(bool Value);
+  // Hit tests at a point in control pixels.
+  virtual bool Clicked(int X, int Y);
+  virtual bool Clicked(float X, float Y);
+  // Paints the node itself (picture, body, text, selection marks).
+  virtual void Draw();
+  // Automatic size from the text, measured on ACanvas at 100 % zoom.
+  virtual void RecalcSize(TCanvas3D& ACanvas);
+
+  // ---- overridable operations ----
+  void DrawHandles() override;
+  // A mouse press over the node, from the tree; nothing by default.
+  virtual void ShapeMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Asked for each selection handle before it is drawn or hit; clearing
+  // Allow hides and disables that handle. Nothing by default.
+  virtual void CheckHandle(TTreeShapeHandle AHandle, int& X, int& Y, bool& Allow);
+  // The point on this node where a connection meets the other end's
+  // rectangle (OL, OT, OR, OB).
+  virtual void CalcConnectionPoint(float& AX, float& AY, float OL, float OT, float OR, float OB);
+  // The shape whose text the in-place editor edits: this one.
+  virtual TTreeNodeShape* GetEditShape() { return this; }
+  virtual TCursor GetHandleCursor(int X, int Y);
+  virtual TTreeShapeHandle GetResizingHandle(int X, int Y);
+  virtual void MoveRelative(int OfsX, int OfsY, bool MoveChilds);
+  virtual void Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY);
+
+  void SetTree(TCustomTree* Value) override;
+  // Marks a stale automatic size, then repaints.
+  void ElementChanged(TPersistent* Sender) override;
+
+  // ---- geometry (diagram coordinates) ----
+  // Reading an edge brings a stale automatic size up to date (a polygon's
+  // rectangle is the bounding box of its points).
+  int X0() const;
+  void SetX0(int Value);
+  int Y0() const;
+  void SetY0(int Value);
+  int X1() const;
+  void SetX1(int Value);
+  int Y1() const;
+  void SetY1(int Value);
+  int Left() const { return X0(); }
+  void SetLeft(int Value) { SetX0(Value); }
+  int Top() const { return Y0(); }
+  void SetTop(int Value) { SetY0(Value); }
+  int Width() const { return X1() - X0(); }
+  void SetWidth(int Value) { SetX1(X0() + Value); }
+  int Height() const { return Y1() - Y0(); }
+  void SetHeight(int Value) { SetY1(Y0() + Value); }
+  // Canvas coordinates: shifted by the tree's ChartBounds. Need a tree.
+  float XCenter() const;
+  float YCenter() const;
+  TRectF Bounds() const;
+  // Bounds overlaps the tree's visible area (touching edges count).
+  bool InsideTreeBounds() const;
+  // Set by the layout (ReCalcPositions).
+  const TRectF& AdjustedRectangle() const { return FAdjustedRect; }
+  void SetAdjustedRectangle(const TRectF& Value) { FAdjustedRect = Value; }
+  const TRectF& ImageRect() const { return FImageRect; }
+  void SetImageRect(const TRectF& Value) { FImageRect = Value; }
+
+  // ---- size and position ----
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
+  // Whether the automatic size is up to date.
+  bool AutoSized() const { return IAutoSized; }
+  // Forgets the automatic size so that it is measured at the next use.
+  void InvalidateSize() { IAutoSized = false; }
+  TTreeShapeAutoPosition& AutoPosition();
+  const TTreeShapeAutoPosition* AutoPositionIfAny() const { return FAutoPosition.get(); }
+  void SetAutoPosition(const TTreeShapeAutoPosition* Value);
+  // Whether the layout sets X0 (Y0): no auto-position object, or its flag on.
+  bool AutoPositionLeft() const;
+  bool AutoPositionTop() const;
+  // Fires the tree's OnMovingShape, switches the moved axes' auto position
+  // off, then MoveRelative.
+  void MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds);
+
+  // ---- hierarchy ----
+  TTreeNodeShape* Parent() const { return FParent; }
+  void SetParent(TTreeNodeShape* Value);
+  TNodeShapeList& Children() { return FChildren; }
+  const TNodeShapeList& Children() const { return FChildren; }
+  TNodeShapeList& Childs() { return FChildren; }
+  int Count() const { return FChildren.Count(); }
+  bool HasChilds() const { return FChildren.Count() > 0; }
+  bool HasChildren() const { return HasChilds(); }
+  int BrotherIndex() const { return FBrotherIndex; }
+  void SetBrotherIndex(int Value);
+  TTreeNodeShape* PreviousBrother() const;
+  TTreeNodeShape* Root();
+  int Level() const;
+  // The nodes that have a connection to this one; created on first read.
+  TNodeShapeList& Parents();
+  const TNodeShapeList* ParentsIfAny() const { return FParents.get(); }
+  // The only node connected to this one while there is just one.
+  TTreeNodeShape* SingleParentLink() const { return IParents0; }
+  // Records or forgets AParent as a node connected to this one.
+  void AddParentLink(TTreeNodeShape* AParent);
+  void RemoveParentLink(TTreeNodeShape* AParent);
+  // Detaches Child: renumbers the later siblings and deletes this node's
+  // connections to it.
+  void RemoveChild(TTreeNodeShape* Child);
+
+  TTreeNodeShape* Add(const QString& AText) { return AddChild(AText); }
+  TTreeNodeShape* AddChild(const QString& AText);
+  TTreeNodeShape* AddChildObject(const QString& AText, void* AData);
+  TTreeNodeShape* AddChildFirst(const QString& AText);
+  TTreeNodeShape* AddBrother(const QString& AText);
+  TTreeNodeShape* Insert(int Index, const QString& AText);
+  // Destroys the children, then the own connections.
+  void Clear();
+  void SortChildsText(bool AscendingOrder, bool IgnoreCase);
+  void BringToFront();
+  void SendToBack();
+  void SelectChilds();
+
+  // ---- state ----
+  bool Expanded() const { return FExpanded; }
+  void SetExpanded(bool Value);
+  void Collapse(bool Recursive);
+  void Toggle() { SetExpanded(!FExpanded); }
+  void Toogle() { Toggle(); }
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Selected() const { return FSelected; }
+  bool Checked() const;
+  void SetChecked(bool Value);
+  void ToggleCheck() { SetChecked(!Checked()); }
+  bool HasCheckImage() const;
+  bool IsShownInTree() const;
+  bool HasCrossBox() const;
+  TTreeNodeShapeShowCross ShowCross() const { return FShowCross; }
+  void SetShowCross(TTreeNodeShapeShowCross Value);
+  bool MouseInside() const { return IMouseInside; }
+
+  // ---- appearance ----
+  TTreeShapeStyle Style() const { return FStyle; }
+  void SetStyle(TTreeShapeStyle Value);
+  // The own brush's colour, or white without one.
+  TAlphaColor Color() const;
+  void SetColor(TAlphaColor Value);
+  TAlphaColor BackColor();
+  void SetBackColor(TAlphaColor Value);
+  // Created on first read, as a copy of the tree's global brush.
+  TTreeShapeBrush& Brush();
+  const TTreeShapeBrush* BrushIfAny() const { return FBrush.get(); }
+  void SetBrush(const TKivBrush* Value);
+  // Created on first read, as a copy of the tree's global border.
+  TKivPen& Border();
+  const TKivPen* BorderIfAny() const { return FBorder.get(); }
+  void SetBorder(const TKivPen* Value);
+  TKivGradient& Gradient();
+  const TKivGradient* GradientIfAny() const { return FGradient.get(); }
+  void SetGradient(const TKivGradient* Value);
+  bool GradientClip() const { return FGradientClip; }
+  void SetGradientClip(bool Value);
+  TKivShadow& Shadow();
+  const TKivShadow* ShadowIfAny() const { return FShadow.get(); }
+  void SetShadow(const TKivShadow* Value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  TKivTransparency Transparency() const { return FTransparency; }
+  void SetTransparency(TKivTransparency Value);
+  int RoundSize() const { return FRoundSize; }
+  void SetRoundSize(int Value);
+  // The own border, else the tree's global border, else the own, created.
+  const TKivPen& EffectiveBorder();
+  const TKivBrush& EffectiveBrush();
+
+  // ---- picture ----
+  // Created on first read as a copy of the picture shown.
+  TTreePicture& Image();
+  TTreePicture& GetImage() { return Image(); }
+  const TTreePicture* ImageIfAny() const { return FImage.get(); }
+  void SetImage(const TPicture* Value);
+  TTreeNodeImageIndex ImageIndex() const { return FImageIndex; }
+  void SetImageIndex(TTreeNodeImageIndex Value);
+  int ImageListIndex() const { return FImageListIndex; }
+  void SetImageListIndex(int Value);
+  TTreeImageAlignment ImageAlignment() const { return FImageAlignment; }
+  void SetImageAlignment(TTreeImageAlignment Value);
+  int ImageWidth() const { return FImageWidth; }
+  void SetImageWidth(int Value);
+  int ImageHeight() const { return FImageHeight; }
+  void SetImageHeight(int Value);
+  // The picture actually shown, or none.
+  TPicture* GetPicture();
+  // Size of the picture actually shown (0 x 0 without one).
+  int CachedImageWidth() const { return IImageWidth; }
+  int CachedImageHeight() const { return IImageHeight; }
+  void UpdateImageSize();
+
+  // ---- copying ----
+  void Assign(const TPersistent& Source) override;
+  void AssignFormat(const TTreeNodeShape& ANode);
+
+  // ---- drawing and hit tests ----
+  // Paints the node, its connections, its cross box and its expanded
+  // children; false when a connection refused to draw.
+  bool DoDraw();
+  void DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas, TTreeShapeStyle AStyle);
+  void DrawGradient(const TRectF& Rect, TCanvas3D& Canvas);
+  int GetCornerPoints(const TRectF& Rect, TShapePoints& Points) const;
+  int GetTrianglePoints(const TRectF& Rect, TShapePoints& Points, float CY, float CX) const;
+  void DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect);
+  // Selects the text font into Canvas (selection, hot track), scaled with
+  // the view zoom.
+  void AssignTextFont(TCanvas3D& Canvas);
+  // Places the picture beside the node and widens AdjustedRectangle.
+  void PlaceImage();
+  void DrawImage();
+  void DrawSelectionOutline();
+  void DrawDesignHandles();
+  bool ClickedImage(float X, float Y);
+  bool ClickedImage(int X, int Y);
+  bool CrossBoxClicked(int X, int Y);
+  TRectF ProjectRect(TCanvas3D& Canvas, const TRectF& Rect) const;
+
+  // ---- layout ----
+  void ReCalcPositions(int ABrotherIndex);
+  TPointF CalcXYCross(TTreeNodeShape* AParent);
+  float MinHeightExpandedChilds() const;
+  float MaxHeightExpandedChilds() const;
+
+  // ---- connections ----
+  // Created on first read.
+  TNodeConnectionList& Connections();
+  const TNodeConnectionList* ConnectionsIfAny() const { return FConnections.get(); }
+  TTreeConnection* AddConnection(TTreeNodeShape* AToShape);
+  TTreeConnection* AddConnectionObject(TTreeNodeShape* AToShape, void* AData);
+  void GetConnectionPos(TTreeNodeShape* AShape, float& AX, float& AY);
+
+  // ---- mouse notifications from the tree ----
+  void DoMouseEnter(TShiftState Shift, int X, int Y);
+  void DoMouseLeave(TShiftState Shift, int X, int Y);
+  void DoMouseMove(TShiftState Shift, int X, int Y);
+
+  // One line per node, depth first, one leading blank per level below this
+  // node; UTF-16 little endian without a byte-order mark.
+  void SaveToTextFile(const QString& FileName);
+
+  TClickShapeEvent OnClick;
+  TClickShapeEvent OnDblClick;
+  TMouseShapeEvent OnMouseEnter;
+  TMouseShapeEvent OnMouseLeave;
+  TMouseShapeEvent OnMouseMove;
+
+ protected:
+  // Brings a stale automatic size up to date on the tree's canvas.
+  void EnsureSize() const;
+  // The tree links new and cloned nodes directly; sorting a list carries
+  // the brother indexes along.
+  friend class TCustomTree;
+  friend class TNodeShapeList;
+  friend class TSelectedShapeList;  // deselects several shapes in one cut
+
+  TRectF FAdjustedRect;
+  bool FAutoSize = true;
+  std::unique_ptr<TTreeShapeAutoPosition> FAutoPosition;
+  std::unique_ptr<TKivPen> FBorder;
+  std::unique_ptr<TTreeShapeBrush> FBrush;
+  std::unique_ptr<TKivGradient> FGradient;
+  bool FGradientClip = true;
+  std::unique_ptr<TTreePicture> FImage;
+  TTreeImageAlignment FImageAlignment = iaAutomatic;
+  int FImageHeight = 0;
+  TRectF FImageRect;
+  int FImageWidth = 0;
+  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
+  int FImageListIndex = -1;
+  int FRoundSize = 3;
+  std::unique_ptr<TKivShadow> FShadow;
+  TTreeShapeStyle FStyle = tssRectangle;
+  TKivTransparency FTransparency = 0;
+  bool FTransparent = false;
+  bool FVisible = true;
+  int FX0 = 0;
+  int FY0 = 0;
+  int FX1 = 0;
+  int FY1 = 0;
+  int FBrotherIndex = -1;
+  TNodeShapeList FChildren;
+  std::unique_ptr<TNodeConnectionList> FConnections;
+  bool FExpanded = false;
+  TTreeNodeShape* FParent = nullptr;
+  std::unique_ptr<TNodeShapeList> FParents;
+  TTreeNodeShapeShowCross FShowCross = scAuto;
+  int IImageHeight = 13;
+  int IImageWidth = 15;
+  bool IMouseInside = false;
+  TTreeNodeShape* IParents0 = nullptr;
+  bool IAutoSized = false;
+  bool FSelected = false;
+
+ private:
+  void SwitchAutoPositionOff(bool Left);
+  // The own picture, created empty and bound to ImageChanged.
+  TTreePicture& OwnPicture();
+  void ImageChanged(TPersistent* Sender);
+  void MoveChildTo(TTreeNodeShape* Child, int Index);
+  void WriteTextLines(QString& Out, int Indent) const;
+};
+
+}  // namespace kiv

@@ -1,0 +1,497 @@
+// How a node paints itself on the tree's canvas (shadow, fill, gradient,
+// border, picture, text, selection marks) and how it answers hit tests.
+#include <algorithm>
+#include <cmath>
+
+#include "kiv/canvas/contract/KivBlend.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/tree/node/PolygonShape.h"
+#include "kiv/tree/node/SelectionHandles.h"
+#include "kiv/tree/node/ShapeHitTest.h"
+#include "kiv/tree/node/ShapeImagePlacement.h"
+#include "kiv/tree/node/ShapeOutline.h"
+#include "kiv/tree/node/ShapeTextLayout.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/canvas/contract/View3DOptions.h"
+
+namespace kiv {
+namespace {
+
+// Points around a circle that a gradient fills to stay inside it.
+constexpr int EllipseGradientPoints = 72;
+
+TRectF Grown(const TRectF& R, float By) {
+  return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By};
+}
+
+TRectF Moved(const TRectF& R, float DX, float DY) {
+  return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
+}
+
+TPointArray FirstPoints(const TShapePoints& Points, int Count) {
+  return TPointArray(Points.begin(), Points.begin() + Count);
+}
+
+bool IsLineStyle(TTreeShapeStyle Style) {
+  return Style == tssVertLine || Style == tssHorizLine || Style == tssLine ||
+         Style == tssInvertLine;
+}
+
+// Half the width of a visible pen, else 0.
+float HalfWidth(const TKivPen& Pen) { return Pen.Visible() ? Pen.Width() / 2 : 0; }
+
+// The image a picture is drawn with: a TKivPicture's filtered one.
+const QImage& DrawnImage(const TPicture& Picture) {
+  if (auto* Filtered = dynamic_cast<const TKivPicture*>(&Picture)) return Filtered->Filtered();
+  return Picture.Image();
+}
+
+// Transparency of a node's body or text: composed into the canvas on a
+// canvas with alpha, blended through a bitmap over Rect on one without.
+class TTransparencyScope {
+ public:
+  TTransparencyScope(TCanvas3D& Canvas, TKivTransparency Transparency, const TRectF& Rect)
+      : FCanvas(Canvas), FTransparency(Transparency) {
+    if (Transparency == 0) return;
+    if (Canvas.SupportsAlpha())
+      FOpen = true, FBlend = Canvas.BeginBlending({}, Transparency);
+    else
+      FBlend = std::make_unique<TKivBlend>(Canvas, Rect);
+  }
+  ~TTransparencyScope() {
+    if (FOpen)
+      FCanvas.EndBlending(std::move(FBlend));
+    else if (FBlend)
+      FBlend->DoBlend(FTransparency);
+  }
+  TTransparencyScope(const TTransparencyScope&) = delete;
+  TTransparencyScope& operator=(const TTransparencyScope&) = delete;
+
+ private:
+  TCanvas3D& FCanvas;
+  TKivTransparency FTransparency;
+  bool FOpen = false;
+  std::unique_ptr<TKivBlend> FBlend;
+};
+
+}  // namespace
+
+// ---- outline points ----
+
+int TTreeNodeShape::GetShapePoints(const TRectF& Rect, TShapePoints& Points) const {
+  return StylePoints(FStyle, Rect, FRoundSize, Points);
+}
+
+int TTreeNodeShape::GetCornerPoints(const TRectF& Rect, TShapePoints& Points) const {
+  return CornerPoints(Rect, FRoundSize, Points);
+}
+
+int TTreeNodeShape::GetTrianglePoints(const TRectF& Rect, TShapePoints& Points, float,
+                                      float) const {
+  return TrianglePoints(FStyle, Rect, Points);
+}
+
+TRectF TTreeNodeShape::ProjectRect(TCanvas3D& Canvas, const TRectF& Rect) const {
+  return Canvas.CalcRect3D(Rect, TreeZ);
+}
+
+// ---- painting ----
+
+bool TTreeNodeShape::DoDraw() {
+  TCustomTree& Tree = *FTree;
+  if (FVisible) {
+    if (InsideTreeBounds()) Draw();
+    if (FConnections && FConnections->Count() > 0 && Tree.Connections().Visible() &&
+        FConnections->Visible()) {
+      for (int I = 0; I < FConnections->Count(); ++I) {
+        TTreeConnection* Connection = FConnections->GetConnection(I);
+        TTreeNodeShape* Target = Connection->ToShape();
+        if (Target && (Target->Parent() != this || FExpanded) && !Connection->Draw()) return false;
+        if (Connection->Tree() != &Tree) Connection->SetTree(&Tree);
+        Tree.IncludeInTotalBounds(Connection->GetBounds());
+      }
+    }
+    TTreeNodeCrossBox& CrossBox = Tree.CrossBox();
+    if (CrossBox.Visible() && CrossBox.Size() > 0 && HasCrossBox())
+      CrossBox.Draw(CalcXYCross(FParent), FExpanded);
+  }
+  if (FExpanded)
+    for (int I = 0; I < FChildren.Count(); ++I)
+      if (!FChildren.GetShape(I)->DoDraw()) return false;
+  return true;
+}
+
+void TTreeNodeShape::Draw() {
+  TCustomTree& Tree = *FTree;
+  if (Tree.ShowImages && FImageAlignment != iaCenter) DrawImage();
+  const TRectF Rect = Bounds();
+  if (Tree.Shapes().Visible()) DrawShape(Tree.Canvas(), Rect);
+  if (Tree.ShowText) DrawShapeText(Tree.Canvas(), Rect);
+  if (FSelected && !Tree.Printing()) {
+    if (Tree.Designing())
+      DrawDesignHandles();
+    else
+      DrawSelectionOutline();
+  }
+}
+
+void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
+  const float PenHalf = HalfWidth(EffectiveBorder());
+  const bool HasShadow = FShadow && FShadow->Visible();
+  TRectF BlendRect = ProjectRect(Canvas, Grown(Rect, PenHalf));
+  if (HasShadow) {
+    BlendRect.Right += FShadow->HorizSize();
+    BlendRect.Bottom += FShadow->VertSize();
+  }
+  const bool Blends = FTransparency > 0 && dynamic_cast<TKivCanvas3D*>(&Canvas);
+  TTransparencyScope Transparency(Canvas, Blends ? FTransparency : 0, BlendRect);
+
+  if (Canvas.Brush().ImageIfAny()) Canvas.Brush().SetImage(nullptr);
+
+  if (!FTransparent && HasShadow && FShadow->Size() != 0) {
+    Canvas.Pen().SetStyle(psClear);
+    Canvas.Brush().SetColor(FShadow->Color());
+    Canvas.Brush().SetStyle(TBrushKind::Solid);
+    DrawShadowShape(Grown(Rect, PenHalf), Canvas, FStyle);
+  }
+
+  TCustomTree* Tree = FTree;
+  if (FSelected && Tree && Tree->Selected().Color() != 0 && !Tree->Designing()) {
+    TSelectedShapeList& Selection = Tree->Selected();
+    Canvas.Brush().SetStyle(TBrushKind::Solid);
+    Canvas.Brush().SetColor(Selection.Focused() ? Selection.Color() : Selection.ColorUnFocused());
+    if (Canvas.Brush().GradientIfAny()) Canvas.Gradient().SetVisible(false);
+    // A selected line gets a coloured box behind it.
+    if (IsLineStyle(FStyle)) DrawShapeStyle(Rect, Canvas, tssRectangle);
+  } else if (FGradient && FGradient->Visible()) {
+    DrawGradient(Rect, Canvas);
+    Canvas.Brush().SetStyle(TBrushKind::None);
+  } else if (!FTransparent) {
+    // The effective brush's own colours: drawing must not give the node a brush of its own.
+    const TKivBrush& Brush = EffectiveBrush();
+    Canvas.AssignBrush(Brush, Brush.Color(), Brush.BackColor());
+  } else {
+    Canvas.Brush().SetStyle(TBrushKind::None);
+  }
+
+  const TKivPen* Pen = &EffectiveBorder();
+  if (Tree && IMouseInside && !Tree->Designing() && Tree->HotTrack().Active() &&
+      Tree->HotTrack().UseBorder())
+    Pen = &Tree->HotTrack().Border();
+  Canvas.AssignVisiblePenColor(*Pen, Pen->Color());
+
+  if (Canvas.Pen().Style() != psClear || Canvas.Brush().Style() != TBrushKind::None)
+    DrawShapeStyle(Rect, Canvas, FStyle);
+
+  if (FImageAlignment == iaCenter && IImageWidth > 0)
+    if (TPicture* Picture = GetPicture())
+      Canvas.StretchDraw(ProjectRect(Canvas, Rect), DrawnImage(*Picture));
+}
+
+void TTreeNodeShape::DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas,
+                                     TTreeShapeStyle AStyle) {
+  const TKivShadow& Shadow = this->Shadow();
+  if (!Shadow.Smooth()) {
+    // Drawn with the canvas brush, so the shadow's transparency is applied here.
+    TTransparencyScope Transparency(
+        Canvas, Shadow.Transparency(),
+        Moved(Rect, float(Shadow.HorizSize()), float(Shadow.VertSize())));
+    DrawShapeStyle(Moved(Rect, float(Shadow.HorizSize()), float(Shadow.VertSize())), Canvas,
+                   AStyle);
+    return;
+  }
+  // The shadow object applies its own transparency.
+  switch (AStyle) {
+    case tssRectangle:
+      Shadow.Draw(Canvas, Canvas.CalcRect3D(Rect, TreeZ), 0, 0);
+      break;
+    case tssRoundRectangle:
+      Shadow.Draw(Canvas, Canvas.CalcRect3D(Rect, TreeZ), FRoundSize, 0);
+      break;
+    case tssCircle:
+      Shadow.DrawEllipse(Canvas, Canvas.CalcRect3D(Rect, TreeZ));
+      break;
+    default: {
+      TShapePoints Points;
+      const int Count = GetShapePoints(Rect, Points);
+      if (Count > 0) Shadow.Draw(Canvas, Canvas.Calc3DPoints(FirstPoints(Points, Count), TreeZ));
+    }
+  }
+}
+
+void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas,
+                                    TTreeShapeStyle AStyle) {
+  const float L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
+  const float CX = (L + R) / 2, CY = (T + B) / 2;
+  TShapePoints Points;
+  switch (AStyle) {
+    case tssRectangle:
+      Canvas.RectangleWithZ(Rect, TreeZ);
+      break;
+    case tssCircle:
+      Canvas.EllipseWithZ(L, T, R, B, TreeZ);
+      break;
+    case tssVertLine:
+      Canvas.VertLine3D(Round(CX), Round(T), Round(B), TreeZ);
+      break;
+    case tssHorizLine:
+      Canvas.HorizLine3D(Round(L), Round(R), Round(CY), TreeZ);
+      break;
+    case tssLine:
+      Canvas.MoveTo3D(Round(L), Round(T), TreeZ);
+      Canvas.LineTo3D(Round(R), Round(B), TreeZ);
+      break;
+    case tssInvertLine:
+      Canvas.MoveTo3D(Round(L), Round(B), TreeZ);
+      Canvas.LineTo3D(Round(R), Round(T), TreeZ);
+      break;
+    case tssDiamond:
+      Canvas.PlaneWithZ({L, CY}, {CX, T}, {R, CY}, {CX, B}, TreeZ);
+      break;
+    case tssTriangleTop:
+    case tssTriangleBottom:
+    case tssTriangleLeft:
+    case tssTriangleRight:
+      GetTrianglePoints(Rect, Points, CY, CX);
+      Canvas.TriangleWithZ(Points[0], Points[1], Points[2], TreeZ);
+      break;
+    case tssRoundRectangle: {
+      const TRectF P = Canvas.CalcRect3D(Rect, TreeZ);
+      Canvas.RoundRect(Round(P.Left), Round(P.Top), Round(P.Right), Round(P.Bottom), FRoundSize,
+                       FRoundSize);
+      break;
+    }
+    case tssCustom: {
+      const int Count = GetShapePoints(Rect, Points);
+      const auto* Polygon = dynamic_cast<const TPolygonShape*>(this);
+      if (Polygon && Polygon->IsPolyLine && Count > 0) {
+        Canvas.MoveTo3D(Round(Points[0].X), Round(Points[0].Y), TreeZ);
+        for (int I = 1; I < Count; ++I) Canvas.LineTo3D(Round(Points[I].X), Round(Points[I].Y), TreeZ);
+      } else if (Polygon && Count == 2) {
+        Canvas.LineWithZ(Points[0], Points[1], TreeZ);
+      } else if (Count >= (Polygon ? 3 : 1)) {
+        // A polygon of a single point has no line to draw.
+        Canvas.PolygonWithZ(FirstPoints(Points, Count), TreeZ);
+      }
+      break;
+    }
+    case tssChamfer:
+      Canvas.PolygonWithZ(FirstPoints(Points, GetCornerPoints(Rect, Points)), TreeZ);
+      break;
+  }
+}
+
+void TTreeNodeShape::DrawGradient(const TRectF& Rect, TCanvas3D& Canvas) {
+  if (!FGradient || !FGradient->Visible()) return;
+  const TRectF Projected = ProjectRect(Canvas, Rect);
+  // Lines have no area to keep the gradient in: they get their rectangle's.
+  if (!FGradientClip || FStyle == tssRectangle || IsLineStyle(FStyle)) {
+    FGradient->Draw(Canvas, Projected, 0);
+    return;
+  }
+  // The gradient is filled into the outline itself, so it never leaves it.
+  switch (FStyle) {
+    case tssCircle:
+      FGradient->Draw(Canvas, EllipseOutline(Rect, EllipseGradientPoints), TreeZ, true);
+      break;
+    case tssRoundRectangle:
+      FGradient->Draw(Canvas, Projected, FRoundSize);
+      break;
+    default: {
+      TShapePoints Points;
+      const int Count = GetShapePoints(Rect, Points);
+      if (Count >= 3) FGradient->Draw(Canvas, FirstPoints(Points, Count), TreeZ, true);
+    }
+  }
+}
+
+// ---- text ----
+
+void TTreeNodeShape::AssignTextFont(TCanvas3D& Canvas) {
+  if (TCustomTree* Tree = FTree; Tree && !Tree->Designing()) {
+    TSelectedShapeList& Selection = Tree->Selected();
+    if (FSelected && Selection.TextColor() != 0) {
+      Canvas.AssignFont3D(EffectiveFont());
+      Canvas.Font().SetColor(Selection.TextColor());
+      return;
+    }
+    TTreeHotTrack& HotTrack = Tree->HotTrack();
+    if (IMouseInside && HotTrack.Active()) {
+      if (HotTrack.UseFont()) {
+        Canvas.AssignFont3D(HotTrack.Font());
+      } else {
+        Canvas.AssignFont3D(EffectiveFont());
+        if (HotTrack.HotLink()) {
+          TFontStyles Style = Canvas.Font().Style();
+          Style.Include(fsUnderline);
+          Canvas.Font().SetStyle(Style);
+        }
+      }
+      return;
+    }
+  }
+  Canvas.AssignFont3D(EffectiveFont());
+}
+
+void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
+  const int LineCount = TextLineCount();
+  const TTreeStrings* Text = TextIfAny();
+  if (LineCount == 0 || (Text && !Text->Visible())) return;
+
+  TShapeTextFrame Frame;
+  Frame.Rect = NormalizedRect(Rect);
+  const bool Clip = Text && Text->ClipText();
+  if (Clip) Canvas.ClipRectangle(ProjectRect(Canvas, Frame.Rect));
+  AssignTextFont(Canvas);
+
+  // Measurements follow the zoomed font; turn them back into diagram units.
+  const double Zoom = FTree ? FTree->View3DOptions().Zoom() : 100;
+  const double ToDiagram = 100 / Zoom;
+  const QStringList Lines = Text ? Text->Lines() : QStringList{FTextString};
+  int Widest = 0;
+  for (const QString& Line : Lines) Widest = std::max(Widest, Canvas.TextWidth(Line));
+  Frame.LineHeight = float(Round(Canvas.TextHeight(QStringLiteral("W")) * ToDiagram));
+  Frame.TextWidth = float(Round(Widest * ToDiagram));
+  Frame.LineCount = LineCount;
+
+  Canvas.SetBackMode(cbmTransparent);
+  Canvas.SetTextAlign(TA_LEFT);
+
+  Frame.PenHalf = EffectiveBorder().Visible() ? Canvas.Pen().Width() / 2 : 0;
+  if (Text) {
+    Frame.HorizAlign = Text->HorizAlign();
+    Frame.VertAlign = Text->VertAlign();
+    Frame.HorizOffset = Text->HorizOffset();
+    Frame.VertOffset = Text->VertOffset();
+    Frame.Angle = Text->Angle();
+  }
+  {
+    TTransparencyScope Transparency(Canvas, Text ? Text->Transparency() : 0,
+                                    ShapeTextBlock(Frame, float(Widest)));
+    for (int I = 0; I < Lines.size(); ++I) {
+      const TPoint At = ShapeTextLinePosition(Frame, I, float(Canvas.TextWidth(Lines[I]) * ToDiagram));
+      Canvas.RotateLabel3D(At.X, At.Y, TreeZ, Lines[I], Frame.Angle);
+    }
+  }
+  if (Clip) Canvas.UnClipRectangle();
+}
+
+// ---- picture ----
+
+void TTreeNodeShape::PlaceImage() {
+  const TShapeImagePlacement Placement = PlaceShapeImage(
+      FImageAlignment, TRect{FX0, FY0, X1(), Y1()}, FAdjustedRect, IImageWidth, IImageHeight);
+  FImageRect = Placement.Image;
+  FAdjustedRect = Placement.Adjusted;
+}
+
+void TTreeNodeShape::DrawImage() {
+  TPicture* Picture = GetPicture();
+  if (!Picture || Picture->IsEmpty()) return;
+  TCanvas3D& Canvas = FTree->Canvas();
+  const TRectF& Shift = FTree->ChartBounds();
+  Canvas.StretchDraw(ProjectRect(Canvas, Moved(FImageRect, Shift.Left, Shift.Top)),
+                     DrawnImage(*Picture));
+}
+
+// ---- selection marks ----
+
+void TTreeNodeShape::DrawSelectionOutline() {
+  TSelectedShapeList& Selection = FTree->Selected();
+  if (!Selection.Border().Visible()) return;
+  TCanvas3D& Canvas = FTree->Canvas();
+  const TKivPen& Pen = Selection.Focused() ? static_cast<const TKivPen&>(Selection.Border())
+                                           : Selection.BorderUnFocused();
+  Canvas.AssignVisiblePenColor(Pen, Pen.Color());
+  Canvas.Brush().SetStyle(TBrushKind::None);
+  TRectF Rect = Bounds();
+  const TKivPen& Border = EffectiveBorder();
+  if (!Border.Visible()) {
+    Rect.Right -= Border.Width() - 1;
+    Rect.Bottom -= Border.Width() - 1;
+  }
+  DrawShapeStyle(Rect, Canvas, FStyle);
+}
+
+void TTreeNodeShape::DrawDesignHandles() {
+  if (IsLoading()) return;
+  FTree->PrepareHandles();
+  DrawHandles();
+}
+
+void TTreeNodeShape::DrawHandles() {
+  for (const TShapeHandlePoint& H : DrawnHandlePoints(Bounds(), EffectiveBorder().Visible()))
+    FTree->DrawHandle(this, H.Handle, H.Position.X, H.Position.Y);
+}
+
+TTreeShapeHandle TTreeNodeShape::GetResizingHandle(int X, int Y) {
+  const TShapeHandlePoint Hit =
+      HandleAt(Bounds(), float(X), float(Y), FTree->Selected().HandleSize());
+  if (Hit.Handle == rcNone) return rcNone;
+  int HX = Hit.Position.X, HY = Hit.Position.Y;
+  bool Allow = true;
+  CheckHandle(Hit.Handle, HX, HY, Allow);
+  return Allow ? Hit.Handle : rcNone;
+}
+
+TCursor TTreeNodeShape::GetHandleCursor(int X, int Y) {
+  return HandleCursor(GetResizingHandle(X, Y));
+}
+
+// ---- hit tests ----
+
+namespace {
+
+// A point in control pixels as a canvas point at depth 0.
+TPointF CanvasPoint(TCanvas3D& Canvas, float X, float Y) {
+  int PX = Round(X), PY = Round(Y);
+  Canvas.Calculate2DPosition(PX, PY, 0);
+  return {float(PX), float(PY)};
+}
+
+}  // namespace
+
+bool TTreeNodeShape::Clicked(int X, int Y) { return Clicked(float(X), float(Y)); }
+
+bool TTreeNodeShape::Clicked(float X, float Y) {
+  if (!FVisible || !InsideTreeBounds()) return false;
+  const TPointF P = CanvasPoint(FTree->Canvas(), X, Y);
+  const TRectF Rect = Bounds();
+  bool Hit;
+  if (FStyle == tssCustom) {
+    TShapePoints Points;
+    const int Count = GetShapePoints(Rect, Points);
+    Hit = Count > 0 ? PointInPolygon(P, Points.data(), Count) : PointInRect(P, Rect);
+  } else {
+    Hit = StyleContains(FStyle, Rect, P);
+  }
+  if (!Hit && FImageAlignment != iaCenter) Hit = ClickedImage(X, Y);
+  return Hit;
+}
+
+bool TTreeNodeShape::ClickedImage(int X, int Y) { return ClickedImage(float(X), float(Y)); }
+
+bool TTreeNodeShape::ClickedImage(float X, float Y) {
+  return IImageWidth > 0 && PointInRect(CanvasPoint(FTree->Canvas(), X, Y), FImageRect);
+}
+
+bool TTreeNodeShape::CrossBoxClicked(int X, int Y) {
+  TTreeNodeCrossBox& CrossBox = FTree->CrossBox();
+  if (!CrossBox.Visible() || !FVisible || !HasCrossBox()) return false;
+  const int Half = Round(FTree->View3DOptions().Zoom() *
+                         (CrossBox.ClickTolerance() + CrossBox.Border().Width() + CrossBox.Size()) *
+                         0.01);
+  const TPointF Centre = CalcXYCross(FParent);
+  return std::fabs(X - Centre.X) <= Half && std::fabs(Y - Centre.Y) <= Half;
+}
+
+}  // namespace kiv

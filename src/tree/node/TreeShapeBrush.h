@@ -1,0 +1,14 @@
+#pragma once
+// TTreeShapeBrush: the fill of a node, white unless changed.
+#include "kiv/canvas/attributes/KivBrush.h"
+
+namespace kiv {
+
+class TTreeShapeBrush : public TKivBrush {
+  KIV_PERSISTENT(TTreeShapeBrush)
+
+ public:
+  explicit TTreeShapeBrush(TNotifyEvent OnChangeEvent = {});
+};
+
+}  // namespace kiv
