@@ -1,0 +1,204 @@
+// The demo window: its widgets, laid out as a bar of options over the tree
+// and, right of a splitter, the navigator; and the handlers that tie the
+// options and the tree's events to the navigator.
+#include "kiv/demo/FormTreeNavigator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/demo/TreeUtils.h"
+#include "kiv/navigator/TreeNavigator.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tree/Tree.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int OptionBarHeight = 50;
+constexpr int PanelZoomWidth = 110;
+constexpr int SplitterWidth = 9;
+constexpr int SplitterMinimum = 20;
+
+// Calls Handler whenever the watched widget changes size.
+class TResizeWatch : public QObject {
+ public:
+  TResizeWatch(QWidget* Watched, std::function<void()> Handler)
+      : QObject(Watched), FHandler(std::move(Handler)) {
+    Watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Resize) FHandler();
+    return false;
+  }
+
+ private:
+  std::function<void()> FHandler;
+};
+
+TNavigatorQuality QualityOfItem(int ItemIndex) {
+  switch (ItemIndex) {
+    case 0: return nqLow;
+    case 1: return nqNormal;
+    case 2: return nqHigh;
+    default: return nqHighest;
+  }
+}
+
+QCheckBox* NewCheckBox(QWidget* Parent, const char* Text, QRect Geometry, bool Checked) {
+  auto* Box = new QCheckBox(QString::fromUtf8(Text), Parent);
+  Box->setGeometry(Geometry);
+  Box->setChecked(Checked);
+  return Box;
+}
+
+}  // namespace
+
+const TClassInfo& TFormTreeNavigator::StaticClassInfo() {
+  static const TClassInfo Info =
+      TClassBuilder<TFormTreeNavigator>("TFormTreeNavigator", &TKivForm::StaticClassInfo()).Build();
+  return Info;
+}
+
+TFormTreeNavigator::TFormTreeNavigator(int ShapeCount, TComponent* AOwner) : TKivForm(AOwner) {
+  QWidget* Window = Widget();
+  Window->setWindowTitle(QStringLiteral("KivTree Navigator FireMonkey Demo"));
+  Window->resize(790, 480);
+  auto* Column = new QVBoxLayout(Window);
+  Column->setContentsMargins(0, 0, 0, 0);
+  Column->setSpacing(0);
+  Column->addWidget(CreateOptionBar());
+  FSplitter1 = new QSplitter(Qt::Horizontal, Window);
+  FSplitter1->setHandleWidth(SplitterWidth);
+  FSplitter1->setChildrenCollapsible(false);
+  Column->addWidget(FSplitter1, 1);
+  CreateTree();
+  CreateNavigatorPanel();
+  FormCreate(ShapeCount);
+  ConnectOptions();
+}
+
+TFormTreeNavigator::~TFormTreeNavigator() = default;
+
+QWidget* TFormTreeNavigator::CreateOptionBar() {
+  auto* Layout1 = new QWidget(Widget());
+  Layout1->setFixedHeight(OptionBarHeight);
+  auto* Row = new QHBoxLayout(Layout1);
+  Row->setContentsMargins(0, 0, 0, 0);
+  Row->setSpacing(0);
+  // The options sit at fixed places on the left; the zoom bar docks right.
+  auto* Options = new QWidget(Layout1);
+  Options->setMinimumWidth(670);
+  FCBScrollOutside = NewCheckBox(Options, "Enable scroll outside bounds", {8, 16, 193, 19}, false);
+  FCBClickOnMap = NewCheckBox(Options, "Enable click on Map", {208, 16, 145, 19}, true);
+  FCBTreeZoom = NewCheckBox(Options, "Enable Tree Zoom", {368, 16, 137, 19}, false);
+  FLabel1 = new QLabel(QStringLiteral("Quality:"), Options);
+  FLabel1->setWordWrap(false);
+  FLabel1->move(512, 16);
+  FLabel1->adjustSize();
+  FCBQuality = new QComboBox(Options);
+  FCBQuality->addItems({QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("High"),
+                        QStringLiteral("Highest")});
+  FCBQuality->setCurrentIndex(1);
+  FCBQuality->setGeometry(560, 13, 100, 22);
+  Row->addWidget(Options);
+  Row->addStretch(1);
+  FPanelZoom = new QWidget(Layout1);
+  FPanelZoom->setFixedSize(PanelZoomWidth, OptionBarHeight);
+  FTBZoom = new QSlider(Qt::Horizontal, FPanelZoom);
+  FTBZoom->setGeometry(8, 16, 94, 19);
+  FTBZoom->setRange(1, 200);
+  FTBZoom->setValue(1);
+  FPanelZoom->hide();
+  Row->addWidget(FPanelZoom);
+  return Layout1;
+}
+
+void TFormTreeNavigator::CreateTree() {
+  FTree1 = new TTree(this);
+  FTree1->SetName(QStringLiteral("Tree1"));
+  FTree1->SetBufferedDisplay(false);
+  FSplitter1->addWidget(FTree1->Widget());
+  FSplitter1->setStretchFactor(0, 1);
+  FTree1->OnAfterDraw = [this](TCustomTree*) {
+    if (Navigator().BackImage().Width() * Navigator().BackImage().Height() == 0) Navigator().RefreshTreeMap();
+  };
+  FTree1->OnResize = [this](TKivControl*) { FitNavigatorHeight(); };
+  FTree1->OnScroll = [this](TCustomKivPanel*) { Navigator().Reposition(); };
+  FTree1->OnZoom = [this](TCustomKivPanel*) {
+    Navigator().Reposition();
+    ShowZoomOnTrackBar(Tree1().PendingZoom());
+  };
+}
+
+void TFormTreeNavigator::CreateNavigatorPanel() {
+  FPanelNavigator = new QWidget(Widget());
+  FPanelNavigator->setMinimumWidth(SplitterMinimum);
+  auto* Column = new QVBoxLayout(FPanelNavigator);
+  Column->setContentsMargins(0, 0, 0, 0);
+  Column->setSpacing(0);
+  FPanelTop = new QWidget(FPanelNavigator);
+  FPanelTop->setFixedHeight(OptionBarHeight);
+  Column->addWidget(FPanelTop);
+  FSplitter1->addWidget(FPanelNavigator);
+  FPanelResizeWatch = new TResizeWatch(FPanelNavigator, [this] { FitNavigatorHeight(); });
+}
+
+void TFormTreeNavigator::FormCreate(int ShapeCount) {
+  Tree1().Page().Border().Hide();
+  Tree1().SetBevelInner(bvNone);
+  Tree1().SetBevelOuter(bvNone);
+  Tree1().Zoom().SetAllow(false);
+  const int FormWidth = Widget()->width();
+  FSplitter1->setSizes({FormWidth - FormWidth / 2 - SplitterWidth, FormWidth / 2});
+  FillRandomTree(Tree1(), ShapeCount);
+  FNavigator = new TTreeNavigator(this);
+  FNavigator->SetName(QStringLiteral("Navigator"));
+  FPanelNavigator->layout()->addWidget(FNavigator->Widget());
+  FNavigator->OnMapRendered = [this](TTreeNavigator*) { FitNavigatorHeight(); };
+  FNavigator->SetTree(FTree1);
+  Tree1().Zoom().SetAllow(false);
+  ShowZoomOnTrackBar(Tree1().View3DOptions().ZoomFloat());
+}
+
+void TFormTreeNavigator::ConnectOptions() {
+  QObject::connect(FCBScrollOutside, &QCheckBox::toggled,
+                   [this](bool Checked) { Navigator().SetScrollOutside(Checked); });
+  QObject::connect(FCBClickOnMap, &QCheckBox::toggled,
+                   [this](bool Checked) { Navigator().SetClickToNavigate(Checked); });
+  QObject::connect(FCBTreeZoom, &QCheckBox::toggled, [this](bool Checked) {
+    Tree1().Zoom().SetAllow(Checked);
+    FPanelZoom->setVisible(Tree1().Zoom().Allow());
+  });
+  QObject::connect(FCBQuality, &QComboBox::currentIndexChanged,
+                   [this](int Index) { Navigator().SetQuality(QualityOfItem(Index)); });
+  // While the tree may zoom, the track bar sets its zoom.
+  QObject::connect(FTBZoom, &QSlider::valueChanged, [this](int Value) {
+    if (Tree1().Zoom().Allow()) Tree1().View3DOptions().SetZoom(Value);
+  });
+}
+
+void TFormTreeNavigator::ShowZoomOnTrackBar(double ZoomPercent) {
+  const QSignalBlocker Blocker(FTBZoom);
+  FTBZoom->setValue(std::clamp(Round(ZoomPercent), FTBZoom->minimum(), FTBZoom->maximum()));
+}
+
+void TFormTreeNavigator::FitNavigatorHeight() {
+  if (!FNavigator) return;
+  const double Ratio = FNavigator->TotalBoundsRatio();
+  const int MapHeight = Round(FPanelNavigator->width() / Ratio);
+  FPanelTop->setFixedHeight(std::max(0, FPanelNavigator->height() - MapHeight));
+}
+
+}  // namespace kiv

@@ -1,0 +1,71 @@
+#pragma once
+// TFormTreeNavigator: the demo's window. A large random diagram in a tree on
+// the left, its navigator map on the right, and a bar of options on top:
+// scrolling outside the diagram, navigating by a click on the map, zooming
+// the tree and the quality of the map.
+#include <QObject>
+
+#include "kiv/panel/control/KivForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QSplitter;
+class QWidget;
+
+namespace kiv {
+
+class TTree;
+class TTreeNavigator;
+
+class TFormTreeNavigator : public TKivForm {
+  KIV_PERSISTENT(TFormTreeNavigator)
+
+ public:
+  // The window with its tree filled with ShapeCount random shapes.
+  explicit TFormTreeNavigator(int ShapeCount = 4000, TComponent* AOwner = nullptr);
+  ~TFormTreeNavigator() override;
+
+  TTree& Tree1() const { return *FTree1; }
+  TTreeNavigator& Navigator() const { return *FNavigator; }
+  QCheckBox* CBScrollOutside() const { return FCBScrollOutside; }
+  QCheckBox* CBClickOnMap() const { return FCBClickOnMap; }
+  QCheckBox* CBTreeZoom() const { return FCBTreeZoom; }
+  QComboBox* CBQuality() const { return FCBQuality; }
+  QWidget* PanelZoom() const { return FPanelZoom; }
+  QSlider* TBZoom() const { return FTBZoom; }
+  QWidget* PanelNavigator() const { return FPanelNavigator; }
+  QWidget* PanelTop() const { return FPanelTop; }
+  QSplitter* Splitter1() const { return FSplitter1; }
+
+  // Keeps the navigator at the diagram's proportions: the spacer above it
+  // takes whatever height the map does not need.
+  void FitNavigatorHeight();
+
+ private:
+  QWidget* CreateOptionBar();
+  void CreateTree();
+  void CreateNavigatorPanel();
+  void FormCreate(int ShapeCount);
+  void ConnectOptions();
+  // The track bar follows the tree's zoom without driving it back.
+  void ShowZoomOnTrackBar(double ZoomPercent);
+
+  TTree* FTree1 = nullptr;
+  TTreeNavigator* FNavigator = nullptr;
+  QCheckBox* FCBScrollOutside = nullptr;
+  QCheckBox* FCBClickOnMap = nullptr;
+  QCheckBox* FCBTreeZoom = nullptr;
+  QLabel* FLabel1 = nullptr;
+  QComboBox* FCBQuality = nullptr;
+  QWidget* FPanelZoom = nullptr;
+  QSlider* FTBZoom = nullptr;
+  QSplitter* FSplitter1 = nullptr;
+  QWidget* FPanelNavigator = nullptr;
+  QWidget* FPanelTop = nullptr;
+  // Re-fits the navigator when its panel changes size.
+  QObject* FPanelResizeWatch = nullptr;
+};
+
+}  // namespace kiv

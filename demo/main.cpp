@@ -1,0 +1,56 @@
+// The demo program: the random diagram beside its navigator, in a maximized
+// window; with --screenshot, the window is rendered off-screen into a picture.
+#include <QApplication>
+#include <QImageWriter>
+#include <QPixmap>
+#include <cstdio>
+#include <stdexcept>
+
+#include "kiv/demo/DemoOptions.h"
+#include "kiv/demo/FormTreeNavigator.h"
+#include "kiv/navigator/TreeNavigator.h"
+#include "kiv/platform/KivRandom.h"
+
+namespace {
+
+// Lets the window paint until its first map is in place, then once more for
+// the tree's repaint that the map queues.
+void SettleFirstFrame(kiv::TFormTreeNavigator& Form) {
+  for (int Pass = 0; Pass < 50 && Form.Navigator().BackImage().IsEmpty(); ++Pass) {
+    Form.Widget()->grab();
+    QApplication::processEvents();
+  }
+  QApplication::processEvents();
+}
+
+int SaveScreenshot(kiv::TFormTreeNavigator& Form, const QString& FileName) {
+  Form.Widget()->resize(1280, 800);
+  Form.Widget()->show();
+  SettleFirstFrame(Form);
+  QImageWriter Writer(FileName);
+  if (!Writer.write(Form.Widget()->grab().toImage())) {
+    std::fprintf(stderr, "KivTree_Navigator_FMX: cannot write %s: %s\n", qPrintable(FileName),
+                 qPrintable(Writer.errorString()));
+    return 1;
+  }
+  std::printf("screenshot: %s\n", qPrintable(FileName));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication App(argc, argv);
+  kiv::TDemoOptions Options;
+  try {
+    Options = kiv::ParseDemoOptions(QApplication::arguments());
+  } catch (const std::invalid_argument& E) {
+    std::fprintf(stderr, "KivTree_Navigator_FMX: %s\n", E.what());
+    return 2;
+  }
+  kiv::Randomize();
+  kiv::TFormTreeNavigator Form(Options.ShapeCount);
+  if (Options.ScreenshotFile) return SaveScreenshot(Form, *Options.ScreenshotFile);
+  Form.Widget()->showMaximized();
+  return App.exec();
+}

@@ -1,0 +1,140 @@
+// The navigator's frame: placing it from the tree's view, moving the view
+// when the user drags, resizes or clicks, and keeping the view inside the
+// diagram. Both directions convert through the tree's projection on each
+// axis (TNavigatorAxis), so they are exact inverses at every zoom.
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/navigator/TreeNavigator.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
+#include "kiv/tree/Tree.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int WidestAutoFrame = 5;
+
+// The tree's drawing area on one axis: where it starts, its length, and the
+// projection's centre measured from its start. Before the tree has painted,
+// its whole size.
+struct TViewArea {
+  double Start, Length, Centre;
+};
+
+TViewArea HorizontalArea(const TCustomTree& Tree) {
+  if (Tree.ChartWidth() <= 0) return {0, Tree.Width(), double(Round(Tree.Width() * 0.5))};
+  const TRectF& B = Tree.ChartBounds();
+  return {B.Left, B.Right - B.Left, Tree.ChartXCenter() - B.Left};
+}
+
+TViewArea VerticalArea(const TCustomTree& Tree) {
+  if (Tree.ChartHeight() <= 0) return {0, Tree.Height(), double(Round(Tree.Height() * 0.5))};
+  const TRectF& B = Tree.ChartBounds();
+  return {B.Top, B.Bottom - B.Top, Tree.ChartYCenter() - B.Top};
+}
+
+TNavigatorAxis AxisOf(const TViewArea& Area, double ZoomPercent, double Total, double MapLength) {
+  return TNavigatorAxis{Area.Centre, Area.Length, std::max(1.0, ZoomPercent) / 100, Total, std::max(1.0, MapLength)};
+}
+
+}  // namespace
+
+TKivSize TTreeNavigator::MapDiagramSize() const {
+  return IMapDiagram.Width > 0 && IMapDiagram.Height > 0 ? IMapDiagram : TotalSize();
+}
+
+TNavigatorAxis TTreeNavigator::HorizontalAxis(double ZoomPercent) const {
+  return AxisOf(HorizontalArea(*FTree), ZoomPercent, MapDiagramSize().Width, Width());
+}
+
+TNavigatorAxis TTreeNavigator::VerticalAxis(double ZoomPercent) const {
+  return AxisOf(VerticalArea(*FTree), ZoomPercent, MapDiagramSize().Height, Height());
+}
+
+void TTreeNavigator::Reposition() {
+  if (!FTree || IRepositioning || IRefreshing) return;
+  const TKivSize Size = MapDiagramSize();
+  if (Size.Width <= 0 || Size.Height <= 0) return;
+  if (!FScrollOutside) ClampOffsets();
+  // While the tree is changing its zoom, the frame shows the new one.
+  const double Zoom = FTree->PendingZoom();
+  const TNavigatorAxis X = HorizontalAxis(Zoom), Y = VerticalAxis(Zoom);
+  const TView3DOptions& View = FTree->View3DOptions();
+  IPlacedFrame = QRect(X.FrameStart(View.HorizOffsetFloat()), Y.FrameStart(View.VertOffsetFloat()),
+                       X.FrameLength(), Y.FrameLength());
+  ITool->SetLeft(IPlacedFrame.x());
+  ITool->SetTop(IPlacedFrame.y());
+  ITool->SetWidth(IPlacedFrame.width());
+  ITool->SetHeight(IPlacedFrame.height());
+  if (FAutoBorderSize)
+    ITool->Shape().Pen().SetWidth(std::clamp(ITool->Width() / 8, 1, WidestAutoFrame));
+}
+
+void TTreeNavigator::ClampOffsets() {
+  TView3DOptions& View = FTree->View3DOptions();
+  const double Zoom = FTree->PendingZoom();
+  const double Horizontal = HorizontalAxis(Zoom).Clamp(View.HorizOffsetFloat());
+  if (Horizontal != View.HorizOffsetFloat()) View.SetHorizOffsetFloat(Horizontal);
+  const double Vertical = VerticalAxis(Zoom).Clamp(View.VertOffsetFloat());
+  if (Vertical != View.VertOffsetFloat()) View.SetVertOffsetFloat(Vertical);
+}
+
+void TTreeNavigator::SelectorMoved() {
+  if (!FTree) return;
+  TTemporaryValue<bool> Repositioning(IRepositioning, true);
+  if (!FScrollOutside) {
+    // Inside the map; a frame larger than the map keeps its start at the
+    // far edge minus its length.
+    if (ITool->Left() < 0)
+      ITool->SetLeft(0);
+    else if (const int MostLeft = Round(Width() - ITool->Width()); MostLeft < ITool->Left())
+      ITool->SetLeft(MostLeft);
+    if (ITool->Top() < 0)
+      ITool->SetTop(0);
+    else if (const int MostTop = Round(Height() - ITool->Height()); MostTop < ITool->Top())
+      ITool->SetTop(MostTop);
+  }
+  // A drag event that leaves the frame where Reposition put it changes nothing.
+  if (ITool->Left() == IPlacedFrame.x() && ITool->Top() == IPlacedFrame.y()) return;
+  const double Zoom = FTree->View3DOptions().ZoomFloat();
+  TView3DOptions& View = FTree->View3DOptions();
+  View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(ITool->Left()));
+  View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(ITool->Top()));
+  IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
+  if (!FScrollOutside) ClampOffsets();
+  if (OnSelectionMoved) OnSelectionMoved(this);
+}
+
+void TTreeNavigator::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
+  TChart::MouseDown(Button, Shift, X, Y);
+  IPressOnSelector = ITool->Dragging() || ITool->Resizing();
+}
+
+void TTreeNavigator::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+  ILastRelease = {X, Y};
+  TChart::MouseUp(Button, Shift, X, Y);
+}
+
+void TTreeNavigator::Click() {
+  TChart::Click();
+  const bool EndedDrag = std::exchange(IPressOnSelector, false);
+  if (!FTree || !FClickToNavigate || EndedDrag) return;
+  TTemporaryValue<bool> Repositioning(IRepositioning, true);
+  // The frame is centred on the click and kept inside the map.
+  const auto Centred = [](float At, int Length, float MapLength) {
+    const float Start = std::max(0.0f, At - Length * 0.5f);
+    return Round(std::min(Start, MapLength - Length));
+  };
+  ITool->SetLeft(Centred(ILastRelease.X, ITool->Width(), Width()));
+  ITool->SetTop(Centred(ILastRelease.Y, ITool->Height(), Height()));
+  SelectorMoved();
+}
+
+}  // namespace kiv

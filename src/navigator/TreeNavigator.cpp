@@ -1,0 +1,94 @@
+// The navigator as a component: construction, binding a tree, its options,
+// the diagram's size and its published properties.
+#include "kiv/navigator/TreeNavigator.h"
+
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
+#include "kiv/tree/Tree.h"
+
+namespace kiv {
+
+const TClassInfo& TTreeNavigator::StaticClassInfo() {
+  using T = TTreeNavigator;
+  static const TClassInfo Info =
+      TClassBuilder<T>("TTreeNavigator", &TChart::StaticClassInfo())
+          .Boolean("ClickToNavigate", &T::ClickToNavigate, &T::SetClickToNavigate,
+                   [](const T& N) { return !N.ClickToNavigate(); })
+          .Enum<TNavigatorQuality>("Quality", &T::Quality, &T::SetQuality,
+                                   [](const T& N) { return N.Quality() != nqNormal; })
+          .Boolean("ScrollOutside", &T::ScrollOutside, &T::SetScrollOutside,
+                   [](const T& N) { return N.ScrollOutside(); })
+          .Component<TCustomTree>("Tree", &T::Tree, &T::SetTree)
+          .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeNavigator(Owner); })
+          .Build();
+  return Info;
+}
+
+TTreeNavigator::TTreeNavigator(TComponent* AOwner) : TChart(AOwner) {
+  Axes().Hide();
+  Walls().Hide();
+  Title().SetVisible(false);
+  SetView3D(false);
+  BackImage().SetMode(pbmStretch);
+  ITool = new TRectangleTool(this);
+  ITool->Selected().Hover().SetVisible(false);
+  ITool->Shape().Pen().SetColor(0xFFFF0000);
+  ITool->Shape().Brush().SetStyle(TBrushKind::None);
+  ITool->Shape().SetTransparency(20);
+  ITool->SetParentChart(this);
+  ITool->OnDragging = [this](TKivCustomTool*) { SelectorMoved(); };
+  ITool->OnResizing = [this](TKivCustomTool*) { SelectorMoved(); };
+}
+
+TTreeNavigator::~TTreeNavigator() { SetTree(nullptr); }
+
+void TTreeNavigator::SetQuality(TNavigatorQuality Value) {
+  if (Value == FQuality) return;
+  FQuality = Value;
+  RefreshTreeMap();
+}
+
+void TTreeNavigator::SetScrollOutside(bool Value) {
+  FScrollOutside = Value;
+  if (!Value) Reposition();
+}
+
+void TTreeNavigator::SetTree(TCustomTree* Value) {
+  if (Value == FTree) return;
+  if (FTree) FTree->RemoveFreeNotification(this);
+  FTree = Value;
+  IMapDiagram = {0, 0};
+  if (!FTree) return;
+  FTree->FreeNotification(this);
+  ITool->SetAllowResize(FTree->Zoom().Allow());
+  RefreshTreeMap();
+  Reposition();
+}
+
+void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) {
+  TChart::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FTree) {
+    FTree = nullptr;
+    IMapDiagram = {0, 0};
+  }
+}
+
+void TTreeNavigator::Resize() {
+  TChart::Resize();
+  Reposition();
+}
+
+TKivSize TTreeNavigator::TotalSize() const {
+  if (!FTree) return {0, 0};
+  const TRectF& Bounds = FTree->TotalBounds();
+  return {Bounds.Right, Bounds.Bottom};
+}
+
+float TTreeNavigator::TotalBoundsRatio() const {
+  const TKivSize Size = TotalSize();
+  return FTree && Size.Height > 0 ? Size.Width / Size.Height : 1.0f;
+}
+
+}  // namespace kiv
