@@ -124,6 +124,10 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void ReCalcWidthHeight();
 
   // ---- rendering to bitmaps ----
+  // A drawing pass of Rect onto Target (a bitmap's painter, say) with
+  // buffering and AutoRepaint off. Everything is restored afterwards, the
+  // content rectangle and centre of the control's own last pass included.
+  void DrawUnbuffered(QPainter& Target, const TRectF& Rect);
   QImage KivCreateBitmap();
   // ABackColor 0xFFFFFFFF leaves the bitmap unfilled, 0 fills it with Color.
   QImage KivCreateBitmap(TAlphaColor ABackColor, const TRectF& Rect, int ADpi = 0);
@@ -288,9 +292,6 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   bool FDestroying = false;
 
  private:
-  // A drawing pass onto Target with buffering off and AutoRepaint off,
-  // everything restored afterwards.
-  void DrawUnbuffered(QPainter& Target, const TRectF& Rect);
   // Renders Rect into a new bitmap: the metafiling flag marks metafiles.
   QImage RenderBitmap(TAlphaColor ABackColor, const TRectF& Rect, bool AMetafiling);
   void SetMargin(float& Field, int Value);

@@ -63,6 +63,10 @@ void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
   });
   InternalCanvas->SetUseBuffer(false);
   TTemporaryValue<bool> NoRepaint(FAutoRepaint, false);
+  TTemporaryValue<TRectF> KeepBounds(FChartBounds, FChartBounds);
+  TTemporaryValue<TRectF> KeepChartRect(ChartRect, ChartRect);
+  TTemporaryValue<int> KeepWidth(FChartWidth, FChartWidth), KeepHeight(FChartHeight, FChartHeight);
+  TTemporaryValue<int> KeepXCenter(FChartXCenter, FChartXCenter), KeepYCenter(FChartYCenter, FChartYCenter);
   Draw(&Target, Rect);
 }
 
