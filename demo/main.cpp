@@ -9,6 +9,7 @@
 #include "kiv/demo/DemoOptions.h"
 #include "kiv/demo/FormTreeNavigator.h"
 #include "kiv/navigator/TreeNavigator.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/platform/KivRandom.h"
 
 namespace {
@@ -33,7 +34,11 @@ int SaveScreenshot(kiv::TFormTreeNavigator& Form, const QString& FileName) {
                  qPrintable(Writer.errorString()));
     return 1;
   }
-  std::printf("screenshot: %s\n", qPrintable(FileName));
+  // Where the frame is, in window pixels, for whoever checks the picture.
+  const kiv::TRectangleTool& Frame = Form.Navigator().Selector();
+  const QPoint At = Form.Navigator().Widget()->mapTo(Form.Widget(), QPoint(Frame.Left(), Frame.Top()));
+  std::printf("screenshot: %s\nframe: %d,%d,%d,%d\n", qPrintable(FileName), At.x(), At.y(), Frame.Width(),
+              Frame.Height());
   return 0;
 }
 
