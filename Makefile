@@ -2,7 +2,7 @@
 BUILD ?= build
 GENERATOR ?= Ninja
 
-.PHONY: all deps configure build test bench clean
+.PHONY: all deps configure build demo test bench clean
 
 all: build
 
@@ -14,6 +14,9 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD)
+
+demo: build
+	@scripts/run-demo $(BUILD)
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
