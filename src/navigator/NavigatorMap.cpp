@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/panel/control/PanelScope.h"
@@ -66,9 +68,14 @@ QImage TTreeNavigator::RenderMap(float Width, float Height) {
   View.SetZoomFloat(100);
   View.SetHorizOffsetFloat(0);
   View.SetVertOffsetFloat(0);
+  // The whole pass is scaled so that (0, 0)-(Width, Height) fills the map.
+  TKivTransform Scale;
+  Scale.Enabled = true;
+  Scale.Scale = {Map.width() / Width, Map.height() / Height, 0};
+  TCanvas3D& Canvas = FTree->Canvas();
+  TScopeExit RemoveScale([&Canvas, Previous = Canvas.Transform()] { Canvas.SetTransform(Previous); });
+  Canvas.SetTransform(&Scale);
   QPainter Painter(&Map);
-  Painter.scale(Map.width() / Width, Map.height() / Height);
-  Painter.fillRect(QRectF(0, 0, Width, Height), QColor::fromRgba(FTree->GetBackColor()));
   FTree->DrawUnbuffered(Painter, TRectF{0, 0, Width, Height});
   return Map;
 }

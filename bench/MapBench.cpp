@@ -1,0 +1,122 @@
+// The navigator's map on the demo's random diagram: rendering it at each
+// quality beside QGraphicsScene::render of the same shapes into an image of
+// the same size, and the demo window from construction to its first frame
+// with the map (4000 and 400 000 shapes). Ends with "ratio NAME = VALUE".
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchRatio.h"
+#include "TreeBenchPeer.h"
+#include "kiv/demo/FormTreeNavigator.h"
+#include "kiv/demo/TreeUtils.h"
+#include "kiv/navigator/TreeNavigator.h"
+#include "kiv/platform/KivRandom.h"
+#include "kiv/tree/Tree.h"
+
+namespace kiv::bench {
+namespace {
+
+constexpr std::uint64_t Seed = 20240601;
+const TNavigatorQuality Qualities[] = {nqLow, nqNormal, nqHigh, nqHighest};
+const char* NameOf(TNavigatorQuality Q) {
+  switch (Q) {
+    case nqLow: return "low";
+    case nqHigh: return "high";
+    case nqHighest: return "highest";
+    case nqNormal: break;
+  }
+  return "normal";
+}
+
+// The demo's 4000-shape diagram with a bound navigator and the same shapes
+// as a scene.
+struct TMapDiagram {
+  TMapDiagram() : Tree(new TTree(&Owner)), Navigator(new TTreeNavigator(&Owner)) {
+    Tree->SetBounds(0, 0, 1280, 800);
+    Tree->SetBufferedDisplay(false);
+    RandSeed(Seed);
+    FillRandomTree(*Tree);
+    Tree->KivCreateBitmap(0, TRectF{0, 0, 1280, 800});
+    Records = ShapeRecords(*Tree);
+    Scene = BuildScene(Records);
+    Navigator->SetBounds(0, 0, 400, 500);
+    Navigator->SetTree(Tree);
+  }
+  TComponent Owner{nullptr};
+  TTree* Tree;
+  TTreeNavigator* Navigator;
+  std::vector<TShapeRecord> Records;
+  std::unique_ptr<QGraphicsScene> Scene;
+};
+
+TMapDiagram& Diagram() {
+  static TMapDiagram D;
+  return D;
+}
+
+void NavigatorMap(benchmark::State& State, TNavigatorQuality Quality) {
+  TMapDiagram& D = Diagram();
+  D.Navigator->SetQuality(Quality);
+  for (auto _ : State) {
+    D.Navigator->RefreshTreeMap();
+    benchmark::ClobberMemory();
+  }
+}
+
+void SceneMap(benchmark::State& State, TNavigatorQuality Quality) {
+  TMapDiagram& D = Diagram();
+  const TKivSize Size = D.Navigator->TotalSize();
+  const QSize Map = MapSize(Size.Width, Size.Height, Quality);
+  for (auto _ : State) {
+    QImage Image(Map, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::white);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    D.Scene->render(&Painter, QRectF(QPointF(0, 0), QSizeF(Map)), QRectF(0, 0, Size.Width, Size.Height),
+                    Qt::IgnoreAspectRatio);
+    benchmark::ClobberMemory();
+  }
+}
+
+// From an empty window to the first frame with its map on screen.
+void DemoFirstFrame(benchmark::State& State, int Count) {
+  for (auto _ : State) {
+    RandSeed(Seed);
+    TFormTreeNavigator Form(Count);
+    Form.Widget()->resize(1280, 800);
+    Form.Widget()->show();
+    for (int Pass = 0; Pass < 50 && Form.Navigator().BackImage().IsEmpty(); ++Pass) {
+      Form.Widget()->grab();
+      QApplication::processEvents();
+    }
+    Form.Widget()->grab();
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+}  // namespace kiv::bench
+
+int main(int argc, char** argv) {
+  QApplication App(argc, argv);
+  using namespace kiv::bench;
+  std::vector<TRatio> Ratios;
+  for (kiv::TNavigatorQuality Q : Qualities) {
+    const std::string Name = NameOf(Q);
+    benchmark::RegisterBenchmark(("map_navigator_" + Name).c_str(), NavigatorMap, Q)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("map_scene_" + Name).c_str(), SceneMap, Q)->Unit(benchmark::kMillisecond);
+    Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
+  }
+  for (int Count : {4000, 400000})
+    benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame, Count)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(Count > 4000 ? 1 : 3);
+  return RunAndPrintRatios(argc, argv, Ratios);
+}
