@@ -1,0 +1,15 @@
+#include "kiv/chart/host/UserOptions.h"
+
+#include <QSettings>
+
+namespace kiv {
+
+int ReadUserOption(const QString& Name, int Default) {
+  const QSettings Store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KivTree"),
+                        QStringLiteral("KivTree"));
+  bool Valid = false;
+  const int Value = Store.value(Name).toInt(&Valid);
+  return Valid ? Value : Default;
+}
+
+}  // namespace kiv
