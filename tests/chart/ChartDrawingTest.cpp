@@ -21,6 +21,10 @@ struct TPassCase {
   Strings Expected;
 };
 
+void PrintTo(const TPassCase& C, std::ostream* Os) {
+  *Os << "AxisBehind " << C.AxisBehind << ", AxisVisible " << C.AxisVisible;
+}
+
 class DrawingPassTest : public ChartFixture, public ::testing::WithParamInterface<TPassCase> {};
 
 TEST_P(DrawingPassTest, MomentsAndEventsInOrder) {

@@ -146,6 +146,10 @@ struct TZoomCase {
   int Undos;
 };
 
+void PrintTo(const TZoomCase& C, std::ostream* Os) {
+  *Os << "(" << C.From.x() << ", " << C.From.y() << ") to (" << C.To.x() << ", " << C.To.y() << ")";
+}
+
 class ChartZoomTest : public ChartInputTest, public ::testing::WithParamInterface<TZoomCase> {};
 
 TEST_P(ChartZoomTest, AZoomDragLongEnoughZoomsInOrOut) {

@@ -15,6 +15,8 @@ struct TMarginCase {
   int Vert;
 };
 
+void PrintTo(const TMarginCase& C, std::ostream* Os) { *Os << EnumName(C.Units); }
+
 class MarginsTest : public ::testing::TestWithParam<TMarginCase> {};
 
 // A box of 200 x 50 whose text is 14 pixels high, default margins (10, 5, 10, 5).
@@ -158,7 +160,8 @@ TEST_P(VertTextAlignTest, PlacesTheTextAsItsNameSays) {
   EXPECT_LE(Ink.bottom(), LineTop + LineHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextShape, VertTextAlignTest, ::testing::Values(vtaTop, vtaCenter, vtaBottom));
+INSTANTIATE_TEST_SUITE_P(TextShape, VertTextAlignTest, ::testing::Values(vtaTop, vtaCenter, vtaBottom),
+                         [](const auto& Info) { return std::string(EnumName(Info.param)); });
 
 TEST_F(TextShapeTest, VertTextAlignIsCopiedWithTheTextSettings) {
   TTextShape Other;

@@ -16,6 +16,8 @@ struct TPlaceCase {
   TPointF TopLeft;
 };
 
+void PrintTo(const TPlaceCase& C, std::ostream* Os) { *Os << EnumName(C.Position); }
+
 class PlacementTest : public ::testing::TestWithParam<TPlaceCase> {};
 
 // A box of 100 x 20 on a drawing area (0, 0, 399, 299): w = 400, h = 300.

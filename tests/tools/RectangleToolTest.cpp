@@ -29,6 +29,8 @@ struct THitCase {
   TRectF After;
 };
 
+void PrintTo(const THitCase& C, std::ostream* Os) { *Os << "press at " << C.Press.x() << ", " << C.Press.y(); }
+
 class HitZoneTest : public ChartToolFixture, public ::testing::WithParamInterface<THitCase> {};
 
 TEST_P(HitZoneTest, APressStartsWhatItsZoneSays) {

@@ -1,3 +1,4 @@
+// TCustomChartElement: activity, pen and brush, the chart it belongs to.
 #include "kiv/chart/element/ChartElement.h"
 
 #include "kiv/chart/host/CustomAxisPanel.h"

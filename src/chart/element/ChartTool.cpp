@@ -1,3 +1,4 @@
+// TKivCustomTool: joining and leaving a chart's lists; handlers that do nothing.
 #include "kiv/chart/element/ChartTool.h"
 
 #include "kiv/chart/host/CustomAxisPanel.h"

@@ -1,3 +1,4 @@
+// TChartTools: adding, creating, clearing and switching the tools of a chart.
 #include "kiv/chart/element/ChartTools.h"
 
 #include <algorithm>

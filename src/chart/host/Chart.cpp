@@ -1,3 +1,5 @@
+// TCustomChart and TChart: parts, palette option, stored form and the
+// registration of the chart classes.
 #include "kiv/chart/host/Chart.h"
 
 #include "kiv/chart/element/ChartTool.h"

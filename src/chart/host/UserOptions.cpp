@@ -1,3 +1,4 @@
+// Reading the per-user options of the chart pack through QSettings.
 #include "kiv/chart/host/UserOptions.h"
 
 #include <QSettings>

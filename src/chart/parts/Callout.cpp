@@ -1,3 +1,4 @@
+// TCallout: its settings, stored form and drawing.
 #include "kiv/chart/parts/Callout.h"
 
 #include <algorithm>

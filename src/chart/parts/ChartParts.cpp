@@ -1,3 +1,4 @@
+// TChartPart: visibility and stored form.
 #include "kiv/chart/parts/ChartParts.h"
 
 #include "kiv/component/ClassBuilder.h"

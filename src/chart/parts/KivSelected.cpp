@@ -1,3 +1,4 @@
+// TKivSelected: the hover pen and its stored form.
 #include "kiv/chart/parts/KivSelected.h"
 
 #include "kiv/component/ClassBuilder.h"

@@ -1,3 +1,4 @@
+// TMargins: settings, stored form and the margins in pixels.
 #include "kiv/chart/text/Margins.h"
 
 #include "kiv/component/ClassBuilder.h"

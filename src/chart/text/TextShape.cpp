@@ -1,3 +1,5 @@
+// TKivCustomShapePosition: the place set by hand; TTextShape: the published
+// properties of a text shape.
 #include "kiv/chart/text/TextShape.h"
 
 #include "kiv/panel/control/KivPanel.h"

@@ -1,3 +1,4 @@
+// TAnnotationCallout: its point, defaults, copying and stored form.
 #include "kiv/tools/annotation/AnnotationCallout.h"
 
 #include "kiv/component/ClassBuilder.h"

@@ -117,29 +117,21 @@ int TAnnotationTool::Top() const { return Round(FShape->ShapeBounds.Top); }
 int TAnnotationTool::Width() const { return Round(FShape->Width()); }
 int TAnnotationTool::Height() const { return Round(FShape->Height()); }
 
-void TAnnotationTool::SetLeft(int Value) {
-  const float KeepWidth = FShape->Width();
-  FShape->SetLeft(Value);
-  FShape->SetWidth(KeepWidth);
+void TAnnotationTool::SetLeft(int Value) { PlaceBox(TPointF{float(Value), FShape->ShapeBounds.Top}); }
+void TAnnotationTool::SetTop(int Value) { PlaceBox(TPointF{FShape->ShapeBounds.Left, float(Value)}); }
+void TAnnotationTool::SetWidth(int Value) { SizeBox(float(Value), FShape->Height()); }
+void TAnnotationTool::SetHeight(int Value) { SizeBox(FShape->Width(), float(Value)); }
+
+void TAnnotationTool::PlaceBox(const TPointF& Place) {
+  FShape->SetCustomPosition(true);
+  FShape->MoveTo(Place);
 }
 
-void TAnnotationTool::SetTop(int Value) {
-  const float KeepHeight = FShape->Height();
-  FShape->SetTop(Value);
-  FShape->SetHeight(KeepHeight);
-}
-
-void TAnnotationTool::SetWidth(int Value) {
-  if (Value == Width()) return;
+void TAnnotationTool::SizeBox(float AWidth, float AHeight) {
+  if (Round(AWidth) == Width() && Round(AHeight) == Height()) return;
   SetAutoSize(false);
-  FShape->SetWidth(float(Value));
-  Repaint();
-}
-
-void TAnnotationTool::SetHeight(int Value) {
-  if (Value == Height()) return;
-  SetAutoSize(false);
-  FShape->SetHeight(float(Value));
+  FShape->SetWidth(AWidth);
+  FShape->SetHeight(AHeight);
   Repaint();
 }
 

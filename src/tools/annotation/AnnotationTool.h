@@ -119,11 +119,15 @@ class TAnnotationTool : public TKivCustomTool {
   // Panel pixels (X, Y) as a place of the box's own, in PositionUnits: the
   // inverse of CalcBounds' custom place.
   TPointF CustomPlace(float X, float Y) const;
+  // The box at a place of its own (in PositionUnits), keeping its size.
+  void PlaceBox(const TPointF& Place);
 
   // The tool does not set the chart's cursor itself on hover.
   bool IKeepCursor = false;
 
  private:
+  // A new size: AutoSize goes off. Nothing happens for the same rounded size.
+  void SizeBox(float AWidth, float AHeight);
   // The callout from the side of R that faces its point.
   void DrawCallout(TCanvas3D& Canvas, const TRectF& R) const;
 

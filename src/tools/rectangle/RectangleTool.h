@@ -63,8 +63,6 @@ class TRectangleTool : public TAnnotationTool {
 
  private:
   void StartDragOrResize(int X, int Y);
-  // Moves the box's top-left corner to panel pixel (X, Y).
-  void MoveBox(int X, int Y);
   // The dragged edges follow the mouse; the box stays at least 3 pixels wide and high.
   void ResizeBox(int X, int Y);
   // The resize cursor over an edge, the tool's cursor inside the box.

@@ -58,9 +58,8 @@ void TRectangleTool::HandleMouse(TToolMouseKind Kind, TMouseButton Button, TShif
       break;
     case tmkMove:
       if (IDrag) {
-        Shape().SetCustomPosition(true);
         // Every move counts, also one into the chart's top-left corner.
-        MoveBox(Round(float(X) - P.X), Round(float(Y) - P.Y));
+        PlaceBox(CustomPlace(float(Round(float(X) - P.X)), float(Round(float(Y) - P.Y))));
         if (OnDragging) OnDragging(this);
       } else if (IEdge != beNone) {
         ResizeBox(X, Y);
@@ -93,8 +92,6 @@ void TRectangleTool::StartDragOrResize(int X, int Y) {
   }
   ParentChart()->SetCancelMouse(true);
 }
-
-void TRectangleTool::MoveBox(int X, int Y) { Shape().MoveTo(CustomPlace(float(X), float(Y))); }
 
 void TRectangleTool::ResizeBox(int X, int Y) {
   SetAutoSize(false);
