@@ -80,6 +80,12 @@ void TTreeNavigator::Resize() {
   Reposition();
 }
 
+void TTreeNavigator::GetChildren(const std::function<void(TComponent&)>& Proc) const {
+  TChart::GetChildren([&](TComponent& Child) {
+    if (&Child != ITool) Proc(Child);
+  });
+}
+
 TKivSize TTreeNavigator::TotalSize() const {
   if (!FTree) return {0, 0};
   const TRectF& Bounds = FTree->TotalBounds();

@@ -67,6 +67,9 @@ class TTreeNavigator : public TChart {
 
   // After the selector moved the view.
   TNavigatorEvent OnSelectionMoved;
+  // The chart's tools without the selector, which the navigator makes itself.
+  void GetChildren(const std::function<void(TComponent&)>& Proc) const override;
+
   // After a new map went into the back image (a host may fit its layout).
   TNavigatorEvent OnMapRendered;
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/control/ShapeNameIndex.h"
@@ -162,6 +163,9 @@ class TCustomTree : public TCustomKivPanelExtended {
   const TTreeZoomDefault& ZoomDefault() const { return FZoomDefault; }
   // Records the current zoom and offsets, each rounded, as the home view.
   void ZoomSetHome();
+  // The zoom the view is changing to while OnZoom runs (OnZoom fires before
+  // the new zoom is stored); the current zoom otherwise.
+  double PendingZoom() const;
   // An offset of the view changed: OnScroll, except while loading or being
   // destroyed.
   void ViewScrolled(bool IsHoriz);
@@ -337,6 +341,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool FShowRootCross = true;
   bool IClearing = false;
   TRectF IBounds;
+  // Set while OnZoom runs, to the zoom the view is changing to.
+  std::optional<double> IZoomChangingTo;
   TRectF IBounds2D;
   // Culling index of the drawing body, rebuilt when the geometry changes.
   std::unique_ptr<TTreePaintIndex> IPaintIndex;

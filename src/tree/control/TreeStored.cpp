@@ -59,6 +59,8 @@ void TCustomTree::ZoomSetHome() {
   FZoomDefault = {View.Zoom(), View.HorizOffset(), View.VertOffset()};
 }
 
+double TCustomTree::PendingZoom() const { return IZoomChangingTo.value_or(View3DOptions().ZoomFloat()); }
+
 void TCustomTree::ViewScrolled(bool) {
   if (IsLoading() || FDestroying) return;
   if (OnScroll) OnScroll(this);
