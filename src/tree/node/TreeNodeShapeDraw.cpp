@@ -21,6 +21,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/paint/TreeWalk.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
@@ -106,28 +107,36 @@ TRectF TTreeNodeShape::ProjectRect(TCanvas3D& Canvas, const TRectF& Rect) const 
 
 // ---- painting ----
 
-bool TTreeNodeShape::DoDraw() {
-  TCustomTree& Tree = *FTree;
-  if (FVisible) {
-    if (InsideTreeBounds()) Draw();
-    if (FConnections && FConnections->Count() > 0 && Tree.Connections().Visible() &&
-        FConnections->Visible()) {
-      for (int I = 0; I < FConnections->Count(); ++I) {
-        TTreeConnection* Connection = FConnections->GetConnection(I);
-        TTreeNodeShape* Target = Connection->ToShape();
-        if (Target && (Target->Parent() != this || FExpanded) && !Connection->Draw()) return false;
-        if (Connection->Tree() != &Tree) Connection->SetTree(&Tree);
-        Tree.IncludeInTotalBounds(Connection->GetBounds());
-      }
-    }
-    TTreeNodeCrossBox& CrossBox = Tree.CrossBox();
-    if (CrossBox.Visible() && CrossBox.Size() > 0 && HasCrossBox())
-      CrossBox.Draw(CalcXYCross(FParent), FExpanded);
+namespace {
+
+// Draws a sub-tree as the walk meets its parts.
+class TSubTreeDrawer {
+ public:
+  explicit TSubTreeDrawer(TCustomTree& Tree) : FTree(Tree) {}
+  void OnShape(TTreeNodeShape* Shape) {
+    if (Shape->InsideTreeBounds()) Shape->Draw();
   }
-  if (FExpanded)
-    for (int I = 0; I < FChildren.Count(); ++I)
-      if (!FChildren.GetShape(I)->DoDraw()) return false;
-  return true;
+  bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
+    const TTreeNodeShape* Target = Connection->ToShape();
+    if (Target && (Target->Parent() != From || From->Expanded()) && !Connection->Draw()) return false;
+    if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
+    FTree.IncludeInTotalBounds(Connection->GetBounds());
+    return true;
+  }
+  void OnCrossBox(TTreeNodeShape* Shape) {
+    FTree.CrossBox().Draw(Shape->CalcXYCross(Shape->Parent()), Shape->Expanded());
+  }
+
+ private:
+  TCustomTree& FTree;
+};
+
+}  // namespace
+
+bool TTreeNodeShape::DoDraw() {
+  TSubTreeDrawer Drawer(*FTree);
+  TTreePaintWalk Walk;
+  return Walk.Walk(*FTree, this, Drawer);
 }
 
 void TTreeNodeShape::Draw() {
@@ -462,9 +471,10 @@ TPointF CanvasPoint(TCanvas3D& Canvas, float X, float Y) {
 
 bool TTreeNodeShape::Clicked(int X, int Y) { return Clicked(float(X), float(Y)); }
 
-bool TTreeNodeShape::Clicked(float X, float Y) {
+bool TTreeNodeShape::Clicked(float X, float Y) { return ClickedAt(CanvasPoint(FTree->Canvas(), X, Y)); }
+
+bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   if (!FVisible || !InsideTreeBounds()) return false;
-  const TPointF P = CanvasPoint(FTree->Canvas(), X, Y);
   const TRectF Rect = Bounds();
   bool Hit;
   if (FStyle == tssCustom) {
@@ -474,7 +484,7 @@ bool TTreeNodeShape::Clicked(float X, float Y) {
   } else {
     Hit = StyleContains(FStyle, Rect, P);
   }
-  if (!Hit && FImageAlignment != iaCenter) Hit = ClickedImage(X, Y);
+  if (!Hit && FImageAlignment != iaCenter) Hit = IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 
