@@ -1,5 +1,6 @@
 // How a node paints itself on the tree's canvas (shadow, fill, gradient,
 // border, picture, text, selection marks) and how it answers hit tests.
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -365,10 +366,15 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
   // Measurements follow the zoomed font; turn them back into diagram units.
   const double Zoom = FTree ? FTree->View3DOptions().Zoom() : 100;
   const double ToDiagram = 100 / Zoom;
-  const QStringList Lines = Text ? Text->Lines() : QStringList{FTextString};
-  int Widest = 0;
-  for (const QString& Line : Lines) Widest = std::max(Widest, Canvas.TextWidth(Line));
+  // Each line is measured once; the last one measured is the one the canvas
+  // has laid out when a single line is drawn.
   Frame.LineHeight = float(Round(Canvas.TextHeight(QStringLiteral("W")) * ToDiagram));
+  const QString* Single = Text ? nullptr : &FTextString;
+  const int Count = Text ? int(Text->Lines().size()) : 1;
+  auto LineAt = [&](int I) -> const QString& { return Single ? *Single : Text->Lines()[I]; };
+  QVarLengthArray<int, 4> Widths(Count);
+  int Widest = 0;
+  for (int I = 0; I < Count; ++I) Widest = std::max(Widest, Widths[I] = Canvas.TextWidth(LineAt(I)));
   Frame.TextWidth = float(Round(Widest * ToDiagram));
   Frame.LineCount = LineCount;
 
@@ -386,9 +392,9 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
   {
     TTransparencyScope Transparency(Canvas, Text ? Text->Transparency() : 0,
                                     ShapeTextBlock(Frame, float(Widest)));
-    for (int I = 0; I < Lines.size(); ++I) {
-      const TPoint At = ShapeTextLinePosition(Frame, I, float(Canvas.TextWidth(Lines[I]) * ToDiagram));
-      Canvas.RotateLabel3D(At.X, At.Y, TreeZ, Lines[I], Frame.Angle);
+    for (int I = 0; I < Count; ++I) {
+      const TPoint At = ShapeTextLinePosition(Frame, I, float(Widths[I] * ToDiagram));
+      Canvas.RotateLabel3D(At.X, At.Y, TreeZ, LineAt(I), Frame.Angle);
     }
   }
   if (Clip) Canvas.UnClipRectangle();
@@ -484,7 +490,8 @@ bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   } else {
     Hit = StyleContains(FStyle, Rect, P);
   }
-  if (!Hit && FImageAlignment != iaCenter) Hit = IImageWidth > 0 && PointInRect(P, FImageRect);
+  // A picture counts where it is shown; its rectangle is placed by the layout.
+  if (!Hit && FImageAlignment != iaCenter) Hit = FTree->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 

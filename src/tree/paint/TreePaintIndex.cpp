@@ -109,7 +109,7 @@ class TTreePaintIndex::TIndexer {
   // The body's rectangle, and the picture's, where a hit test looks for it.
   TRectF ShapeExtent(TTreeNodeShape& Shape) const {
     TRectF R = Shape.Bounds();
-    if (Shape.CachedImageWidth() > 0) {
+    if (FTree.ShowImages && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
       const TRectF& Chart = FTree.ChartBounds();
       R = Union(Union(R, Image), Shifted(Image, Chart.Left, Chart.Top));
