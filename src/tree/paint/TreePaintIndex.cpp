@@ -21,6 +21,8 @@ constexpr float FarCorner = 2147483648.0f;
 constexpr float Anywhere = 3.0e38f;
 // Room around a managed connection's points beside its arrow heads.
 constexpr float ConnectionMargin = 4;
+// Diagram units around a shape's rectangle in which its outline can be hit.
+constexpr float LineHitRoom = 2 * ShapeLineTolerance;
 // Screen pixels beyond a pen's width that antialiasing and rounding may touch.
 constexpr float PenSpill = 2;
 // Defaults of an arrow and a pen that do not exist yet.
@@ -106,9 +108,10 @@ class TTreePaintIndex::TIndexer {
     Area = Union(Area, Extent);
   }
 
-  // The body's rectangle, and the picture's, where a hit test looks for it.
+  // The body's rectangle with the room a line style is hit in, and the
+  // picture's, where a hit test looks for it.
   TRectF ShapeExtent(TTreeNodeShape& Shape) const {
-    TRectF R = Shape.Bounds();
+    TRectF R = Grown(Shape.Bounds(), LineHitRoom);
     if (FTree.ShowImages && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
       const TRectF& Chart = FTree.ChartBounds();
@@ -283,6 +286,10 @@ void TTreePaintIndex::DrawRoots() {
   const float PerPixel = ChartWidth > 0 ? std::max(1.0f, (View.Right - View.Left) / ChartWidth) : 1.0f;
   IHits.clear();
   IIndex->Query(Grown(View, IScreenSlack * PerPixel), IHits);
+  // A shape draws when its own rectangle meets the visible area.
+  std::erase_if(IHits, [](const TTreeDrawItem& Item) {
+    return Item.Kind == TTreeDrawKind::Shape && !Item.Shape()->InsideTreeBounds();
+  });
   std::sort(IHits.begin(), IHits.end(), [](const TTreeDrawItem& A, const TTreeDrawItem& B) {
     const std::uint32_t RA = A.Root->IPaint.RootRank, RB = B.Root->IPaint.RootRank;
     return RA != RB ? RA < RB : A.Seq < B.Seq;
@@ -299,7 +306,7 @@ void TTreePaintIndex::DrawRoots() {
 bool TTreePaintIndex::DrawItem(const TTreeDrawItem& Item) {
   switch (Item.Kind) {
     case TTreeDrawKind::Shape:
-      if (Item.Shape()->InsideTreeBounds()) Item.Shape()->Draw();
+      Item.Shape()->Draw();
       return true;
     case TTreeDrawKind::Connection:
       return Item.Connection()->Draw();
