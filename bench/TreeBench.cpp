@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
@@ -274,9 +274,4 @@ std::vector<TRatio> RegisterAll() {
 }  // namespace
 }  // namespace kiv::bench
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  const std::vector<kiv::bench::TRatio> Ratios = kiv::bench::RegisterAll();
-  return kiv::bench::RunAndPrintRatios(argc, argv, Ratios);
-}
+int main(int argc, char** argv) { return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll); }

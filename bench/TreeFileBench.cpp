@@ -18,7 +18,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
 #include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivRandom.h"
@@ -184,9 +184,4 @@ std::vector<TRatio> RegisterAll() {
 }  // namespace
 }  // namespace kiv::bench
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  const std::vector<kiv::bench::TRatio> Ratios = kiv::bench::RegisterAll();
-  return kiv::bench::RunAndPrintRatios(argc, argv, Ratios);
-}
+int main(int argc, char** argv) { return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll); }
