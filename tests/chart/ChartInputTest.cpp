@@ -46,7 +46,8 @@ TEST_F(ChartInputTest, ToolsGetPressMoveAndReleaseInListOrder) {
 }
 
 TEST_F(ChartInputTest, OnlyTheFirstOfTwoToolsClaimingAPressSeesIt) {
-  for (const char* Name : {"A", "B"}) AddTool(Name)->Claims = [](TToolMouseKind Kind) { return Kind == tmkDown; };
+  for (const char* Name : {"A", "B"})
+    AddTool(Name)->Claims = [](TToolMouseKind Kind) { return Kind == tmkDown; };
   QTest::mousePress(W, Qt::LeftButton, {}, QPoint(30, 40));
   EXPECT_EQ(Log, (Strings{"A:Down(0, 30, 40)"}));
   // The claim held the chart's own handling back: no zoom drag started.
@@ -167,9 +168,9 @@ TEST_P(ChartZoomTest, AZoomDragLongEnoughZoomsInOrOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, ChartZoomTest,
-                         ::testing::Values(TZoomCase{{20, 20}, {80, 70}, 1, 0},  // right and down
-                                           TZoomCase{{80, 70}, {20, 20}, 0, 1},  // back up-left
-                                           TZoomCase{{20, 20}, {30, 70}, 0, 0},  // too narrow
+                         ::testing::Values(TZoomCase{{20, 20}, {80, 70}, 1, 0},    // right and down
+                                           TZoomCase{{80, 70}, {20, 20}, 0, 1},    // back up-left
+                                           TZoomCase{{20, 20}, {30, 70}, 0, 0},    // too narrow
                                            TZoomCase{{20, 20}, {80, 30}, 0, 0}));  // too low
 
 TEST_F(ChartInputTest, TheZoomRectangleIsDrawnWhileDragging) {

@@ -36,7 +36,8 @@ TEST_P(PlacementTest, AutomaticPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnnotationTool, PlacementTest,
-                         ::testing::Values(TPlaceCase{ppLeftTop, {10, 10}}, TPlaceCase{ppLeftBottom, {10, 270}},
+                         ::testing::Values(TPlaceCase{ppLeftTop, {10, 10}},
+                                           TPlaceCase{ppLeftBottom, {10, 270}},
                                            TPlaceCase{ppRightTop, {290, 10}},
                                            // rx = 400 - 100 = 300, then 290; by = 280, then 270.
                                            TPlaceCase{ppRightBottom, {290, 270}},
@@ -136,7 +137,9 @@ TEST_F(AnnotationToolTest, ClicksAndDoubleClicksOnTheBox) {
     EXPECT_EQ(Sender, Note);
     Clicks.push_back("Click " + std::to_string(X) + "," + std::to_string(Y));
   };
-  Note->OnDblClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { Clicks.push_back("Double"); };
+  Note->OnDblClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+    Clicks.push_back("Double");
+  };
   QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(300, 200));
   EXPECT_TRUE(Clicks.empty());
   QTest::mouseDClick(W, Qt::LeftButton, {}, QPoint(15, 15));
