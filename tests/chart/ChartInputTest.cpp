@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMimeData>
 #include <QWheelEvent>
 
 #include "ChartFixture.h"
@@ -138,6 +139,23 @@ TEST_F(ChartInputTest, LeavingTheChartIsToldToTheTools) {
   QEvent Leave(QEvent::Leave);
   QApplication::sendEvent(W, &Leave);
   EXPECT_EQ(Log, (Strings{"A:MouseLeave"}));
+}
+
+TEST_F(ChartInputTest, ToolsSeeDragsOverTheChartAndMayTakeTheDrop) {
+  AddTool("A")->AcceptsDrops = true;
+  AddTool("B");
+  QMimeData Data;
+  Data.setText(QStringLiteral("payload"));
+  QDragEnterEvent Enter(QPoint(1, 1), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(W, &Enter);
+  QDragMoveEvent Move(QPoint(30, 40), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(W, &Move);
+  EXPECT_TRUE(Move.isAccepted());
+  QDropEvent Drop(QPointF(30, 40), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(W, &Drop);
+  EXPECT_TRUE(Drop.isAccepted());
+  EXPECT_EQ(Log, (Strings{"A:DragOver(1, 1)", "B:DragOver(1, 1)", "A:DragOver(30, 40)", "B:DragOver(30, 40)",
+                          "A:Drop(30, 40)", "B:Drop(30, 40)"}));
 }
 
 struct TZoomCase {

@@ -114,6 +114,18 @@ TEST_F(AnnotationToolTest, TheBoxSizesItselfToItsTextAndIsDrawnWithIt) {
   EXPECT_GT(Note->Bounds().Width(), R.Width());
 }
 
+TEST_F(AnnotationToolTest, DrawingEventsComeAroundTheBox) {
+  std::vector<std::string> Events;
+  Note->OnBeforeDraw = [&](TKivCustomTool* Sender) {
+    EXPECT_EQ(Sender, Note);
+    Events.push_back("Before");
+  };
+  Note->OnAfterDraw = [&](TKivCustomTool*) { Events.push_back("After"); };
+  Chart->OnAfterDraw = [&](TCustomKivPanel*) { Events.push_back("Chart"); };
+  Grab();
+  EXPECT_EQ(Events, (std::vector<std::string>{"Before", "After", "Chart"}));
+}
+
 TEST_F(AnnotationToolTest, TheFrameIsHighlightedWhileTheMouseIsOverIt) {
   const TRectF R = Note->Bounds();
   const QPoint Frame(int(R.Left), int(R.Top + R.Height() / 2));
@@ -200,6 +212,31 @@ TEST_F(AnnotationToolTest, TheCalloutLeadsFromTheFacingSideToItsPoint) {
   EXPECT_TRUE(RedNear(Drawn, Round((R.Right + 300) / 2), Round((R.Bottom + 200) / 2)));
   EXPECT_EQ(Drawn.pixel(300, 200), 0xFF000000u);
   EXPECT_FALSE(RedNear(Drawn, Round(R.Right) + 20, Middle));
+}
+
+TEST(AnnotationCopy, ARectangleToolCopiesEverySetting) {
+  TRectangleTool Source;
+  Source.SetAllowDrag(false);
+  Source.SetAllowResize(false);
+  Source.SetPositionUnits(muPercent);
+  Source.SetZ(7);
+  Source.SetText(QStringLiteral("copied"));
+  Source.SetBounds(TRectF{1, 2, 3, 4});
+  Source.Callout().SetXPosition(40);
+  Source.Selected().Hover().SetColor(0xFF00FF00);
+  Source.SetActive(false);
+  TRectangleTool Copy;
+  Copy.Assign(Source);
+  EXPECT_FALSE(Copy.AllowDrag());
+  EXPECT_FALSE(Copy.AllowResize());
+  EXPECT_EQ(Copy.PositionUnits(), muPercent);
+  EXPECT_EQ(Copy.Z(), 7);
+  EXPECT_EQ(Copy.Text(), QStringLiteral("copied"));
+  EXPECT_EQ(Copy.Shape().ShapeBounds, (TRectF{1, 2, 3, 4}));
+  EXPECT_EQ(Copy.Callout().XPosition(), 40);
+  EXPECT_EQ(Copy.Selected().Hover().Color(), 0xFF00FF00u);
+  EXPECT_FALSE(Copy.Active());
+  EXPECT_FALSE(Copy.Shape().Visible());
 }
 
 }  // namespace
