@@ -49,6 +49,8 @@ struct TScrollDiagram {
   int Count;
   TComponent Owner{nullptr};
   TTree* Tree;
+  // The scene's items draw from these.
+  std::vector<TShapeRecord> Records;
   std::unique_ptr<QGraphicsScene> Scene;
   std::unique_ptr<QGraphicsView> View;
 };
@@ -66,7 +68,8 @@ TScrollDiagram::TScrollDiagram(int ACount) : Count(ACount), Tree(new TTree(&Owne
   Tree->View3DOptions().SetVertOffset(-Top);
   QApplication::processEvents();
 
-  Scene = BuildScene(ShapeRecords(*Tree));
+  Records = ShapeRecords(*Tree);
+  Scene = BuildScene(Records);
   Scene->setSceneRect(0, 0, Total.Right, Total.Bottom);
   View = std::make_unique<QGraphicsView>(Scene.get());
   View->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -83,13 +86,15 @@ TScrollDiagram::TScrollDiagram(int ACount) : Count(ACount), Tree(new TTree(&Owne
 }
 
 // The diagram of the running benchmark; a new size frees the previous one.
+// Its widgets must go before the application does.
+std::unique_ptr<TScrollDiagram> CurrentDiagram;
+
 TScrollDiagram& DiagramOf(int Count) {
-  static std::unique_ptr<TScrollDiagram> Current;
-  if (!Current || Current->Count != Count) {
-    Current.reset();
-    Current = std::make_unique<TScrollDiagram>(Count);
+  if (!CurrentDiagram || CurrentDiagram->Count != Count) {
+    CurrentDiagram.reset();
+    CurrentDiagram = std::make_unique<TScrollDiagram>(Count);
   }
-  return *Current;
+  return *CurrentDiagram;
 }
 
 // Steps down and up by turns, so the view stays where it is; every step must
@@ -139,6 +144,7 @@ std::vector<TRatio> RegisterAll() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
-  const std::vector<kiv::bench::TRatio> Ratios = kiv::bench::RegisterAll();
-  return kiv::bench::RunAndPrintRatios(argc, argv, Ratios);
+  const int Result = kiv::bench::RunAndPrintRatios(argc, argv, kiv::bench::RegisterAll());
+  kiv::bench::CurrentDiagram.reset();
+  return Result;
 }
