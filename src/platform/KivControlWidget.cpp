@@ -259,6 +259,8 @@ bool TKivControlWidget::Gesture(QGestureEvent* Event) {
   bool Handled = false;
   switch (Pan->state()) {
     case Qt::GestureStarted: {
+      // A second finger turns a one-finger pan into this one: that ends first.
+      if (FTouchPan.Active()) SendGesture(FTouchPan.End());
       const QPointF Start = Pan->hasHotSpot() ? mapFromGlobal(Pan->hotSpot()) : QPointF();
       Handled = SendGesture(FPan.Begin(PointOf(Start + Pan->offset())));
       break;
@@ -281,7 +283,9 @@ bool TKivControlWidget::Touch(QTouchEvent* Event) {
   if (Event->type() == QEvent::TouchBegin) {
     // Unless the control takes a one-finger pan, Qt turns the touch into
     // mouse input for it.
-    Event->setAccepted(!OneFinger || SendGesture(FTouchPan.Begin(At)));
+    const bool Taken = !OneFinger || SendGesture(FTouchPan.Begin(At));
+    if (!Taken) FTouchPan.End();
+    Event->setAccepted(Taken);
     return true;
   }
   Event->accept();
