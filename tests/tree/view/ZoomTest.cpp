@@ -108,6 +108,18 @@ TEST_F(ViewTest, TheZoomedRectangleIsCentred) {
   for (int X : {160, 240}) EXPECT_EQ(PixelAt(Image, X, 150), clWhite) << X;
 }
 
+TEST_F(ViewTest, TheRubberBandShowsWhileDragging) {
+  Paint();
+  QTest::mousePress(Widget(), Qt::LeftButton, {}, QPoint(100, 60));
+  QTest::mouseMove(Widget(), QPoint(200, 160));
+  const QImage Dragging = Paint();
+  EXPECT_EQ(PixelAt(Dragging, 150, 60), 0xFF000000u);
+  EXPECT_EQ(PixelAt(Dragging, 200, 110), 0xFF000000u);
+  EXPECT_EQ(PixelAt(Dragging, 150, 110), clWhite) << "no fill";
+  QTest::mouseRelease(Widget(), Qt::LeftButton, {}, QPoint(200, 160));
+  EXPECT_EQ(PixelAt(Paint(), 150, 60), clWhite);
+}
+
 TEST_F(ViewTest, AnUpLeftDragReturnsHomeFromAnyView) {
   Tree.OnUndoZoom = [this](TCustomKivPanel*) { Log.push_back("undo"); };
   AddBox(140, 100, 160, 120);
