@@ -1,3 +1,5 @@
+// TKivScrollBar: the stored settings, the automatic range after a paint,
+// manual bars, and mirroring all of it onto the QScrollBar.
 #include "kiv/tree/view/KivScrollBar.h"
 
 #include <QScrollBar>

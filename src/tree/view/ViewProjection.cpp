@@ -1,3 +1,4 @@
+// The tree view's exact mapping between diagram points and control pixels.
 #include "kiv/tree/view/ViewProjection.h"
 
 #include <cmath>
