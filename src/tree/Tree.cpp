@@ -67,6 +67,8 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FHotTrack = std::make_unique<TTreeHotTrack>(this);
   FPage = std::make_unique<TTreePage>(this);
   FGrid = std::make_unique<TTreeGrid>(this);
+  FHorzScroll = std::make_unique<TKivScrollBar>(this, TKivScrollBar::HorizontalBar);
+  FVertScroll = std::make_unique<TKivScrollBar>(this, TKivScrollBar::VerticalBar);
   FDragDrop = std::make_unique<TTreeDragDrop>();
   FTextEditor = std::make_unique<TTreeTextEditor>();
   IPaintIndex = std::make_unique<TTreePaintIndex>(*this);
@@ -74,6 +76,7 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
   View3DOptions().OnScrolled = [this](bool IsHoriz) { ViewScrolled(IsHoriz); };
+  View3DOptions().OnChangedZoom = [this](int NewZoom) { ViewZoomChanging(NewZoom); };
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);
@@ -110,6 +113,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
                   [](T& X) -> TTreeGrid& { return X.Grid(); })
           .Object("HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
                   [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
+          .Object("HorzScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FHorzScroll.get(); },
+                  [](T& X) -> TKivScrollBar& { return X.HorzScrollBar(); })
           .Component<TImageList>("Images", &T::Images, &T::SetImages,
                                  [](const T& X) { return X.Images() != nullptr; })
           .Object("Page", [](const T& X) -> const TTreePage* { return X.FPage.get(); },
@@ -126,6 +131,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
           .Object("TextEditor", [](const T& X) -> const TTreeTextEditor* { return X.FTextEditor.get(); },
                   [](T& X) -> TTreeTextEditor& { return X.TextEditor(); })
           .Boolean("SnapToGrid", &T::SnapToGrid, &T::SetSnapToGrid, [](const T& X) { return !X.SnapToGrid(); })
+          .Object("VertScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FVertScroll.get(); },
+                  [](T& X) -> TKivScrollBar& { return X.VertScrollBar(); })
           .Enum<TTreeWheelNavigation>("WheelNavigation", &T::WheelNavigation, &T::SetWheelNavigation,
                                       [](const T& X) { return X.WheelNavigation() != wnSelection; })
           .Build();

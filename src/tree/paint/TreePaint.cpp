@@ -89,6 +89,7 @@ void TCustomTree::DrawTree() {
   if (Zoom().Active()) DrawZoomRectangle();
   if (FConnections->MagneticHandle() != rcNone) DrawMagneticPoint(C, FConnections->MagneticPos());
   C.ResetState();
+  if (!Printing()) UpdateScrollBars();
   TTreeAfterDrawEvent AfterDraw;
   BroadcastEvent(AfterDraw);
   if (OnAfterDraw) OnAfterDraw(this);
