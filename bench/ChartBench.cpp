@@ -72,8 +72,8 @@ struct TScenePeer {
     const QImage Picture = Map();
     auto* Pixmap = Scene.addPixmap(QPixmap::fromImage(Picture));
     Pixmap->setTransformationMode(Qt::SmoothTransformation);
-    Pixmap->setTransform(QTransform::fromScale(double(ChartWidth) / Picture.width(),
-                                               double(ChartHeight) / Picture.height()));
+    Pixmap->setTransform(
+        QTransform::fromScale(double(ChartWidth) / Picture.width(), double(ChartHeight) / Picture.height()));
     QPen Pen(QColor(255, 0, 0), 2);
     Frame = Scene.addRect(QRectF(0, 0, FrameRect.width(), FrameRect.height()), Pen);
     Frame->setPos(FrameRect.topLeft());
@@ -169,8 +169,9 @@ BENCHMARK(BM_SceneDragStep)->Name("chart_scene_drag_step")->MinTime(0.2);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
-  return kiv::bench::RunAndPrintRatios(argc, argv,
-                                       {{"chart_repaint_vs_scene", "chart_repaint", "chart_scene_repaint"},
-                                        {"chart_repaint_vs_floor", "chart_repaint", "chart_floor_repaint"},
-                                        {"chart_drag_step_vs_scene", "chart_drag_step", "chart_scene_drag_step"}});
+  return kiv::bench::RunAndPrintRatios(
+      argc, argv,
+      {{"chart_repaint_vs_scene", "chart_repaint", "chart_scene_repaint"},
+       {"chart_repaint_vs_floor", "chart_repaint", "chart_floor_repaint"},
+       {"chart_drag_step_vs_scene", "chart_drag_step", "chart_scene_drag_step"}});
 }

@@ -122,6 +122,15 @@ class TKivControl {
   // their canvas dirty as well, so a buffered panel draws anew.
   virtual void Repaint();
 
+  // Runs an operation inside the exception boundary; failures go to the
+  // application's handler, the same message at most once a second. Qt's
+  // events arrive through it, and so must signals of the child widgets a
+  // control owns.
+  template <class F>
+  void Forward(F&& Operation) noexcept {
+    CallReporting(FReporter, std::forward<F>(Operation));
+  }
+
   TControlPaintEvent OnPaint;
   TControlNotifyEvent OnResize;
   TControlMouseEvent OnMouseDown;
@@ -173,13 +182,6 @@ class TKivControl {
 
  private:
   friend class TKivControlWidget;
-
-  // Runs a forwarded operation inside the exception boundary; failures go to
-  // the application's handler, the same message at most once a second.
-  template <class F>
-  void Forward(F&& Operation) noexcept {
-    CallReporting(FReporter, std::forward<F>(Operation));
-  }
 
   // Paint failures are reported once the paint event is over, so that a
   // handler that shows a dialog does not run inside a paint.

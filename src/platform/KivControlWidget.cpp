@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleHints>
+#include <QTouchEvent>
 
 #include "kiv/platform/KivControl.h"
 
@@ -66,6 +67,7 @@ TKivControlWidget::TKivControlWidget(TKivControl& Control) : FControl(&Control) 
   setFocusPolicy(Qt::NoFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   grabGesture(Qt::PanGesture);
+  setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 TKivControl* TKivControlWidget::ControlOf(const QObject* Object) {
@@ -80,6 +82,10 @@ bool TKivControlWidget::event(QEvent* Event) {
       case QEvent::NativeGesture:
         if (NativeGesture(static_cast<QNativeGestureEvent*>(Event))) return true;
         break;
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel: return Touch(static_cast<QTouchEvent*>(Event));
       default: break;
     }
   }
@@ -255,6 +261,8 @@ bool TKivControlWidget::Gesture(QGestureEvent* Event) {
   bool Handled = false;
   switch (Pan->state()) {
     case Qt::GestureStarted: {
+      // A second finger turns a one-finger pan into this one: that ends first.
+      if (FTouchPan.Active()) SendGesture(FTouchPan.End());
       const QPointF Start = Pan->hasHotSpot() ? mapFromGlobal(Pan->hotSpot()) : QPointF();
       Handled = SendGesture(FPan.Begin(PointOf(Start + Pan->offset())));
       break;
@@ -268,6 +276,28 @@ bool TKivControlWidget::Gesture(QGestureEvent* Event) {
     case Qt::NoGesture: break;
   }
   Event->setAccepted(Pan, Handled);
+  return true;
+}
+
+bool TKivControlWidget::Touch(QTouchEvent* Event) {
+  const bool OneFinger = Event->pointCount() == 1;
+  const TPointF At = OneFinger ? PointOf(Event->points().front().position()) : TPointF{};
+  if (Event->type() == QEvent::TouchBegin) {
+    // Unless the control takes a one-finger pan, Qt turns the touch into
+    // mouse input for it.
+    const bool Taken = !OneFinger || SendGesture(FTouchPan.Begin(At));
+    if (!Taken) FTouchPan.End();
+    Event->setAccepted(Taken);
+    return true;
+  }
+  Event->accept();
+  if (!FTouchPan.Active()) return true;
+  if (Event->type() == QEvent::TouchUpdate && OneFinger)
+    SendGesture(FTouchPan.MoveTo(At));
+  else {
+    if (OneFinger) FTouchPan.MoveTo(At);
+    SendGesture(FTouchPan.End());
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 class QGestureEvent;
 class QNativeGestureEvent;
+class QTouchEvent;
 
 namespace kiv {
 
@@ -57,6 +58,9 @@ class TKivControlWidget : public QWidget {
   void DragMove(QDropEvent* Event);
   bool Gesture(QGestureEvent* Event);
   bool NativeGesture(QNativeGestureEvent* Event);
+  // One finger pans; a touch with more fingers is left to Qt's pan gesture.
+  // A touch the control takes is never turned into mouse presses.
+  bool Touch(QTouchEvent* Event);
   bool SendGesture(const TGestureEventInfo& Info);
   void StartAutomaticDrag(QMouseEvent* Event);
 
@@ -77,6 +81,7 @@ class TKivControlWidget : public QWidget {
   TDragOperation FDragOperation = TDragOperation::None;
   TPanGestureTracker FPan;
   TPanGestureTracker FNativePan;
+  TPanGestureTracker FTouchPan;
 };
 
 // Qt's input state as the control's operations receive it.

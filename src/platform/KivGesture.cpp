@@ -13,6 +13,11 @@ TGestureEventInfo TPanGestureTracker::MoveBy(TPointF Delta) {
   return Info(false, false);
 }
 
+TGestureEventInfo TPanGestureTracker::MoveTo(TPointF Location) {
+  FLocation = Location;
+  return Info(false, false);
+}
+
 TGestureEventInfo TPanGestureTracker::End() {
   FActive = false;
   return Info(false, true);

@@ -17,13 +17,15 @@ struct TGestureEventInfo {
 };
 
 // Follows one pan gesture and describes each step of it. Qt reports a pan
-// either as a start point plus an offset (QPanGesture) or as deltas
-// (native pan gestures); both are turned into a moving location.
+// either as a start point plus an offset (QPanGesture), as deltas (native
+// pan gestures) or as touch points (a one-finger pan); all are turned into a
+// moving location.
 class TPanGestureTracker {
  public:
   bool Active() const { return FActive; }
   TGestureEventInfo Begin(TPointF Start);
   TGestureEventInfo MoveBy(TPointF Delta);
+  TGestureEventInfo MoveTo(TPointF Location);
   TGestureEventInfo End();
 
  private:

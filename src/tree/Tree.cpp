@@ -67,13 +67,16 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FHotTrack = std::make_unique<TTreeHotTrack>(this);
   FPage = std::make_unique<TTreePage>(this);
   FGrid = std::make_unique<TTreeGrid>(this);
+  FHorzScroll = std::make_unique<TKivScrollBar>(this, TKivScrollBar::HorizontalBar);
+  FVertScroll = std::make_unique<TKivScrollBar>(this, TKivScrollBar::VerticalBar);
   FDragDrop = std::make_unique<TTreeDragDrop>();
   FTextEditor = std::make_unique<TTreeTextEditor>();
-  IPaintIndex = std::make_unique<TTreePaintIndex>();
+  IPaintIndex = std::make_unique<TTreePaintIndex>(*this);
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
   View3DOptions().OnScrolled = [this](bool IsHoriz) { ViewScrolled(IsHoriz); };
+  View3DOptions().OnChangedZoom = [this](int NewZoom) { ViewZoomChanging(NewZoom); };
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);
@@ -110,6 +113,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
                   [](T& X) -> TTreeGrid& { return X.Grid(); })
           .Object("HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
                   [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
+          .Object("HorzScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FHorzScroll.get(); },
+                  [](T& X) -> TKivScrollBar& { return X.HorzScrollBar(); })
           .Component<TImageList>("Images", &T::Images, &T::SetImages,
                                  [](const T& X) { return X.Images() != nullptr; })
           .Object("Page", [](const T& X) -> const TTreePage* { return X.FPage.get(); },
@@ -126,6 +131,8 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
           .Object("TextEditor", [](const T& X) -> const TTreeTextEditor* { return X.FTextEditor.get(); },
                   [](T& X) -> TTreeTextEditor& { return X.TextEditor(); })
           .Boolean("SnapToGrid", &T::SnapToGrid, &T::SetSnapToGrid, [](const T& X) { return !X.SnapToGrid(); })
+          .Object("VertScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FVertScroll.get(); },
+                  [](T& X) -> TKivScrollBar& { return X.VertScrollBar(); })
           .Enum<TTreeWheelNavigation>("WheelNavigation", &T::WheelNavigation, &T::SetWheelNavigation,
                                       [](const T& X) { return X.WheelNavigation() != wnSelection; })
           .Build();
@@ -139,6 +146,7 @@ void TCustomTree::GlobalFormatChanged(TPersistent* Sender) {
     TTreeNodeShape* Shape = FShapes->GetShape(I);
     if (Shape->AutoSize()) Shape->InvalidateSize();
   }
+  IPaintIndex->MarkAllChanged();
   CanvasChanged(Sender);
 }
 
@@ -179,6 +187,10 @@ void TCustomTree::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 // ---- bounds ----
+
+TTreeNodeShape* TCustomTree::ClickedShape(int X, int Y) const { return IPaintIndex->ShapeAt(X, Y); }
+
+void TCustomTree::ShapeChanged(TTreeNodeShape* Shape) { IPaintIndex->MarkChanged(Shape); }
 
 bool TCustomTree::RectsOverlap(const TRectF& A, const TRectF& B) {
   return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
@@ -244,6 +256,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
   Shape->FTree = this;
   Shape->FChildren.SetTree(this);
   FShapes->Add(Shape);
+  IPaintIndex->PlaceInList(Shape);
   AddNewShape(Shape, X, Y, AText, AParentShape);
   if (AParentShape) {
     Shape->FParent = AParentShape;
@@ -254,6 +267,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
     FRoots->Add(Shape);
     Shape->FBrotherIndex = -1;
   }
+  ShapeChanged(Shape);
   if (OnNewShape) OnNewShape(this, Shape);
   return Shape;
 }
@@ -346,6 +360,7 @@ void TCustomTree::Clear() {
   FRoots->Clear();
   for (int I = 0; I < FConnections->Count(); ++I) delete FConnections->GetConnection(I);
   FConnections->TTreeList::Clear();
+  IPaintIndex->MarkAllChanged();
   if (!FDestroying) {
     View3DOptions().SetHorizOffset(0);
     View3DOptions().SetVertOffset(0);
@@ -382,6 +397,7 @@ void TCustomTree::FullExpandCollapse(bool Expand) {
 void TCustomTree::Sort(bool Ascending, bool IgnoreCase) {
   for (int I = 0; I < FRoots->Count(); ++I) SortSubTree(FRoots->GetShape(I), Ascending, IgnoreCase);
   FRoots->Sort(Ascending, IgnoreCase);
+  IPaintIndex->MarkAllChanged();
   Invalidate();
 }
 
@@ -422,6 +438,7 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
   Shape->FExpanded = Expand;
   const int Changed = ExpandChildren(Shape, Expand);
+  ShapeChanged(Shape);
   StopEditing();
   if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
     FConnections->SetSelected(nullptr);

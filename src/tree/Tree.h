@@ -18,6 +18,7 @@
 #include "kiv/tree/control/TreeSelection.h"
 #include "kiv/tree/control/TreeTextEditor.h"
 #include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/view/KivScrollBar.h"
 
 namespace kiv {
 
@@ -52,7 +53,7 @@ struct TTreeGlobal {
 
 // The home view: zoom in percent and view offsets.
 struct TTreeZoomDefault {
-  int ZoomPercent = 0;
+  int ZoomPercent = 100;
   int HorizOffset = 0;
   int VertOffset = 0;
 };
@@ -159,16 +160,49 @@ class TCustomTree : public TCustomKivPanelExtended {
   int GridStep() const;
   void SetGridStep(int Value);
 
-  // ---- home view ----
+  // ---- scrolling and zoom ----
+  // The direction a touch pan moves the view in, decided by its first move.
+  enum TPanDirection { pdUndecided, pdHorizontal, pdVertical, pdArbitrary };
+  TKivScrollBar& HorzScrollBar() { return *FHorzScroll; }
+  void SetHorzScrollBar(const TKivScrollBar& Value) { FHorzScroll->Assign(Value); }
+  TKivScrollBar& VertScrollBar() { return *FVertScroll; }
+  void SetVertScrollBar(const TKivScrollBar& Value) { FVertScroll->Assign(Value); }
+  // Both platform bars follow their settings once the current event is over.
+  void SyncScrollBarsLater();
+  // After a paint that is not printing: the bars follow the view.
+  void UpdateScrollBars();
+  // Zooms so that the screen rectangle R fills the drawing area, its centre
+  // at the chart centre; nothing for a side of 4 pixels or less.
+  void ZoomRectangle(const TRectF& R);
+  // Sets the offsets for NewZoom so that the diagram point now under the
+  // screen point (X, Y) stays there; the zoom itself is not changed.
+  void ZoomFromCenter(int NewZoom, int X, int Y);
   const TTreeZoomDefault& ZoomDefault() const { return FZoomDefault; }
   // Records the current zoom and offsets, each rounded, as the home view.
   void ZoomSetHome();
+  void ZoomSetHome(const TTreeZoomDefault& ZoomParams);
+  // Returns to the home view, then fires OnUndoZoom.
+  void ZoomReset();
+  // Scrolls so that the shape is centred horizontally, its top near the top
+  // of the control; nothing while Designing.
+  void CenterInView(TTreeNodeShape* Shape, bool Animated);
+  // Scrolls the first selected shape into the drawing area.
+  void ScrollSelectedIntoView();
+  // Scrolling while a drag passes an edge of the drawing area (X, Y in
+  // control pixels); true when the view moved.
+  bool EdgeScroll(float X, float Y);
   // The zoom the view is changing to while OnZoom runs (OnZoom fires before
   // the new zoom is stored); the current zoom otherwise.
   double PendingZoom() const;
-  // An offset of the view changed: OnScroll, except while loading or being
-  // destroyed.
+  // An offset of the view changed: the bar of that axis shows it and OnScroll
+  // fires, except while loading or being destroyed.
   void ViewScrolled(bool IsHoriz);
+  // The zoom is about to become NewZoom: the offsets keep the diagram origin
+  // (or, with ZoomCentered, the chart centre) in place, then OnZoom fires
+  // while the old zoom is still stored.
+  void ViewZoomChanging(int NewZoom);
+  // Zoom changes keep the chart centre in place instead of the origin.
+  bool ZoomCentered = false;
 
   // ---- mouse and editing state ----
   TTreeNodeShape* ConnectingShape1() const { return IShape1; }
@@ -211,7 +245,12 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool Clearing() const { return IClearing; }
   bool Destroying() const { return FDestroying; }
   // The top-most shape under a point in control pixels.
-  TTreeNodeShape* ClickedShape(int X, int Y) const { return FShapes->Clicked(X, Y); }
+  TTreeNodeShape* ClickedShape(int X, int Y) const;
+  // A shape's layout or drawing changed: the next paint or hit test brings
+  // its part of the paint index up to date.
+  void ShapeChanged(TTreeNodeShape* Shape);
+  // The index of drawable items behind painting and hit tests.
+  TTreePaintIndex& PaintIndex() const { return *IPaintIndex; }
   void SelectConnection(TTreeConnection* AConnection);
   void FullExpandCollapse(bool Expand);
   void Sort(bool Ascending, bool IgnoreCase);
@@ -303,6 +342,15 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool IEditing = false;
   bool IScrolled = false;
   TPolygonShape* IPolygonShape = nullptr;
+  // The zoom rectangle takes precedence over clicking shapes.
+  bool IZoomPriority = false;
+
+  // Scrolling and zooming by the platform's input.
+  void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+  void MouseMove(TShiftState Shift, float X, float Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+  void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
+  void DoGesture(const TGestureEventInfo& Info, bool& Handled) override;
 
  public:
   // Connecting mode is active.
@@ -316,6 +364,26 @@ class TCustomTree : public TCustomKivPanelExtended {
  private:
   void CreateGlobalFormat();
   int ExpandChildren(TTreeNodeShape* Shape, bool Expand);
+
+  // ---- scrolling and zoom by the mouse, the wheel and touch ----
+  // Starts the zoom rectangle when the zoom settings accept the press.
+  bool StartZoomRectangle(TMouseButton Button, TShiftState Shift, float X, float Y);
+  // A panning move to (X, Y).
+  void PanTo(float X, float Y);
+  // The released zoom rectangle zooms, resets or selects.
+  void FinishZoomRectangle();
+  // Designing: selects the shapes whose adjusted rectangles meet R (screen).
+  void SelectInRectangle(const TRectF& R);
+  // One wheel notch; Towards is +1 for a notch towards the user.
+  void WheelNotch(int Towards);
+
+  std::unique_ptr<TKivScrollBar> FHorzScroll;
+  std::unique_ptr<TKivScrollBar> FVertScroll;
+  bool IScrollBarsSyncPending = false;
+  // Wheel deltas below a notch, kept until they add up to one.
+  int IWheelRest = 0;
+  TPointF IPanPoint;
+  TPanDirection IPanDirection = pdUndecided;
 
   bool FAllowDelete = true;
   bool FDesigning = false;

@@ -31,7 +31,9 @@ TEST_P(DrawingPassTest, MomentsAndEventsInOrder) {
   AddTool("T");
   Chart->SetAxisBehind(GetParam().AxisBehind);
   Chart->SetAxisVisible(GetParam().AxisVisible);
-  const auto Event = [this](const char* Name) { return [this, Name](TCustomKivPanel*) { Log.push_back(Name); }; };
+  const auto Event = [this](const char* Name) {
+    return [this, Name](TCustomKivPanel*) { Log.push_back(Name); };
+  };
   Chart->OnBeforeDrawChart = Event("BeforeDrawChart");
   Chart->OnBeforeDrawAxes = Event("BeforeDrawAxes");
   Chart->OnBeforeDrawSeries = Event("BeforeDrawSeries");
@@ -43,15 +45,18 @@ TEST_P(DrawingPassTest, MomentsAndEventsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Chart, DrawingPassTest,
     ::testing::Values(
-        TPassCase{true, true,
+        TPassCase{true,
+                  true,
                   {"T:AfterBackground", "BeforeDrawChart", "T:BeforeAxes", "BeforeDrawAxes", "T:BeforeSeries",
                    "BeforeDrawSeries", "T:AfterSeries", "T:AfterDraw", "AfterDraw"}},
-        TPassCase{false, true,
-                  {"T:AfterBackground", "BeforeDrawChart", "T:BeforeSeries", "BeforeDrawSeries", "T:AfterSeries",
-                   "T:BeforeAxes", "BeforeDrawAxes", "T:AfterDraw", "AfterDraw"}},
-        TPassCase{true, false,
-                  {"T:AfterBackground", "BeforeDrawChart", "T:BeforeAxes", "T:BeforeSeries", "BeforeDrawSeries",
-                   "T:AfterSeries", "T:AfterDraw", "AfterDraw"}}));
+        TPassCase{false,
+                  true,
+                  {"T:AfterBackground", "BeforeDrawChart", "T:BeforeSeries", "BeforeDrawSeries",
+                   "T:AfterSeries", "T:BeforeAxes", "BeforeDrawAxes", "T:AfterDraw", "AfterDraw"}},
+        TPassCase{true,
+                  false,
+                  {"T:AfterBackground", "BeforeDrawChart", "T:BeforeAxes", "T:BeforeSeries",
+                   "BeforeDrawSeries", "T:AfterSeries", "T:AfterDraw", "AfterDraw"}}));
 
 TEST_F(ChartFixture, AFailingToolLeavesTheChartAbleToRepaint) {
   AddTool("T")->OnEvent = [](TToolChartEvent Event) {
@@ -104,6 +109,7 @@ TEST_F(ChartFixture, WithEverythingHiddenOnlyThePanelAndTheToolsAreDrawn) {
   Chart->Axes().Hide();
   Chart->Walls().Hide();
   Chart->Title().SetVisible(false);
+  Chart->Legend().Hide();
   Chart->Tools().Add(new TBoxTool);
   const QImage Drawn = Chart->KivCreateBitmap();
 
@@ -119,7 +125,8 @@ TEST_F(ChartFixture, WithEverythingHiddenOnlyThePanelAndTheToolsAreDrawn) {
   int Different = 0;
   for (int Y = 0; Y < Drawn.height(); ++Y)
     for (int X = 0; X < Drawn.width(); ++X)
-      if ((X < 100 || X >= 140 || Y < 40 || Y >= 60) && Drawn.pixel(X, Y) != Expected.pixel(X, Y)) ++Different;
+      if ((X < 100 || X >= 140 || Y < 40 || Y >= 60) && Drawn.pixel(X, Y) != Expected.pixel(X, Y))
+        ++Different;
   EXPECT_EQ(Different, 0);
 }
 

@@ -49,6 +49,11 @@ class TRecordingTool : public TKivCustomTool {
   void HandleKey(TToolKeyKind Kind, int Key, TShiftState, char16_t) override {
     Record(std::string(Kind == tkkDown ? "KeyDown(" : "KeyUp(") + std::to_string(Key) + ")");
   }
+  void HandleDragDrop(bool Dropped, const TDragObject&, TPointF Point, TDragOperation& Operation) override {
+    Record(std::string(Dropped ? "Drop(" : "DragOver(") + std::to_string(int(Point.X)) + ", " +
+           std::to_string(int(Point.Y)) + ")");
+    if (AcceptsDrops) Operation = TDragOperation::Copy;
+  }
   void HandleWheel(TToolMouseKind Kind, int WheelDelta, int, int) override {
     Record("Wheel" + MouseName(Kind) + "(" + std::to_string(WheelDelta) + ")");
     if (Claims && Claims(Kind)) ParentChart()->SetCancelMouse(true);
@@ -65,6 +70,8 @@ class TRecordingTool : public TKivCustomTool {
   // Mouse and wheel actions this tool claims (sets CancelMouse for).
   std::function<bool(TToolMouseKind)> Claims;
   std::function<void(TToolChartEvent)> OnEvent;
+  // Offers to take what is dragged over the chart.
+  bool AcceptsDrops = false;
   // Counted up when the tool is destroyed.
   int* Destroyed = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMimeData>
 #include <QWheelEvent>
 
 #include "ChartFixture.h"
@@ -46,7 +47,8 @@ TEST_F(ChartInputTest, ToolsGetPressMoveAndReleaseInListOrder) {
 }
 
 TEST_F(ChartInputTest, OnlyTheFirstOfTwoToolsClaimingAPressSeesIt) {
-  for (const char* Name : {"A", "B"}) AddTool(Name)->Claims = [](TToolMouseKind Kind) { return Kind == tmkDown; };
+  for (const char* Name : {"A", "B"})
+    AddTool(Name)->Claims = [](TToolMouseKind Kind) { return Kind == tmkDown; };
   QTest::mousePress(W, Qt::LeftButton, {}, QPoint(30, 40));
   EXPECT_EQ(Log, (Strings{"A:Down(0, 30, 40)"}));
   // The claim held the chart's own handling back: no zoom drag started.
@@ -139,6 +141,23 @@ TEST_F(ChartInputTest, LeavingTheChartIsToldToTheTools) {
   EXPECT_EQ(Log, (Strings{"A:MouseLeave"}));
 }
 
+TEST_F(ChartInputTest, ToolsSeeDragsOverTheChartAndMayTakeTheDrop) {
+  AddTool("A")->AcceptsDrops = true;
+  AddTool("B");
+  QMimeData Data;
+  Data.setText(QStringLiteral("payload"));
+  QDragEnterEvent Enter(QPoint(1, 1), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(W, &Enter);
+  QDragMoveEvent Move(QPoint(30, 40), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(W, &Move);
+  EXPECT_TRUE(Move.isAccepted());
+  QDropEvent Drop(QPointF(30, 40), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(W, &Drop);
+  EXPECT_TRUE(Drop.isAccepted());
+  EXPECT_EQ(Log, (Strings{"A:DragOver(1, 1)", "B:DragOver(1, 1)", "A:DragOver(30, 40)", "B:DragOver(30, 40)",
+                          "A:Drop(30, 40)", "B:Drop(30, 40)"}));
+}
+
 struct TZoomCase {
   QPoint From;
   QPoint To;
@@ -167,9 +186,9 @@ TEST_P(ChartZoomTest, AZoomDragLongEnoughZoomsInOrOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, ChartZoomTest,
-                         ::testing::Values(TZoomCase{{20, 20}, {80, 70}, 1, 0},  // right and down
-                                           TZoomCase{{80, 70}, {20, 20}, 0, 1},  // back up-left
-                                           TZoomCase{{20, 20}, {30, 70}, 0, 0},  // too narrow
+                         ::testing::Values(TZoomCase{{20, 20}, {80, 70}, 1, 0},    // right and down
+                                           TZoomCase{{80, 70}, {20, 20}, 0, 1},    // back up-left
+                                           TZoomCase{{20, 20}, {30, 70}, 0, 0},    // too narrow
                                            TZoomCase{{20, 20}, {80, 30}, 0, 0}));  // too low
 
 TEST_F(ChartInputTest, TheZoomRectangleIsDrawnWhileDragging) {

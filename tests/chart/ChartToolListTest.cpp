@@ -77,8 +77,10 @@ TEST_F(ToolListTest, ClearDestroysTheTools) {
 }
 
 TEST_F(ToolListTest, AddByClassMakesAToolOwnedByTheChart) {
-  const TClassInfo ToolClass{"TRecordingTool", &TKivCustomTool::StaticClassInfo(), {},
-                             [](TComponent* Owner) -> TComponent* { return new TRecordingTool("Made", nullptr, Owner); }};
+  const TClassInfo ToolClass{
+      "TRecordingTool", &TKivCustomTool::StaticClassInfo(), {}, [](TComponent* Owner) -> TComponent* {
+        return new TRecordingTool("Made", nullptr, Owner);
+      }};
   TKivCustomTool* Tool = Chart->Tools().Add(ToolClass);
   ASSERT_NE(dynamic_cast<TRecordingTool*>(Tool), nullptr);
   EXPECT_EQ(Tool->Owner(), Chart.get());

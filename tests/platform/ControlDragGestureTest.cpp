@@ -103,4 +103,37 @@ TEST_F(ControlGesture, AnUnhandledPanIsNotAccepted) {
   EXPECT_EQ(Control->CallsOf({"Gesture"}).size(), 2u) << "zooming is not a pan";
 }
 
+TEST_F(ControlGesture, AOneFingerTouchIsAPanAndNoMouseInput) {
+  QPointingDevice* Finger = QTest::createTouchDevice();
+  QTest::touchEvent(W, Finger).press(0, QPoint(50, 40));
+  QTest::touchEvent(W, Finger).move(0, QPoint(60, 35));
+  QTest::touchEvent(W, Finger).release(0, QPoint(63, 35));
+  const Strings Expected = {"Gesture(260, 50, 40, begins)", "Gesture(260, 60, 35)",
+                            "Gesture(260, 63, 35, ends)"};
+  EXPECT_EQ(Control->CallsOf({"Gesture", "Mouse"}), Expected);
+}
+
+TEST_F(ControlGesture, ASecondFingerEndsTheOneFingerPan) {
+  QPointingDevice* Finger = QTest::createTouchDevice();
+  QTest::touchEvent(W, Finger).press(0, QPoint(50, 40));
+  QTest::touchEvent(W, Finger).move(0, QPoint(60, 40));
+  QTest::touchEvent(W, Finger).stationary(0).press(1, QPoint(100, 50));
+  // Qt's two-finger pan gesture may follow; the one-finger pan ends first.
+  const Strings Expected = {"Gesture(260, 50, 40, begins)", "Gesture(260, 60, 40)",
+                            "Gesture(260, 60, 40, ends)"};
+  const Strings Calls = Control->CallsOf({"Gesture"});
+  ASSERT_GE(Calls.size(), Expected.size());
+  EXPECT_EQ(Strings(Calls.begin(), Calls.begin() + 3), Expected);
+  QTest::touchEvent(W, Finger).release(0, QPoint(60, 40)).release(1, QPoint(100, 50));
+}
+
+TEST_F(ControlGesture, ATouchTheControlDoesNotPanArrivesAsTheMouse) {
+  Control->HandleGesture = false;
+  QPointingDevice* Finger = QTest::createTouchDevice();
+  QTest::touchEvent(W, Finger).press(0, QPoint(50, 40));
+  QTest::touchEvent(W, Finger).release(0, QPoint(50, 40));
+  EXPECT_EQ(Control->CallsOf({"MouseDown"}).size(), 1u);
+  EXPECT_EQ(Control->CallsOf({"Gesture"}).size(), 1u) << "only the offer of the pan";
+}
+
 }  // namespace

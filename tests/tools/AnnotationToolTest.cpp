@@ -36,7 +36,8 @@ TEST_P(PlacementTest, AutomaticPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnnotationTool, PlacementTest,
-                         ::testing::Values(TPlaceCase{ppLeftTop, {10, 10}}, TPlaceCase{ppLeftBottom, {10, 270}},
+                         ::testing::Values(TPlaceCase{ppLeftTop, {10, 10}},
+                                           TPlaceCase{ppLeftBottom, {10, 270}},
                                            TPlaceCase{ppRightTop, {290, 10}},
                                            // rx = 400 - 100 = 300, then 290; by = 280, then 270.
                                            TPlaceCase{ppRightBottom, {290, 270}},
@@ -113,6 +114,18 @@ TEST_F(AnnotationToolTest, TheBoxSizesItselfToItsTextAndIsDrawnWithIt) {
   EXPECT_GT(Note->Bounds().Width(), R.Width());
 }
 
+TEST_F(AnnotationToolTest, DrawingEventsComeAroundTheBox) {
+  std::vector<std::string> Events;
+  Note->OnBeforeDraw = [&](TKivCustomTool* Sender) {
+    EXPECT_EQ(Sender, Note);
+    Events.push_back("Before");
+  };
+  Note->OnAfterDraw = [&](TKivCustomTool*) { Events.push_back("After"); };
+  Chart->OnAfterDraw = [&](TCustomKivPanel*) { Events.push_back("Chart"); };
+  Grab();
+  EXPECT_EQ(Events, (std::vector<std::string>{"Before", "After", "Chart"}));
+}
+
 TEST_F(AnnotationToolTest, TheFrameIsHighlightedWhileTheMouseIsOverIt) {
   const TRectF R = Note->Bounds();
   const QPoint Frame(int(R.Left), int(R.Top + R.Height() / 2));
@@ -136,7 +149,9 @@ TEST_F(AnnotationToolTest, ClicksAndDoubleClicksOnTheBox) {
     EXPECT_EQ(Sender, Note);
     Clicks.push_back("Click " + std::to_string(X) + "," + std::to_string(Y));
   };
-  Note->OnDblClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) { Clicks.push_back("Double"); };
+  Note->OnDblClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+    Clicks.push_back("Double");
+  };
   QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(300, 200));
   EXPECT_TRUE(Clicks.empty());
   QTest::mouseDClick(W, Qt::LeftButton, {}, QPoint(15, 15));
@@ -197,6 +212,31 @@ TEST_F(AnnotationToolTest, TheCalloutLeadsFromTheFacingSideToItsPoint) {
   EXPECT_TRUE(RedNear(Drawn, Round((R.Right + 300) / 2), Round((R.Bottom + 200) / 2)));
   EXPECT_EQ(Drawn.pixel(300, 200), 0xFF000000u);
   EXPECT_FALSE(RedNear(Drawn, Round(R.Right) + 20, Middle));
+}
+
+TEST(AnnotationCopy, ARectangleToolCopiesEverySetting) {
+  TRectangleTool Source;
+  Source.SetAllowDrag(false);
+  Source.SetAllowResize(false);
+  Source.SetPositionUnits(muPercent);
+  Source.SetZ(7);
+  Source.SetText(QStringLiteral("copied"));
+  Source.SetBounds(TRectF{1, 2, 3, 4});
+  Source.Callout().SetXPosition(40);
+  Source.Selected().Hover().SetColor(0xFF00FF00);
+  Source.SetActive(false);
+  TRectangleTool Copy;
+  Copy.Assign(Source);
+  EXPECT_FALSE(Copy.AllowDrag());
+  EXPECT_FALSE(Copy.AllowResize());
+  EXPECT_EQ(Copy.PositionUnits(), muPercent);
+  EXPECT_EQ(Copy.Z(), 7);
+  EXPECT_EQ(Copy.Text(), QStringLiteral("copied"));
+  EXPECT_EQ(Copy.Shape().ShapeBounds, (TRectF{1, 2, 3, 4}));
+  EXPECT_EQ(Copy.Callout().XPosition(), 40);
+  EXPECT_EQ(Copy.Selected().Hover().Color(), 0xFF00FF00u);
+  EXPECT_FALSE(Copy.Active());
+  EXPECT_FALSE(Copy.Shape().Visible());
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace kiv::test {
 
 inline bool operator==(const TRectF& R, const QRect& Q) {
-  return R == TRectF{float(Q.left()), float(Q.top()), float(Q.left() + Q.width()), float(Q.top() + Q.height())};
+  return R ==
+         TRectF{float(Q.left()), float(Q.top()), float(Q.left() + Q.width()), float(Q.top() + Q.height())};
 }
 
 class ChartToolFixture : public ::testing::Test {

@@ -29,7 +29,9 @@ struct THitCase {
   TRectF After;
 };
 
-void PrintTo(const THitCase& C, std::ostream* Os) { *Os << "press at " << C.Press.x() << ", " << C.Press.y(); }
+void PrintTo(const THitCase& C, std::ostream* Os) {
+  *Os << "press at " << C.Press.x() << ", " << C.Press.y();
+}
 
 class HitZoneTest : public ChartToolFixture, public ::testing::WithParamInterface<THitCase> {};
 
@@ -46,24 +48,23 @@ TEST_P(HitZoneTest, APressStartsWhatItsZoneSays) {
   EXPECT_FALSE(Tool->Resizing());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RectangleTool, HitZoneTest,
-    ::testing::Values(
-        // 12 - 10 = 2 is below 4: the left edge, which follows the mouse.
-        THitCase{{12, 30}, beLeft, false, {22, 30}, {20, 10, 60, 60}},
-        // 13 - 10 = 3 and 12 - 10 = 2: the left-top corner.
-        THitCase{{13, 12}, beLeftTop, false, {23, 22}, {20, 20, 60, 60}},
-        // 14 - 10 = 4 is not below 4: a drag.
-        THitCase{{14, 30}, beNone, true, {24, 40}, {20, 20, 70, 70}},
-        THitCase{{30, 30}, beNone, true, {40, 45}, {20, 25, 70, 75}},
-        THitCase{{30, 11}, beTop, false, {30, 21}, {10, 20, 60, 60}},
-        THitCase{{59, 30}, beRight, false, {69, 30}, {10, 10, 70, 60}},
-        THitCase{{30, 58}, beBottom, false, {30, 68}, {10, 10, 60, 70}},
-        THitCase{{11, 58}, beLeftBottom, false, {21, 68}, {20, 10, 60, 70}},
-        THitCase{{58, 11}, beRightTop, false, {68, 21}, {10, 20, 70, 60}},
-        THitCase{{58, 59}, beRightBottom, false, {68, 69}, {10, 10, 70, 70}},
-        // Outside: nothing moves.
-        THitCase{{61, 30}, beNone, false, {71, 30}, {10, 10, 60, 60}}));
+INSTANTIATE_TEST_SUITE_P(RectangleTool, HitZoneTest,
+                         ::testing::Values(
+                             // 12 - 10 = 2 is below 4: the left edge, which follows the mouse.
+                             THitCase{{12, 30}, beLeft, false, {22, 30}, {20, 10, 60, 60}},
+                             // 13 - 10 = 3 and 12 - 10 = 2: the left-top corner.
+                             THitCase{{13, 12}, beLeftTop, false, {23, 22}, {20, 20, 60, 60}},
+                             // 14 - 10 = 4 is not below 4: a drag.
+                             THitCase{{14, 30}, beNone, true, {24, 40}, {20, 20, 70, 70}},
+                             THitCase{{30, 30}, beNone, true, {40, 45}, {20, 25, 70, 75}},
+                             THitCase{{30, 11}, beTop, false, {30, 21}, {10, 20, 60, 60}},
+                             THitCase{{59, 30}, beRight, false, {69, 30}, {10, 10, 70, 60}},
+                             THitCase{{30, 58}, beBottom, false, {30, 68}, {10, 10, 60, 70}},
+                             THitCase{{11, 58}, beLeftBottom, false, {21, 68}, {20, 10, 60, 70}},
+                             THitCase{{58, 11}, beRightTop, false, {68, 21}, {10, 20, 70, 60}},
+                             THitCase{{58, 59}, beRightBottom, false, {68, 69}, {10, 10, 70, 70}},
+                             // Outside: nothing moves.
+                             THitCase{{61, 30}, beNone, false, {71, 30}, {10, 10, 60, 60}}));
 
 TEST_F(RectangleToolTest, DraggingTheLeftEdgeStopsAtAWidthOf3) {
   Press(12, 30);
@@ -136,9 +137,10 @@ TEST_F(RectangleToolTest, HoverCursors) {
   const struct {
     QPoint At;
     TCursor Expected;
-  } Cases[] = {{{12, 30}, crSizeWE},   {{59, 30}, crSizeWE},   {{30, 11}, crSizeNS},   {{30, 58}, crSizeNS},
-               {{13, 12}, crSizeNWSE}, {{58, 58}, crSizeNWSE}, {{12, 58}, crSizeNESW}, {{58, 12}, crSizeNESW},
-               {{30, 30}, crHandPoint}, {{100, 100}, crDefault}};
+  } Cases[] = {{{12, 30}, crSizeWE},   {{59, 30}, crSizeWE},   {{30, 11}, crSizeNS},
+               {{30, 58}, crSizeNS},   {{13, 12}, crSizeNWSE}, {{58, 58}, crSizeNWSE},
+               {{12, 58}, crSizeNESW}, {{58, 12}, crSizeNESW}, {{30, 30}, crHandPoint},
+               {{100, 100}, crDefault}};
   for (const auto& C : Cases) {
     Move(C.At.x(), C.At.y());
     EXPECT_EQ(Chart->Cursor(), C.Expected) << C.At.x() << ", " << C.At.y();

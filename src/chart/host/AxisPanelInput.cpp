@@ -5,9 +5,9 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/chart/element/ChartTool.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -36,12 +36,13 @@ void TCustomAxisPanel::MouseMove(TShiftState Shift, float X, float Y) {
   if (IsDesigning()) return;
   const int MX = Round(X), MY = Round(Y);
   if (ToolsClaimMouse(tmkMove, mbLeft, Shift, MX, MY)) return;
-  if (Zoom().Active())
+  if (Zoom().Active()) {
     MoveZoomCorner(MX, MY);
-  // A panning drag would scroll the axes; without series they have no range
-  // to scroll.
-  else if (!Panning().Active())
+  } else if (!Panning().Active()) {
+    // (A panning drag would scroll the axes; without series they have no
+    // range to scroll.) Over nothing of the chart's, the cursor is its own.
     SetCursor(OriginalCursor());
+  }
 }
 
 void TCustomAxisPanel::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
@@ -106,8 +107,11 @@ void TCustomAxisPanel::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handl
   }
   const TPointF P = GetCursorPos();
   SetCancelMouse(false);
-  SendToTools([&](TKivCustomTool& Tool) { Tool.HandleWheel(Up ? tmkUp : tmkDown, WheelDelta, Round(P.X), Round(P.Y)); },
-              true);
+  SendToTools(
+      [&](TKivCustomTool& Tool) {
+        Tool.HandleWheel(Up ? tmkUp : tmkDown, WheelDelta, Round(P.X), Round(P.Y));
+      },
+      true);
 }
 
 void TCustomAxisPanel::KeyDown(int& Key, char16_t& KeyChar, TShiftState Shift) {

@@ -28,8 +28,9 @@ const TClassInfo& TCustomChart::StaticClassInfo() {
   using T = TCustomChart;
   static const TClassInfo Info =
       TClassBuilder<T>("TCustomChart", &TCustomAxisPanel::StaticClassInfo())
-          .Object("Legend", [](const T& C) -> const TPersistent* { return C.FLegend.get(); },
-                  [](T& C) -> TPersistent& { return C.Legend(); })
+          .Object(
+              "Legend", [](const T& C) -> const TPersistent* { return C.FLegend.get(); },
+              [](T& C) -> TPersistent& { return C.Legend(); })
           .Object("Title", &T::TitleIfAny, [](T& C) -> TPersistent& { return C.Title(); })
           .Build();
   return Info;

@@ -26,7 +26,6 @@ class TCustomChart : public TCustomAxisPanel {
   // The palette that colours series, read from the user's options when the
   // chart was created (13 without a stored choice).
   int ColorPaletteIndex() const { return FColorPaletteIndex; }
-  void SetColorPaletteIndex(int Value) { FColorPaletteIndex = Value; }
 
   // The tools, written inside the chart.
   void GetChildren(const std::function<void(TComponent&)>& Proc) const override;
@@ -39,7 +38,7 @@ class TCustomChart : public TCustomAxisPanel {
   TChartWalls FWalls;
   std::unique_ptr<TChartLegend> FLegend;
   std::unique_ptr<TChartTitle> FTitle;
-  int FColorPaletteIndex;
+  const int FColorPaletteIndex;
 };
 
 class TChart : public TCustomChart {

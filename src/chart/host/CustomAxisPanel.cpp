@@ -13,7 +13,8 @@ const TClassInfo& TCustomAxisPanel::StaticClassInfo() {
   using T = TCustomAxisPanel;
   static const TClassInfo Info =
       TClassBuilder<T>("TCustomAxisPanel", &TCustomKivPanelExtended::StaticClassInfo())
-          .Boolean("AxisBehind", &T::AxisBehind, &T::SetAxisBehind, [](const T& C) { return !C.AxisBehind(); })
+          .Boolean("AxisBehind", &T::AxisBehind, &T::SetAxisBehind,
+                   [](const T& C) { return !C.AxisBehind(); })
           .Boolean("AxisVisible", &T::AxisVisible, &T::SetAxisVisible,
                    [](const T& C) { return !C.AxisVisible(); })
           .Integer("Chart3DPercent", &T::Chart3DPercent, &T::SetChart3DPercent,
@@ -50,8 +51,8 @@ void TCustomAxisPanel::UnlistTool(const TKivCustomTool& Tool) {
 }
 
 bool TCustomAxisPanel::SendToTools(const std::function<void(TKivCustomTool&)>& Handle, bool StopOnCancel) {
-  for (const TChartTools* List : {static_cast<const TChartTools*>(FTools.get()),
-                                  static_cast<const TChartTools*>(FAnimations.get())}) {
+  for (const TChartTools* List :
+       {static_cast<const TChartTools*>(FTools.get()), static_cast<const TChartTools*>(FAnimations.get())}) {
     // A tool may add or remove tools while it handles the call.
     const std::vector<TKivCustomTool*> Listed = List->List();
     for (TKivCustomTool* Tool : Listed) {

@@ -13,10 +13,12 @@ const TClassInfo& TCallout::StaticClassInfo() {
   using T = TCallout;
   static const TClassInfo Info =
       TClassBuilder<T>("TCallout", &TPersistent::StaticClassInfo())
-          .Object("Arrow", [](const T& C) -> const TPersistent* { return &C.Arrow(); },
-                  [](T& C) -> TPersistent& { return C.Arrow(); })
-          .Object("Brush", [](const T& C) -> const TPersistent* { return &C.Brush(); },
-                  [](T& C) -> TPersistent& { return C.Brush(); })
+          .Object(
+              "Arrow", [](const T& C) -> const TPersistent* { return &C.Arrow(); },
+              [](T& C) -> TPersistent& { return C.Arrow(); })
+          .Object(
+              "Brush", [](const T& C) -> const TPersistent* { return &C.Brush(); },
+              [](T& C) -> TPersistent& { return C.Brush(); })
           .Integer("Distance", &T::Distance, &T::SetDistance, [](const T& C) { return C.Distance() != 0; })
           .Integer("Size", &T::Size, &T::SetSize, [](const T& C) { return C.Size() != 3; })
           .Boolean("Visible", &T::Visible, &T::SetVisible, [](const T& C) { return !C.Visible(); })

@@ -6,11 +6,10 @@
 namespace kiv {
 
 const TClassInfo& TChartPart::StaticClassInfo() {
-  static const TClassInfo Info =
-      TClassBuilder<TChartPart>("TChartPart", &TPersistent::StaticClassInfo())
-          .Boolean("Visible", &TChartPart::Visible, &TChartPart::SetVisible,
-                   [](const TChartPart& P) { return !P.Visible(); })
-          .Build();
+  static const TClassInfo Info = TClassBuilder<TChartPart>("TChartPart", &TPersistent::StaticClassInfo())
+                                     .Boolean("Visible", &TChartPart::Visible, &TChartPart::SetVisible,
+                                              [](const TChartPart& P) { return !P.Visible(); })
+                                     .Build();
   return Info;
 }
 

@@ -8,8 +8,9 @@ namespace kiv {
 const TClassInfo& TKivSelected::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<TKivSelected>("TKivSelected", &TPersistent::StaticClassInfo())
-          .Object("Hover", [](const TKivSelected& S) -> const TPersistent* { return &S.Hover(); },
-                  [](TKivSelected& S) -> TPersistent& { return S.Hover(); })
+          .Object(
+              "Hover", [](const TKivSelected& S) -> const TPersistent* { return &S.Hover(); },
+              [](TKivSelected& S) -> TPersistent& { return S.Hover(); })
           .Build();
   return Info;
 }

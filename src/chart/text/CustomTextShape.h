@@ -33,8 +33,7 @@ class TCustomTextShape : public TKivCustomShape {
   // Sets the canvas text alignment; the x of the text in Rect.
   virtual float TextPosition(TCustomKivPanel& Panel, const TRectF& Rect);
   // The size of Text with the canvas font as the caller set it.
-  virtual TPointF MeasureText(TCustomKivPanel& Panel, const QString& Text, int& NumLines,
-                              TTextFormat Format);
+  virtual TPointF MeasureText(TCustomKivPanel& Panel, const QString& Text, int& NumLines, TTextFormat Format);
   // Repaints.
   virtual void TextChanged();
   // One line at (X, Y), turned by Angle about Center.

@@ -20,7 +20,8 @@ float TCustomTextShape::TextPosition(TCustomKivPanel& Panel, const TRectF& Rect)
     case taRightJustify:
       C.SetTextAlign(TA_RIGHT);
       return Rect.Right - FMargins->Last().Right;
-    case taLeftJustify: break;
+    case taLeftJustify:
+      break;
   }
   C.SetTextAlign(TA_LEFT);
   return Rect.Left + FMargins->Last().Left;
@@ -54,8 +55,12 @@ void TCustomTextShape::DrawShape(TCustomKivPanel& Panel, const TRectF& Rect, int
   const int PenInset = Framed() ? Round(Pen().Width()) / 2 + 1 : 0;
   int Y = 0;
   switch (FVertTextAlign) {
-    case vtaTop: Y = Round(Rect.Top + Margin.Top) + PenInset; break;
-    case vtaBottom: Y = Round(Rect.Bottom - Margin.Bottom) - PenInset - TextHeight; break;
+    case vtaTop:
+      Y = Round(Rect.Top + Margin.Top) + PenInset;
+      break;
+    case vtaBottom:
+      Y = Round(Rect.Bottom - Margin.Bottom) - PenInset - TextHeight;
+      break;
     case vtaCenter:
       Y = Round((Rect.Top + Margin.Top + Rect.Bottom - Margin.Bottom - float(TextHeight)) * 0.5f);
       break;

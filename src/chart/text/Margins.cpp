@@ -26,12 +26,15 @@ TMargins::TMargins(TNotifyEvent OnChange) : FOnChange(std::move(OnChange)) {}
 void TMargins::Calculate(float Width, float Height, float FontSize) {
   float FactorX = 1, FactorY = 1;
   switch (FUnits) {
-    case maPercentFont: FactorX = FactorY = FontSize * 0.01f; break;
+    case maPercentFont:
+      FactorX = FactorY = FontSize * 0.01f;
+      break;
     case maPercentSize:
       FactorX = Width * 0.01f;
       FactorY = Height * 0.01f;
       break;
-    case maPixels: break;
+    case maPixels:
+      break;
   }
   ILast = TRectF{float(FLeft) * FactorX, float(FTop) * FactorY, float(FRight) * FactorX,
                  float(FBottom) * FactorY};

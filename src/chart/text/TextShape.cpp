@@ -54,8 +54,9 @@ const TClassInfo& TTextShape::StaticClassInfo() {
                  [](const S& X) { return X.CustomPosition() != X.DefaultCustom; })
         .Integer("Left", &S::Left, &S::SetLeft, [](const S& X) { return X.CustomPosition(); })
         .Integer("Top", &S::Top, &S::SetTop, [](const S& X) { return X.CustomPosition(); })
-        .Object("Margins", [](const S& X) -> const TPersistent* { return &X.Margins(); },
-                [](S& X) -> TPersistent& { return X.Margins(); })
+        .Object(
+            "Margins", [](const S& X) -> const TPersistent* { return &X.Margins(); },
+            [](S& X) -> TPersistent& { return X.Margins(); })
         .String("Text", &S::Text, &S::SetText, [](const S& X) { return !X.Text().isEmpty(); })
         .Enum<TAlignment>("TextAlignment", &S::TextAlignment, &S::SetTextAlignment,
                           [](const S& X) { return X.TextAlignment() != X.DefaultTextAlignment(); })

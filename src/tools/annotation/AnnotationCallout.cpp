@@ -10,9 +10,12 @@ const TClassInfo& TAnnotationCallout::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<T>("TAnnotationCallout", &TCallout::StaticClassInfo())
           .Boolean("Visible", &T::Visible, &T::SetVisible, [](const T& C) { return C.Visible(); })
-          .Integer("XPosition", &T::XPosition, &T::SetXPosition, [](const T& C) { return C.XPosition() != 0; })
-          .Integer("YPosition", &T::YPosition, &T::SetYPosition, [](const T& C) { return C.YPosition() != 0; })
-          .Integer("ZPosition", &T::ZPosition, &T::SetZPosition, [](const T& C) { return C.ZPosition() != 0; })
+          .Integer("XPosition", &T::XPosition, &T::SetXPosition,
+                   [](const T& C) { return C.XPosition() != 0; })
+          .Integer("YPosition", &T::YPosition, &T::SetYPosition,
+                   [](const T& C) { return C.YPosition() != 0; })
+          .Integer("ZPosition", &T::ZPosition, &T::SetZPosition,
+                   [](const T& C) { return C.ZPosition() != 0; })
           .Build();
   return Info;
 }

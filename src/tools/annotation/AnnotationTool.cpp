@@ -31,8 +31,9 @@ const TClassInfo& TAnnotationTool::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<T>("TAnnotationTool", &TKivCustomTool::StaticClassInfo())
           .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, [](const T& A) { return !A.AutoSize(); })
-          .Object("Callout", [](const T& A) -> const TPersistent* { return &A.Callout(); },
-                  [](T& A) -> TPersistent& { return A.Callout(); })
+          .Object(
+              "Callout", [](const T& A) -> const TPersistent* { return &A.Callout(); },
+              [](T& A) -> TPersistent& { return A.Callout(); })
           .Boolean("ClipText", &T::ClipText, &T::SetClipText, [](const T& A) { return !A.ClipText(); })
           .Integer("Cursor", &T::Cursor, &T::SetCursor, [](const T& A) { return A.Cursor() != crDefault; })
           .Boolean("Draw3D", &T::Draw3D, &T::SetDraw3D, [](const T& A) { return A.Draw3D(); })
@@ -40,12 +41,14 @@ const TClassInfo& TAnnotationTool::StaticClassInfo() {
                                      [](const T& A) { return A.Position() != ppLeftTop; })
           .Enum<TKivUnits>("PositionUnits", &T::PositionUnits, &T::SetPositionUnits,
                            [](const T& A) { return A.PositionUnits() != muPixels; })
-          .Object("Selected", [](const T& A) -> const TPersistent* { return &A.Selected(); },
-                  [](T& A) -> TPersistent& { return A.Selected(); })
+          .Object(
+              "Selected", [](const T& A) -> const TPersistent* { return &A.Selected(); },
+              [](T& A) -> TPersistent& { return A.Selected(); })
           // Before the size, so that reading the box's own place does not
           // change the size read after it.
-          .Object("Shape", [](const T& A) -> const TPersistent* { return &A.Shape(); },
-                  [](T& A) -> TPersistent& { return A.Shape(); })
+          .Object(
+              "Shape", [](const T& A) -> const TPersistent* { return &A.Shape(); },
+              [](T& A) -> TPersistent& { return A.Shape(); })
           .String("Text", &T::Text, &T::SetText, [](const T& A) { return !A.Text().isEmpty(); })
           .Enum<TAlignment>("TextAlignment", &T::TextAlignment, &T::SetTextAlignment,
                             [](const T& A) { return A.TextAlignment() != taLeftJustify; })
@@ -70,7 +73,9 @@ TAnnotationTool::TAnnotationTool(TComponent* AOwner)
 
 TAnnotationTool::~TAnnotationTool() = default;
 
-std::unique_ptr<TTextShape> TAnnotationTool::CreateTextShape() const { return std::make_unique<TTextShape>(); }
+std::unique_ptr<TTextShape> TAnnotationTool::CreateTextShape() const {
+  return std::make_unique<TTextShape>();
+}
 
 int TAnnotationTool::TextOffset() const { return 0; }
 

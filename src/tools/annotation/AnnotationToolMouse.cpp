@@ -29,7 +29,8 @@ void TAnnotationTool::HandleMouse(TToolMouseKind Kind, TMouseButton Button, TShi
       Chart->SetCancelMouse(true);
       break;
     }
-    case tmkUp: break;
+    case tmkUp:
+      break;
   }
 }
 

@@ -26,12 +26,16 @@ bool MovesTop(int Edge) { return Edge == beTop || Edge == beLeftTop || Edge == b
 TCursor ResizeCursor(int Edge) {
   switch (Edge) {
     case beLeft:
-    case beRight: return crSizeWE;
+    case beRight:
+      return crSizeWE;
     case beTop:
-    case beBottom: return crSizeNS;
+    case beBottom:
+      return crSizeNS;
     case beLeftTop:
-    case beRightBottom: return crSizeNWSE;
-    default: return crSizeNESW;
+    case beRightBottom:
+      return crSizeNWSE;
+    default:
+      return crSizeNESW;
   }
 }
 
@@ -83,7 +87,8 @@ void TRectangleTool::StartDragOrResize(int X, int Y) {
   IEdge = FAllowResize ? ClickedEdge(X, Y) : beNone;
   const TRectF R = Bounds();
   if (IEdge != beNone) {
-    P = {float(X) - (MovesRight(IEdge) ? R.Right : R.Left), float(Y) - (MovesBottom(IEdge) ? R.Bottom : R.Top)};
+    P = {float(X) - (MovesRight(IEdge) ? R.Right : R.Left),
+         float(Y) - (MovesBottom(IEdge) ? R.Bottom : R.Top)};
   } else if (FAllowDrag && Clicked(X, Y)) {
     P = {float(X) - R.Left, float(Y) - R.Top};
     IDrag = true;

@@ -76,6 +76,10 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
   ITree->Connections().SetSelected(nullptr);
   ITree->StopEditing();
   IList.Add(AShape);
+  if (AShape->Visible()) {
+    if (FScrollToCenter) ITree->CenterInView(AShape, true);
+    if (FScrollToView) ITree->ScrollSelectedIntoView();
+  }
   if (ITree->OnSelectShape) ITree->OnSelectShape(AShape);
   // This canvas draws only inside a paint, so handles too come with a repaint.
   ITree->Invalidate();

@@ -5,7 +5,6 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/paint/TreeGrid.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 
@@ -16,6 +15,7 @@ void TCustomTree::Assign(const TPersistent& Source) {
     FCrossBox->Assign(*Other->FCrossBox);
     SetDesigning(Other->FDesigning);
     FDragDrop->Assign(*Other->FDragDrop);
+    FHorzScroll->Assign(*Other->FHorzScroll);
     FHotTrack->Assign(*Other->FHotTrack);
     SetImages(Other->FImages);
     FNavigation = Other->FNavigation;
@@ -26,6 +26,7 @@ void TCustomTree::Assign(const TPersistent& Source) {
     SetShowRootCross(Other->FShowRootCross);
     FSnapToGrid = Other->FSnapToGrid;
     FTextEditor->Assign(*Other->FTextEditor);
+    FVertScroll->Assign(*Other->FVertScroll);
     FWheelNavigation = Other->FWheelNavigation;
   }
   TCustomKivPanelExtended::Assign(Source);
@@ -51,19 +52,9 @@ void TCustomTree::DefineProperties(TFiler& Filer) {
 
 void TCustomTree::Loaded() {
   TCustomKivPanelExtended::Loaded();
+  FHorzScroll->Sync();
+  FVertScroll->Sync();
   ZoomSetHome();
-}
-
-void TCustomTree::ZoomSetHome() {
-  const TView3DOptions& View = View3DOptions();
-  FZoomDefault = {View.Zoom(), View.HorizOffset(), View.VertOffset()};
-}
-
-double TCustomTree::PendingZoom() const { return IZoomChangingTo.value_or(View3DOptions().ZoomFloat()); }
-
-void TCustomTree::ViewScrolled(bool) {
-  if (IsLoading() || FDestroying) return;
-  if (OnScroll) OnScroll(this);
 }
 
 void TCustomTree::GetChildren(const std::function<void(TComponent&)>& Proc) const {

@@ -117,7 +117,7 @@ TEST_F(TreeOptionsTest, GridShortcutsAndTheHomeView) {
   EXPECT_EQ(Tree->Grid().VertStep(), 12);
   Tree->SetGridColor(0xFF010203);
   EXPECT_EQ(Tree->Grid().Color(), 0xFF010203u);
-  EXPECT_EQ(Tree->ZoomDefault().ZoomPercent, 0);
+  EXPECT_EQ(Tree->ZoomDefault().ZoomPercent, 100);
   Tree->View3DOptions().SetHorizOffset(-30);
   Tree->ZoomSetHome();
   EXPECT_EQ(Tree->ZoomDefault().ZoomPercent, Tree->View3DOptions().Zoom());

@@ -1,0 +1,48 @@
+// The mouse wheel: by WheelNavigation it moves the selection, scrolls or
+// zooms, one step per notch.
+#include <QtGlobal>
+#include <algorithm>
+#include <cstdlib>
+
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/tree/Tree.h"
+
+namespace kiv {
+
+namespace {
+
+// Qt's wheel delta of one notch; touchpads send fractions of it.
+constexpr int NotchDelta = 120;
+
+}  // namespace
+
+void TCustomTree::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
+  TCustomKivPanelExtended::MouseWheel(Shift, WheelDelta, Handled);
+  Handled = true;
+  IWheelRest += WheelDelta;
+  const int Notches = IWheelRest / NotchDelta;
+  IWheelRest -= Notches * NotchDelta;
+  for (int I = 0; I < std::abs(Notches); ++I) WheelNotch(Notches < 0 ? 1 : -1);
+}
+
+void TCustomTree::WheelNotch(int Towards) {
+  TView3DOptions& View = View3DOptions();
+  switch (FWheelNavigation) {
+    case wnSelection: {
+      int Key = Towards > 0 ? Qt::Key_Down : Qt::Key_Up;
+      char16_t KeyChar = 0;
+      KeyDown(Key, KeyChar, {});
+      break;
+    }
+    case wnScrollVert: View.SetVertOffset(View.VertOffset() + 20 * Towards); break;
+    case wnScrollHoriz: View.SetHorizOffset(View.HorizOffset() + 2 * Towards); break;
+    case wnZoom: {
+      const double Step = std::max(1.0, View.ZoomFloat() * 0.05);
+      View.SetZoomFloat(std::max(1.0, View.ZoomFloat() - Towards * Step));
+      break;
+    }
+    case wnNone: break;
+  }
+}
+
+}  // namespace kiv
