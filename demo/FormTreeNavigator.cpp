@@ -19,6 +19,7 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/demo/TreeUtils.h"
 #include "kiv/navigator/TreeNavigator.h"
+#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 
@@ -127,7 +128,7 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
 
 void TFormTreeNavigator::CreateTree() {
   FTree1 = new TTree(this);
-  FTree1->SetName(QStringLiteral("Tree1"));
+  FTree1->SetName("Tree1");
   FTree1->SetBufferedDisplay(false);
   FSplitter1->addWidget(FTree1->Widget());
   FSplitter1->setStretchFactor(0, 1);
@@ -164,7 +165,7 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   FSplitter1->setSizes({FormWidth - FormWidth / 2 - SplitterWidth, FormWidth / 2});
   FillRandomTree(Tree1(), ShapeCount);
   FNavigator = new TTreeNavigator(this);
-  FNavigator->SetName(QStringLiteral("Navigator"));
+  FNavigator->SetName("Navigator");
   FPanelNavigator->layout()->addWidget(FNavigator->Widget());
   FNavigator->OnMapRendered = [this](TTreeNavigator*) { FitNavigatorHeight(); };
   FNavigator->SetTree(FTree1);

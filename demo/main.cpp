@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 #include <stdexcept>
 

@@ -37,6 +37,8 @@ QSize MapSize(float Width, float Height, TNavigatorQuality Quality) {
 void TTreeNavigator::RefreshTreeMap() {
   if (IRefreshing || !FTree) return;
   TTemporaryValue<bool> Refreshing(IRefreshing, true);
+  // The passes below draw the tree elsewhere; its own layout comes back.
+  TScopeExit RestoreMetrics([Tree = FTree, Metrics = FTree->PassMetrics()] { Tree->RestorePassMetrics(Metrics); });
   TKivSize Size = TotalSize();
   if (Size.Width == 0 || Size.Height == 0) {
     // Total bounds come from a drawing pass: one into a single pixel.

@@ -5,6 +5,7 @@
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 

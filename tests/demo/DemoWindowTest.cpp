@@ -41,7 +41,8 @@ TEST(DemoWindow, StartsInARealWindowShowsTheFrameAndQuits) {
   EXPECT_GT(Red, (W - 4) * 3 / 4);
   // The tree shows shapes: more than a handful of colours on its side.
   QSet<QRgb> Colours;
-  for (int I = 0; I < 600; I += 3) Colours.insert(Picture.pixel(I, 300));
+  for (int Y = 60; Y < 780; Y += 4)
+    for (int X = 0; X < 600; X += 4) Colours.insert(Picture.pixel(X, Y));
   EXPECT_GT(Colours.size(), 5);
 }
 

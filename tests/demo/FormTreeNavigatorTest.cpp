@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <memory>
 
@@ -70,10 +71,14 @@ TEST_F(DemoForm, DraggingTheFrameScrollsTheTree) {
 }
 
 TEST_F(DemoForm, AWheelStepOnTheTreeMovesTheFrame) {
+  Tree().SetWheelNavigation(wnScrollVert);
   const int Top = Frame().Top();
-  QTest::wheelEvent(Tree().Widget(), QPoint(100, 100), QPoint(0, 120));
+  const QPointF At(100, 100);
+  QWheelEvent Wheel(At, Tree().Widget()->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Tree().Widget(), &Wheel);
   QApplication::processEvents();
-  EXPECT_NE(Frame().Top(), Top);
+  EXPECT_GT(Frame().Top(), Top);
 }
 
 TEST_F(DemoForm, QualityLowRendersAHalfSizeMap) {

@@ -11,6 +11,7 @@
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
@@ -41,6 +42,7 @@ class NavigatorFixture : public ::testing::Test {
     Shape->SetY0(Y0);
     Shape->SetX1(X1);
     Shape->SetY1(Y1);
+    Shape->SetColor(0xFF2060C0);
     Shape->SetTree(Tree.get());
     return Shape;
   }

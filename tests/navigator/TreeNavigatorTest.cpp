@@ -4,6 +4,7 @@
 
 #include "NavigatorFixture.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/component/StoredForm.h"
 
 namespace kiv {
 namespace {
@@ -161,6 +162,17 @@ TEST_F(TreeNavigator, FrameToViewToFrameIsExactAtEveryZoom) {
       EXPECT_EQ(Frame().Left(), Left) << "zoom " << Zoom;
     }
   }
+}
+
+TEST_F(TreeNavigator, AStoredNavigatorReadsBackWithOneSelector) {
+  Navigator->SetQuality(nqHigh);
+  Navigator->SetScrollOutside(true);
+  const std::string Form = WriteComponentToString(*Navigator);
+  TTreeNavigator Copy;
+  ReadComponentInto(Copy, Form);
+  EXPECT_EQ(Copy.Quality(), nqHigh);
+  EXPECT_TRUE(Copy.ScrollOutside());
+  EXPECT_EQ(Copy.Tools().Count(), 1);
 }
 
 TEST_F(TreeNavigator, DestroyingTheTreeUnbinds) {

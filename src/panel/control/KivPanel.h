@@ -24,6 +24,17 @@ class QPrinter;
 
 namespace kiv {
 
+// What a drawing pass computes of a panel's layout: the drawing area, the
+// content rectangle, and the content's size and centre.
+struct TPassMetrics {
+  TRectF ChartBounds;
+  TRectF ChartRect;
+  int Width = 0;
+  int Height = 0;
+  int XCenter = 0;
+  int YCenter = 0;
+};
+
 class TCustomKivPanel;
 class TKivEmboss;
 class TKivFont;
@@ -125,9 +136,13 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
 
   // ---- rendering to bitmaps ----
   // A drawing pass of Rect onto Target (a bitmap's painter, say) with
-  // buffering and AutoRepaint off. Everything is restored afterwards, the
-  // content rectangle and centre of the control's own last pass included.
+  // buffering and AutoRepaint off, both restored afterwards. The pass leaves
+  // its content metrics (ChartBounds, ChartRect, ...) behind, as every pass.
   void DrawUnbuffered(QPainter& Target, const TRectF& Rect);
+  // The content metrics of the last pass, for a renderer that draws the
+  // control elsewhere and then puts its own metrics back.
+  TPassMetrics PassMetrics() const;
+  void RestorePassMetrics(const TPassMetrics& Value);
   QImage KivCreateBitmap();
   // ABackColor 0xFFFFFFFF leaves the bitmap unfilled, 0 fills it with Color.
   QImage KivCreateBitmap(TAlphaColor ABackColor, const TRectF& Rect, int ADpi = 0);

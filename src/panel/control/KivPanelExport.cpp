@@ -63,11 +63,20 @@ void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
   });
   InternalCanvas->SetUseBuffer(false);
   TTemporaryValue<bool> NoRepaint(FAutoRepaint, false);
-  TTemporaryValue<TRectF> KeepBounds(FChartBounds, FChartBounds);
-  TTemporaryValue<TRectF> KeepChartRect(ChartRect, ChartRect);
-  TTemporaryValue<int> KeepWidth(FChartWidth, FChartWidth), KeepHeight(FChartHeight, FChartHeight);
-  TTemporaryValue<int> KeepXCenter(FChartXCenter, FChartXCenter), KeepYCenter(FChartYCenter, FChartYCenter);
   Draw(&Target, Rect);
+}
+
+TPassMetrics TCustomKivPanel::PassMetrics() const {
+  return {FChartBounds, ChartRect, FChartWidth, FChartHeight, FChartXCenter, FChartYCenter};
+}
+
+void TCustomKivPanel::RestorePassMetrics(const TPassMetrics& Value) {
+  FChartBounds = Value.ChartBounds;
+  ChartRect = Value.ChartRect;
+  FChartWidth = Value.Width;
+  FChartHeight = Value.Height;
+  FChartXCenter = Value.XCenter;
+  FChartYCenter = Value.YCenter;
 }
 
 QImage TCustomKivPanel::RenderBitmap(TAlphaColor ABackColor, const TRectF& Rect, bool AMetafiling) {
