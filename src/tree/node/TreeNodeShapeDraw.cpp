@@ -22,6 +22,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 
@@ -145,7 +146,9 @@ void TTreeNodeShape::Draw() {
   if (Tree.ShowImages && FImageAlignment != iaCenter) DrawImage();
   const TRectF Rect = Bounds();
   if (Tree.Shapes().Visible()) DrawShape(Tree.Canvas(), Rect);
-  if (Tree.ShowText) DrawShapeText(Tree.Canvas(), Rect);
+  // Text too small to read is left out of the paint.
+  if (Tree.ShowText && !Tree.PaintIndex().Detail().TinyText(EffectiveFont().Size()))
+    DrawShapeText(Tree.Canvas(), Rect);
   if (FSelected && !Tree.Printing()) {
     if (Tree.Designing())
       DrawDesignHandles();
