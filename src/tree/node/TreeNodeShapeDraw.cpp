@@ -146,9 +146,7 @@ void TTreeNodeShape::Draw() {
   if (Tree.ShowImages && FImageAlignment != iaCenter) DrawImage();
   const TRectF Rect = Bounds();
   if (Tree.Shapes().Visible()) DrawShape(Tree.Canvas(), Rect);
-  // Text too small to read is left out of the paint.
-  if (Tree.ShowText && !Tree.PaintIndex().Detail().TinyText(EffectiveFont().Size()))
-    DrawShapeText(Tree.Canvas(), Rect);
+  if (Tree.ShowText) DrawShapeText(Tree.Canvas(), Rect);
   if (FSelected && !Tree.Printing()) {
     if (Tree.Designing())
       DrawDesignHandles();
@@ -362,9 +360,11 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
 
   TShapeTextFrame Frame;
   Frame.Rect = NormalizedRect(Rect);
+  AssignTextFont(Canvas);
+  // Text too small to read is left out of the paint.
+  if (FTree && FTree->PaintIndex().Detail().TinyText(Canvas.Font().Size())) return;
   const bool Clip = Text && Text->ClipText();
   if (Clip) Canvas.ClipRectangle(ProjectRect(Canvas, Frame.Rect));
-  AssignTextFont(Canvas);
 
   // Measurements follow the zoomed font; turn them back into diagram units.
   const double Zoom = FTree ? FTree->View3DOptions().Zoom() : 100;

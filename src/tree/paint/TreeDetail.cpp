@@ -73,14 +73,15 @@ TTreeDetail::TTreeDetail(TCanvas3D& Canvas, const TRectF& View) {
   const float DeviceY = float(std::hypot(Device.m21(), Device.m22()));
   FScaleX = Width(Projected) / Width(View) * DeviceX;
   FScaleY = Height(Projected) / Height(View) * DeviceY;
+  FFontScale = DeviceY;
 }
 
 bool TTreeDetail::TinyShape(const TRectF& Rect) const {
   return FScaleX > 0 && Width(Rect) * FScaleX < TinyShapePixels && Height(Rect) * FScaleY < TinyShapePixels;
 }
 
-bool TTreeDetail::TinyText(float FontSize) const {
-  return FScaleY > 0 && FontSize * FScaleY < TinyTextPixels;
+bool TTreeDetail::TinyText(float CanvasFontSize) const {
+  return FFontScale > 0 && CanvasFontSize * FFontScale < TinyTextPixels;
 }
 
 bool TTreeDetail::ShortConnection(const TRectF& Extent) const {

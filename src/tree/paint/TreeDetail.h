@@ -20,8 +20,9 @@ class TTreeDetail {
 
   // Under about 2 device pixels both ways: a filled rectangle will do.
   bool TinyShape(const TRectF& Rect) const;
-  // A text of this font size is under about 3 device pixels high.
-  bool TinyText(float FontSize) const;
+  // A text in a canvas font of this size (as assigned, zoom included) is
+  // under about 3 device pixels high.
+  bool TinyText(float CanvasFontSize) const;
   // An extent a few device pixels across: a single plain line will do.
   bool ShortConnection(const TRectF& Extent) const;
 
@@ -38,6 +39,9 @@ class TTreeDetail {
   // Device pixels per canvas unit; 0 means full detail.
   float FScaleX = 0;
   float FScaleY = 0;
+  // Device pixels per unit of a canvas font size: the painter's scale alone,
+  // since the canvas zooms its fonts itself (or leaves them unzoomed).
+  float FFontScale = 0;
 };
 
 }  // namespace kiv
