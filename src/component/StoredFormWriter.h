@@ -21,6 +21,8 @@ class TStoredFormWriter {
   void WriteProperties(const TPersistent& Object, const std::string& Prefix, int Indent);
 
   const std::string& Text() const { return FOut; }
+  // Forgets the text written so far, once a caller has passed it on.
+  void ClearText() { FOut.clear(); }
 
  private:
   void WriteDefinedProperties(const TPersistent& Object, const std::string& Prefix, int Indent);

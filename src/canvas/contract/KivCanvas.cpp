@@ -122,10 +122,14 @@ void TKivCanvas::Draw(int, int, const QImage&) { Abstract("Draw"); }
 void TKivCanvas::Ellipse(float, float, float, float) { Abstract("Ellipse"); }
 void TKivCanvas::FillRect(const TRectF&) { Abstract("FillRect"); }
 
-void TKivCanvas::Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width) {
+void TKivCanvas::PrepareFramePen() {
   FPen->SetWidth(1);
   FPen->SetStyle(psSolid);
   if (FPen->IsGradientVisible()) FPen->Fill().Gradient().SetVisible(false);
+}
+
+void TKivCanvas::Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width) {
+  PrepareFramePen();
   for (int I = 0; I < Width; ++I) {
     const float Right = Rect.Right - 1, Bottom = Rect.Bottom - 1;
     FPen->SetColor(TopColor);
@@ -137,6 +141,12 @@ void TKivCanvas::Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomC
     LineTo(Rect.Left, Bottom);
     Rect = TRectF{Rect.Left + 1, Rect.Top + 1, Rect.Right - 1, Rect.Bottom - 1};
   }
+}
+
+void TKivCanvas::TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic) {
+  if (Graphic.isNull()) return;
+  for (int Top = 0; Top < Height; Top += Graphic.height())
+    for (int Left = 0; Left < Width; Left += Graphic.width()) Draw(X + Left, Y + Top, Graphic);
 }
 
 void TKivCanvas::LineTo(float, float) { Abstract("LineTo"); }

@@ -100,6 +100,8 @@ class TKivCanvas {
   virtual void Rectangle(float X0, float Y0, float X1, float Y1);
   virtual void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
   virtual void StretchDraw(const TRectF& Rect, const QImage& Graphic);
+  // Graphic repeated from (X, Y) in whole tiles until Width x Height is covered.
+  virtual void TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic);
   // Draws with the text's top-left at TextOrigin(X, Y, Text).
   virtual void TextOut(float X, float Y, const QString& Text);
   virtual int TextHeight(const QString& St);
@@ -201,6 +203,8 @@ class TKivCanvas {
 
  protected:
   [[noreturn]] static void Abstract(const char* Operation);
+  // The pen a bevelled frame draws with: solid, one pixel wide, no gradient.
+  void PrepareFramePen();
   // Font copy with an explicit size, before the FontZoom rule.
   void AssignFontSized(const TKivFont& AFont, float Size);
   // Forgets every saved transparency and draws opaque again.

@@ -36,7 +36,12 @@ void TKivCanvas3D::SetMonochrome(bool Value) {
 void TKivCanvas3D::ApplyBrush(const TKivBrush& ABrush) { CopyBrush(ABrush, FFill); }
 
 void TKivCanvas3D::ApplyFont() {
-  FDeviceFont = ToQFont(Font());
+  const TKivFont& F = Font();
+  TDeviceFontSource& Source = FDeviceFontSource;
+  if (F.Size() != Source.Size || F.Style() != Source.Style || F.Family() != Source.Family) {
+    FDeviceFont = ToQFont(F);
+    Source = {F.Family(), F.Size(), F.Style()};
+  }
   TCanvas3D::ApplyFont();
 }
 
@@ -194,6 +199,49 @@ void TKivCanvas3D::Draw(int X, int Y, const QImage& Graphic) {
 
 void TKivCanvas3D::StretchDraw(const TRectF& Rect, const QImage& Graphic) {
   DrawImage(ToQRectF(Rect), Graphic);
+}
+
+void TKivCanvas3D::TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic) {
+  QPainter* P = Device();
+  if (!P || Graphic.isNull() || Width <= 0 || Height <= 0) return;
+  // One fill with the picture as its texture, over the whole tiles the
+  // tile-by-tile drawing would cover.
+  const int Across = (Width + Graphic.width() - 1) / Graphic.width();
+  const int Down = (Height + Graphic.height() - 1) / Graphic.height();
+  const QPointF OldOrigin = P->brushOrigin();
+  P->setBrushOrigin(X, Y);
+  P->fillRect(QRectF(X, Y, Across * Graphic.width(), Down * Graphic.height()), QBrush(Graphic));
+  P->setBrushOrigin(OldOrigin);
+}
+
+// ---- bevelled frames ----
+
+void TKivCanvas3D::Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width) {
+  PrepareFramePen();
+  // The colours as the pen draws them (toned for a monochrome canvas).
+  Pen().SetColor(TopColor);
+  const QColor Top = FStroke.Pen.color();
+  Pen().SetColor(BottomColor);
+  const QColor Bottom = FStroke.Pen.color();
+  QPainter* P = Outlined() ? Device() : nullptr;
+  // Each ring is four one-pixel bands, unantialiased: the pixels of the
+  // ring's four lines, where the bottom-right colour wins the two corners
+  // it shares with the top-left one.
+  if (P) {
+    P->save();
+    P->setRenderHint(QPainter::Antialiasing, false);
+  }
+  for (int I = 0; I < Width; ++I) {
+    const float L = Rect.Left, T = Rect.Top, R = Rect.Right - 1, B = Rect.Bottom - 1;
+    if (P) {
+      P->fillRect(QRectF(L, T, 1, B - T), Top);
+      P->fillRect(QRectF(L, T, R - L, 1), Top);
+      P->fillRect(QRectF(R, T, 1, B - T + 1), Bottom);
+      P->fillRect(QRectF(L, B, R - L, 1), Bottom);
+    }
+    Rect = TRectF{L + 1, T + 1, Rect.Right - 1, Rect.Bottom - 1};
+  }
+  if (P) P->restore();
 }
 
 // ---- gradient fills ----

@@ -16,6 +16,7 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/PlatformFont.h"
 #include "kiv/canvas/qt/QtBrush.h"
 #include "kiv/canvas/qt/QtPen.h"
 
@@ -91,6 +92,8 @@ class TKivCanvas3D : public TCanvas3D {
              double EndAngle, double HolePercent) override;
   void Draw(int X, int Y, const QImage& Graphic) override;
   void StretchDraw(const TRectF& Rect, const QImage& Graphic) override;
+  void TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic) override;
+  void Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width) override;
   void GradientFill(const TRectF& Rect, TAlphaColor StartColor, TAlphaColor EndColor,
                     TGradientDirection Direction, int Balance, int RadialX, int RadialY) override;
   // Start, middle and end colours of AGradient: with a middle colour the
@@ -244,6 +247,13 @@ class TKivCanvas3D : public TCanvas3D {
   TDeviceFill FFill;
   TDeviceStroke FStroke;
   QFont FDeviceFont;
+  // What FDeviceFont was built from: a font is built again only when one of
+  // these changes, not each time a shape assigns the same font.
+  struct TDeviceFontSource {
+    QString Family;
+    float Size = -1;
+    TFontStyles Style;
+  } FDeviceFontSource;
   TCanvasText FText;
 
   // The clip in force before ClipRectangle, on the painter it was taken from.

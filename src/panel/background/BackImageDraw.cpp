@@ -66,14 +66,11 @@ void TBackImage::Draw(TCustomKivPanel& Panel, const TRectF& Rect, int Z) {
 
   if (FMode == pbmTile) {
     if (Bitmap.isNull() || BitmapWidth == 0 || BitmapHeight == 0) return;
+    if (!Rotated) return Canvas.TileDraw(Round(R.Left), Round(R.Top), W, H, Bitmap);
     for (int Y = 0; Y < H; Y += BitmapHeight)
       for (int X = 0; X < W; X += BitmapWidth) {
         const float Left = R.Left + float(X), Top = R.Top + float(Y);
-        if (Rotated)
-          Canvas.StretchDraw(RectF(Left, Top, Left + float(BitmapWidth), Top + float(BitmapHeight)),
-                             Bitmap, Z, cpZ);
-        else
-          Canvas.Draw(Round(Left), Round(Top), Bitmap);
+        Canvas.StretchDraw(RectF(Left, Top, Left + float(BitmapWidth), Top + float(BitmapHeight)), Bitmap, Z, cpZ);
       }
     return;
   }

@@ -4,7 +4,9 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -114,28 +116,55 @@ void CheckNamesFree(const TCustomTree& Tree, const TCustomTree& StandIn) {
 
 }  // namespace
 
-std::string WriteTreeToString(const TCustomTree& Tree) {
+namespace {
+
+// Text is handed on in pieces of about this size, so that writing a large
+// diagram to a file never holds its whole text.
+constexpr std::size_t WriteChunkSize = std::size_t(1) << 20;
+
+void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out) {
   const TElementNames Names(Tree);
+  Out("object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n");
   TStoredFormWriter Writer;
-  const std::string Header =
-      "object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n";
+  auto Pass = [&](std::size_t AtLeast) {
+    if (Writer.Text().size() < AtLeast) return;
+    Out(Writer.Text());
+    Writer.ClearText();
+  };
   Writer.WriteProperties(Tree, std::string(), 2);
   TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
   GlobalFormat.SetName(GlobalFormatName);
   Writer.WriteComponent(GlobalFormat, 2);
-  for (int I = 0; I < Tree.Shapes().Count(); ++I) Writer.WriteComponent(*Tree.Shapes().GetShape(I), 2);
-  for (int I = 0; I < Tree.Connections().Count(); ++I)
+  for (int I = 0; I < Tree.Shapes().Count(); ++I) {
+    Writer.WriteComponent(*Tree.Shapes().GetShape(I), 2);
+    Pass(WriteChunkSize);
+  }
+  for (int I = 0; I < Tree.Connections().Count(); ++I) {
     Writer.WriteComponent(*Tree.Connections().GetConnection(I), 2);
-  return Header + Writer.Text() + "end\n";
+    Pass(WriteChunkSize);
+  }
+  Pass(1);
+  Out("end\n");
+}
+
+}  // namespace
+
+std::string WriteTreeToString(const TCustomTree& Tree) {
+  std::string Text;
+  WriteTree(Tree, [&Text](std::string_view Piece) { Text += Piece; });
+  return Text;
 }
 
 void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName) {
-  const std::string Text = WriteTreeToString(Tree);
   QSaveFile File(FileName);
   if (!File.open(QIODevice::WriteOnly)) throw EFileError(FileError("Cannot create", FileName, File.errorString()));
-  const auto Size = qint64(Text.size());
-  if (File.write(Text.data(), Size) != Size || !File.commit())
-    throw EFileError(FileError("Cannot write", FileName, File.errorString()));
+  auto WriteFailed = [&] { return EFileError(FileError("Cannot write", FileName, File.errorString())); };
+  // The file is written as the text is made; a failure leaves the old file.
+  WriteTree(Tree, [&](std::string_view Piece) {
+    const auto Size = qint64(Piece.size());
+    if (File.write(Piece.data(), Size) != Size) throw WriteFailed();
+  });
+  if (!File.commit()) throw WriteFailed();
 }
 
 void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {

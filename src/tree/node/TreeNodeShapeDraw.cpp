@@ -22,6 +22,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 
@@ -359,9 +360,11 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
 
   TShapeTextFrame Frame;
   Frame.Rect = NormalizedRect(Rect);
+  AssignTextFont(Canvas);
+  // Text too small to read is left out of the paint.
+  if (FTree && FTree->PaintIndex().Detail().TinyText(Canvas.Font().Size())) return;
   const bool Clip = Text && Text->ClipText();
   if (Clip) Canvas.ClipRectangle(ProjectRect(Canvas, Frame.Rect));
-  AssignTextFont(Canvas);
 
   // Measurements follow the zoomed font; turn them back into diagram units.
   const double Zoom = FTree ? FTree->View3DOptions().Zoom() : 100;

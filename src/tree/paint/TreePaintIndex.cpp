@@ -295,6 +295,8 @@ void TTreePaintIndex::DrawRoots() {
     return RA != RB ? RA < RB : A.Seq < B.Seq;
   });
   IDrawn = IHits.size();
+  if (FLevelOfDetail) IDetail = TTreeDetail(FTree.Canvas(), View);
+  TScopeExit FullDetail([this] { IDetail = TTreeDetail(); });
   const TTreeNodeShape* Stopped = nullptr;
   for (const TTreeDrawItem& Item : IHits) {
     // A refusing connection ends its root's walk; other roots still draw.
@@ -306,10 +308,15 @@ void TTreePaintIndex::DrawRoots() {
 bool TTreePaintIndex::DrawItem(const TTreeDrawItem& Item) {
   switch (Item.Kind) {
     case TTreeDrawKind::Shape:
-      Item.Shape()->Draw();
+      if (IDetail.TinyShape(Item.Shape()->Bounds()))
+        IDetail.DrawShapeMark(FTree.Canvas(), *Item.Shape());
+      else
+        Item.Shape()->Draw();
       return true;
     case TTreeDrawKind::Connection:
-      return Item.Connection()->Draw();
+      if (!IDetail.ShortConnection(Item.Extent)) return Item.Connection()->Draw();
+      if (Item.Connection()->Visible()) IDetail.DrawConnectionMark(FTree.Canvas(), *Item.Connection());
+      return true;
     case TTreeDrawKind::CrossBox:
       FTree.CrossBox().Draw(Item.Shape()->CalcXYCross(Item.Shape()->Parent()), Item.Shape()->Expanded());
       return true;

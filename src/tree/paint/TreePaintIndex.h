@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
+#include "kiv/tree/paint/TreeDetail.h"
 #include "kiv/tree/paint/TreeSpatialIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
 
@@ -46,6 +47,12 @@ class TTreePaintIndex {
   // Items the last paint asked to draw.
   std::size_t DrawnItemCount() const { return IDrawn; }
 
+  // Whether paints draw what is too small to see as plain marks (on by default).
+  bool LevelOfDetail() const { return FLevelOfDetail; }
+  void SetLevelOfDetail(bool Value) { FLevelOfDetail = Value; }
+  // The level of detail of the paint under way (full detail outside one).
+  const TTreeDetail& Detail() const { return IDetail; }
+
  private:
   class TIndexer;
 
@@ -58,6 +65,8 @@ class TTreePaintIndex {
 
   TCustomTree& FTree;
   TTreeIndexKind FKind = TTreeIndexKind::Spatial;
+  bool FLevelOfDetail = true;
+  TTreeDetail IDetail;
   std::unique_ptr<TTreeSpatialIndex> IIndex;
   TTreePaintWalk IWalk;
   std::uint32_t IRound = 1;

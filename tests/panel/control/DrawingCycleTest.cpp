@@ -104,6 +104,26 @@ TEST_F(DrawingCycleTest, PixelsOfColourAndBevel) {
   EXPECT_LT(Image.pixelColor(100, 99).lightness(), Image.pixelColor(100, 0).lightness());
 }
 
+// Each ring of a bevel covers exactly one row or column of pixels in its
+// colour: light on the top and left, dark on the bottom and right, the
+// background untouched just inside.
+TEST_F(DrawingCycleTest, BevelRingsAreWholePixelsOfTheirColour) {
+  Panel->SetColor(0xFF204060);
+  Panel->SetBevelOuter(bvRaised);
+  Panel->SetBevelWidth(2);
+  const QImage Image = Panel->KivCreateBitmap();
+  struct TProbe {
+    int X, Y;
+    TAlphaColor Expected;
+  };
+  const TAlphaColor Light = 0xFFFFFFFF, Dark = 0xFFA0A0A0, Back = 0xFF204060;
+  const TProbe Probes[] = {{100, 0, Light}, {100, 1, Light}, {100, 2, Back},  {0, 50, Light},
+                           {1, 50, Light},  {2, 50, Back},   {100, 99, Dark}, {100, 98, Dark},
+                           {100, 97, Back}, {199, 50, Dark}, {198, 50, Dark}, {197, 50, Back},
+                           {0, 0, Light},   {199, 0, Dark},  {0, 99, Dark}};
+  for (const TProbe& P : Probes) EXPECT_EQ(Pixel(Image, P.X, P.Y), P.Expected) << P.X << "," << P.Y;
+}
+
 TEST_F(DrawingCycleTest, GradientBackgroundAndBackColor) {
   Panel->SetBevelOuter(bvNone);
   TKivGradient& G = Panel->Gradient();

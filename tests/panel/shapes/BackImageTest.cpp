@@ -142,6 +142,24 @@ TEST_F(BackImageDrawTest, TileFillsRowsAndColumnsAndClipsTheLastOnes) {
   EXPECT_EQ(ColorBounds(Result, clBlue), QRect(10, 10, 100, 50));
 }
 
+TEST_F(BackImageDrawTest, SmallTileRepeatsEveryPixel) {
+  // A 2 x 3 tile of six colours over an area that ends inside a tile.
+  QImage Tile(2, 3, QImage::Format_ARGB32_Premultiplied);
+  for (int Y = 0; Y < 3; ++Y)
+    for (int X = 0; X < 2; ++X) Tile.setPixel(X, Y, 0xFF000000 | (X * 0x80) << 16 | (Y * 0x60) << 8 | 0x20);
+  Image.SetImage(Tile);
+  Image.SetMode(pbmTile);
+  const QImage Result = DrawInto(Image, RectF(7, 5, 180, 90));
+  int Wrong = 0;
+  for (int Y = 0; Y < 100; ++Y)
+    for (int X = 0; X < 200; ++X) {
+      const bool Inside = X >= 7 && X < 180 && Y >= 5 && Y < 90;
+      const QRgb Expected = Inside ? Tile.pixel((X - 7) % 2, (Y - 5) % 3) : clWhite;
+      Wrong += Result.pixel(X, Y) != Expected;
+    }
+  EXPECT_EQ(Wrong, 0);
+}
+
 TEST_F(BackImageDrawTest, TileOfAnEmptyPictureDrawsNothing) {
   Image.SetMode(pbmTile);
   EXPECT_EQ(CountPixels(DrawInto(Image, RectF(10, 10, 110, 60)), clWhite), 200 * 100);

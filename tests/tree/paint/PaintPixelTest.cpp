@@ -155,5 +155,33 @@ TEST_F(PaintTest, SnappingConnectionEndIsCircledInRed) {
   EXPECT_FALSE(Shows(Image, 100, 60, clRed));
 }
 
+// A label zoomed out to under 3 pixels is left out; one the canvas keeps at
+// its own size (text not zoomed) is still drawn at any zoom.
+struct TSmallTextCase {
+  const char* Name;
+  TCanvasZoomText ZoomText;
+  bool Drawn;
+};
+
+class SmallTextTest : public PaintTest, public ::testing::WithParamInterface<TSmallTextCase> {};
+
+TEST_P(SmallTextTest, TextUnderThreePixelsIsLeftOut) {
+  TTreeNodeShape* Box = AddBox(Tree, 0, 0, 700, 400, clWhite);
+  Box->SetAutoSize(false);
+  Box->SetSimpleText(QStringLiteral("WWWWWWWW"));
+  Tree.View3DOptions().SetZoomText(GetParam().ZoomText);
+  Tree.View3DOptions().SetZoom(20);
+  const QImage Image = Render(Tree);
+  int Inked = 0;
+  for (int Y = 0; Y < ImageHeight; ++Y)
+    for (int X = 0; X < ImageWidth; ++X) Inked += qGray(Image.pixel(X, Y)) < 200;
+  EXPECT_EQ(Inked > 0, GetParam().Drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomText, SmallTextTest,
+                         ::testing::Values(TSmallTextCase{"Zoomed", ztManual, false},
+                                           TSmallTextCase{"NotZoomed", ztNo, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 }  // namespace
 }  // namespace kiv::test

@@ -1,0 +1,127 @@
+#include "kiv/tree/paint/TreeDetail.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr float TinyShapePixels = 2;
+constexpr float TinyTextPixels = 3;
+constexpr float ShortConnectionPixels = 4;
+
+float Width(const TRectF& R) { return std::fabs(R.Right - R.Left); }
+float Height(const TRectF& R) { return std::fabs(R.Bottom - R.Top); }
+
+// The painter of a Qt-backed canvas, unantialiased until the guard ends and
+// drawing with the canvas's opacity.
+class TPlainPainter {
+ public:
+  explicit TPlainPainter(TCanvas3D& Canvas) : FPainter(Canvas.ReferenceCanvas()) {
+    if (!FPainter) return;
+    FPainter->save();
+    FPainter->setRenderHint(QPainter::Antialiasing, false);
+    FPainter->setOpacity(Canvas.Opacity());
+  }
+  ~TPlainPainter() {
+    if (FPainter) FPainter->restore();
+  }
+  TPlainPainter(const TPlainPainter&) = delete;
+  TPlainPainter& operator=(const TPlainPainter&) = delete;
+  QPainter* operator->() const { return FPainter; }
+  explicit operator bool() const { return FPainter != nullptr; }
+
+ private:
+  QPainter* FPainter;
+};
+
+const TKivPen& DefaultConnectionPen() {
+  static const TKivPen Pen;
+  return Pen;
+}
+
+// The colour a small shape shows most of, or 0 when it shows nothing.
+TAlphaColor MarkColor(TTreeNodeShape& Shape) {
+  if (!Shape.Transparent()) {
+    if (const TKivGradient* Gradient = Shape.GradientIfAny(); Gradient && Gradient->Visible())
+      return Gradient->StartColor();
+    const TKivBrush& Brush = Shape.EffectiveBrush();
+    if (Brush.Style() != TBrushKind::None) return Brush.Color();
+  }
+  const TKivPen& Border = Shape.EffectiveBorder();
+  return Border.Visible() ? Border.Color() : 0;
+}
+
+}  // namespace
+
+TTreeDetail::TTreeDetail(TCanvas3D& Canvas, const TRectF& View) {
+  if (!Canvas.ReferenceCanvas() || Width(View) <= 0 || Height(View) <= 0) return;
+  const TRectF Projected = Canvas.CalcRect3D(View, TreeZ);
+  const QTransform Device = Canvas.ReferenceCanvas()->worldTransform();
+  const float DeviceX = float(std::hypot(Device.m11(), Device.m12()));
+  const float DeviceY = float(std::hypot(Device.m21(), Device.m22()));
+  FScaleX = Width(Projected) / Width(View) * DeviceX;
+  FScaleY = Height(Projected) / Height(View) * DeviceY;
+  FFontScale = DeviceY;
+}
+
+bool TTreeDetail::TinyShape(const TRectF& Rect) const {
+  return FScaleX > 0 && Width(Rect) * FScaleX < TinyShapePixels && Height(Rect) * FScaleY < TinyShapePixels;
+}
+
+bool TTreeDetail::TinyText(float CanvasFontSize) const {
+  return FFontScale > 0 && CanvasFontSize * FFontScale < TinyTextPixels;
+}
+
+bool TTreeDetail::ShortConnection(const TRectF& Extent) const {
+  return FScaleX > 0 && Width(Extent) * FScaleX < ShortConnectionPixels &&
+         Height(Extent) * FScaleY < ShortConnectionPixels;
+}
+
+void TTreeDetail::DrawShapeMark(TCanvas3D& Canvas, TTreeNodeShape& Shape) const {
+  const TAlphaColor Color = MarkColor(Shape);
+  if (Color == 0) return;
+  TPlainPainter Painter(Canvas);
+  if (!Painter) return;
+  const TRectF R = Canvas.CalcRect3D(Shape.Bounds(), TreeZ);
+  const QRectF Device =
+      Painter->worldTransform().mapRect(QRectF(QPointF(R.Left, R.Top), QPointF(R.Right, R.Bottom)));
+  const QRectF Filled(Device.topLeft(), Device.size().expandedTo(QSizeF(1, 1)));
+  const double Area = Device.width() * Device.height();
+  Painter->setOpacity(Painter->opacity() * std::clamp(Area / (Filled.width() * Filled.height()), 0.0, 1.0));
+  Painter->resetTransform();
+  Painter->fillRect(Filled, QColor::fromRgba(Color));
+}
+
+void TTreeDetail::DrawConnectionMark(TCanvas3D& Canvas, const TTreeConnection& Connection) const {
+  const TConnectionPoints& Points = Connection.Points();
+  const TKivPen* Pen = Connection.ShownBorder();
+  if (!Pen) Pen = &DefaultConnectionPen();
+  if (Points.Count() < 2 || !Pen->Visible()) return;
+  TPlainPainter Painter(Canvas);
+  if (!Painter) return;
+  TPointArray Route;
+  Route.reserve(std::size_t(Points.Count()));
+  for (const TConnectionPoint& P : Points.Item) Route.push_back({P.X, P.Y});
+  const TPointArray Projected = Canvas.Calc3DPoints(Route, TreeZ);
+  QPolygonF Line;
+  Line.reserve(qsizetype(Projected.size()));
+  for (const TPointF& P : Projected) Line.append(QPointF(P.X, P.Y));
+  const double DeviceWidth = double(std::max(Pen->Width(), 1.0f)) * std::min(FScaleX, FScaleY);
+  Painter->setOpacity(Painter->opacity() * std::clamp(DeviceWidth, 0.0, 1.0));
+  Painter->setPen(QPen(QColor::fromRgba(Pen->Color()), 0));
+  Painter->drawPolyline(Line);
+}
+
+}  // namespace kiv

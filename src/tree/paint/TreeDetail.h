@@ -1,0 +1,47 @@
+#pragma once
+// Level of detail of one drawing pass: how many device pixels a diagram unit
+// covers there, and the plain marks that stand in for shapes and connections
+// too small to show their parts (a map of a large diagram).
+#include "kiv/platform/KivTypes.h"
+
+namespace kiv {
+
+class TCanvas3D;
+class TTreeConnection;
+class TTreeNodeShape;
+
+class TTreeDetail {
+ public:
+  // Full detail: nothing is small enough to be simplified.
+  TTreeDetail() = default;
+  // The scale of the pass running on Canvas (its projection and the
+  // transform of its painter), measured over View in canvas coordinates.
+  TTreeDetail(TCanvas3D& Canvas, const TRectF& View);
+
+  // Under about 2 device pixels both ways: a filled rectangle will do.
+  bool TinyShape(const TRectF& Rect) const;
+  // A text in a canvas font of this size (as assigned, zoom included) is
+  // under about 3 device pixels high.
+  bool TinyText(float CanvasFontSize) const;
+  // An extent a few device pixels across: a single plain line will do.
+  bool ShortConnection(const TRectF& Extent) const;
+
+  // The shape's body as a filled rectangle in its fill (or, unfilled, its
+  // border) colour, without antialiasing, at least one pixel large and as
+  // much lighter as it is smaller than that, so that it leaves as much ink
+  // as the full drawing would.
+  void DrawShapeMark(TCanvas3D& Canvas, TTreeNodeShape& Shape) const;
+  // The connection's route as one unantialiased hairline in its pen colour,
+  // lighter where the pen is thinner than a pixel.
+  void DrawConnectionMark(TCanvas3D& Canvas, const TTreeConnection& Connection) const;
+
+ private:
+  // Device pixels per canvas unit; 0 means full detail.
+  float FScaleX = 0;
+  float FScaleY = 0;
+  // Device pixels per unit of a canvas font size: the painter's scale alone,
+  // since the canvas zooms its fonts itself (or leaves them unzoomed).
+  float FFontScale = 0;
+};
+
+}  // namespace kiv
