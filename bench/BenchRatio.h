@@ -1,7 +1,8 @@
 #pragma once
 // Runs the registered benchmarks and prints one "ratio NAME = VALUE" line per
 // comparison: our real time per iteration divided by the peer's (below 1 means
-// we are faster). scripts/run-bench collects these lines into its summary.
+// we are faster), or the ratio of a named counter such as memory per shape.
+// scripts/run-bench collects these lines into its summary.
 #include <benchmark/benchmark.h>
 
 #include <iomanip>
@@ -16,6 +17,8 @@ struct TRatio {
   std::string Name;  // printed after "ratio "
   std::string Ours;  // benchmark names as registered
   std::string Peer;
+  // A user counter compared instead of the real time, when named.
+  std::string Counter = {};
 };
 
 // Prints as usual and keeps each run's real time per iteration, by the name the
@@ -27,11 +30,14 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& Runs) override {
     for (const Run& R : Runs) {
       const std::string Name = R.benchmark_name();
-      RealTimes[Name.substr(0, Name.find('/'))] = R.GetAdjustedRealTime();
+      const std::string Key = Name.substr(0, Name.find('/'));
+      RealTimes[Key] = R.GetAdjustedRealTime();
+      for (const auto& [CounterName, Value] : R.counters) Counters[Key + "." + CounterName] = Value;
     }
     ConsoleReporter::ReportRuns(Runs);
   }
   std::map<std::string, double> RealTimes;
+  std::map<std::string, double> Counters;
 };
 
 // Call from main after the benchmarks are registered (and Qt is set up).
@@ -40,10 +46,11 @@ inline int RunAndPrintRatios(int& argc, char** argv, const std::vector<TRatio>& 
   TCollectingReporter Reporter;
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   for (const TRatio& R : Ratios) {
-    const auto Ours = Reporter.RealTimes.find(R.Ours);
-    const auto Peer = Reporter.RealTimes.find(R.Peer);
-    if (Ours == Reporter.RealTimes.end() || Peer == Reporter.RealTimes.end() || Peer->second <= 0)
-      continue;
+    const std::map<std::string, double>& Values = R.Counter.empty() ? Reporter.RealTimes : Reporter.Counters;
+    const std::string Suffix = R.Counter.empty() ? "" : "." + R.Counter;
+    const auto Ours = Values.find(R.Ours + Suffix);
+    const auto Peer = Values.find(R.Peer + Suffix);
+    if (Ours == Values.end() || Peer == Values.end() || Peer->second <= 0) continue;
     std::cout << "ratio " << R.Name << " = " << std::fixed << std::setprecision(2)
               << Ours->second / Peer->second << '\n';
   }

@@ -4,7 +4,8 @@
 // (the peer) and, for repaints, a raw QPainter loop over the shapes known to
 // be visible (the floor). Measured: a full unbuffered repaint of the view at
 // the diagram's origin and at its centre, the whole diagram rendered into the
-// navigator's 819 × 1024 map, and 1000 hover hit tests. Ends with
+// navigator's 819 × 1024 map, a repaint after scrolling by one wheel step,
+// and 1000 hover hit tests. Ends with
 // "ratio NAME = VALUE" lines (ours / peer).
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr int ViewWidth = 1280, ViewHeight = 800;
 constexpr int MapWidth = 819, MapHeight = 1024;
 constexpr int HitPoints = 1000;
+// One scroll step, in device pixels, as a wheel notch scrolls.
+constexpr float ScrollStep = 40;
 constexpr std::uint64_t Seed = 20240601;
 const int ShapeCounts[] = {4000, 40000, 400000};
 
@@ -156,6 +159,35 @@ void FloorRepaint(benchmark::State& State, int Count, TView View) {
   }
 }
 
+// The centre view scrolled down and back up by one step, repainted after
+// every step.
+void TreeScroll(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  D.ShowView(D.CentreOffsets);
+  QImage Image = Surface(ViewWidth, ViewHeight);
+  QPainter Painter(&Image);
+  float Shift = -ScrollStep;
+  for (auto _ : State) {
+    D.Tree->View3DOptions().SetVertOffsetFloat(D.CentreOffsets.Y + Shift);
+    D.Paint(Painter);
+    Shift = -ScrollStep - Shift;
+    benchmark::ClobberMemory();
+  }
+}
+
+void SceneScroll(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  QImage Image = Surface(ViewWidth, ViewHeight);
+  QPainter Painter(&Image);
+  Prepare(Painter);
+  float Shift = ScrollStep;
+  for (auto _ : State) {
+    D.Scene->render(&Painter, QRectF(0, 0, ViewWidth, ViewHeight), D.CentreView.translated(0, Shift));
+    Shift = ScrollStep - Shift;
+    benchmark::ClobberMemory();
+  }
+}
+
 // The navigator's map: the tree at its origin, scaled so that (0, 0) to the
 // bottom-right of its total bounds fills the map.
 void TreeMap(benchmark::State& State, int Count) {
@@ -224,6 +256,10 @@ std::vector<TRatio> RegisterAll() {
       Ratios.push_back({"tree_" + Suffix + "_vs_qgraphicsscene", "tree_" + Suffix, "qgraphicsscene_" + Suffix});
       Ratios.push_back({"tree_" + Suffix + "_vs_floor", "tree_" + Suffix, "floor_" + Suffix});
     }
+    Register("tree_scroll_step_" + N, Count, [=](benchmark::State& S) { TreeScroll(S, Count); });
+    Register("qgraphicsscene_scroll_step_" + N, Count, [=](benchmark::State& S) { SceneScroll(S, Count); });
+    Ratios.push_back({"tree_scroll_step_" + N + "_vs_qgraphicsscene", "tree_scroll_step_" + N,
+                      "qgraphicsscene_scroll_step_" + N});
     Register("tree_map_" + N, Count, [=](benchmark::State& S) { TreeMap(S, Count); });
     Register("qgraphicsscene_map_" + N, Count, [=](benchmark::State& S) { SceneMap(S, Count); });
     Ratios.push_back({"tree_map_" + N + "_vs_qgraphicsscene", "tree_map_" + N, "qgraphicsscene_map_" + N});
@@ -238,9 +274,4 @@ std::vector<TRatio> RegisterAll() {
 }  // namespace
 }  // namespace kiv::bench
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  const std::vector<kiv::bench::TRatio> Ratios = kiv::bench::RegisterAll();
-  return kiv::bench::RunAndPrintRatios(argc, argv, Ratios);
-}
+int main(int argc, char** argv) { return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll); }

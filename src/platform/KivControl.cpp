@@ -157,6 +157,10 @@ void TKivControl::EndUpdate() {
   if (--FUpdateCount == 0) Repaint();
 }
 
+void TKivControl::CancelClick() {
+  if (FWidget) FWidget->CancelClick();
+}
+
 void TKivControl::Repaint() {
   if (FWidget && !IsUpdating()) FWidget->update();
 }

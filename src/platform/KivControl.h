@@ -114,6 +114,10 @@ class TKivControl {
   void EndUpdate();
   bool IsUpdating() const { return FUpdateCount > 0; }
 
+  // The left press in progress is not a click: its release fires no Click
+  // (a control calls it while handling the press or the release).
+  void CancelClick();
+
   // Asks for a repaint at the next paint event. Panels override it to mark
   // their canvas dirty as well, so a buffered panel draws anew.
   virtual void Repaint();

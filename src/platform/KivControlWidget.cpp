@@ -158,12 +158,14 @@ void TKivControlWidget::mouseReleaseEvent(QMouseEvent* Event) {
   if (!FControl || !MouseButtonOf(Event->button(), Button)) return Event->ignore();
   const TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
   const TPointF P = PointOf(Event->position());
-  const bool Clicked =
-      Button == mbLeft && std::exchange(FClickPending, false) && rect().contains(Event->pos());
+  const bool Inside = Button == mbLeft && rect().contains(Event->pos());
   if (Button == mbLeft) FLeftDown = false;
   QPointer<TKivControlWidget> Self(this);
   FControl->Forward([&] { FControl->MouseUp(Button, Shift, P.X, P.Y); });
-  if (Clicked && Self && FControl) FControl->Forward([&] { FControl->Click(); });
+  // The control may still decide, while it handles the release, that the
+  // press was not a click.
+  if (!Self || Button != mbLeft || !std::exchange(FClickPending, false)) return;
+  if (Inside && FControl) FControl->Forward([&] { FControl->Click(); });
 }
 
 void TKivControlWidget::enterEvent(QEnterEvent*) {

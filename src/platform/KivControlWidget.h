@@ -25,6 +25,8 @@ class TKivControlWidget : public QWidget {
   // Called by the control before it goes away; events reach nobody afterwards.
   void Detach() { FControl = nullptr; }
   TKivControl* Control() const { return FControl; }
+  // The left press in progress ends in no Click.
+  void CancelClick() { FClickPending = false; }
 
  protected:
   bool event(QEvent* Event) override;

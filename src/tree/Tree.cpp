@@ -69,7 +69,7 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   FGrid = std::make_unique<TTreeGrid>(this);
   FDragDrop = std::make_unique<TTreeDragDrop>();
   FTextEditor = std::make_unique<TTreeTextEditor>();
-  IPaintIndex = std::make_unique<TTreePaintIndex>();
+  IPaintIndex = std::make_unique<TTreePaintIndex>(*this);
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
@@ -139,6 +139,7 @@ void TCustomTree::GlobalFormatChanged(TPersistent* Sender) {
     TTreeNodeShape* Shape = FShapes->GetShape(I);
     if (Shape->AutoSize()) Shape->InvalidateSize();
   }
+  IPaintIndex->MarkAllChanged();
   CanvasChanged(Sender);
 }
 
@@ -179,6 +180,10 @@ void TCustomTree::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 // ---- bounds ----
+
+TTreeNodeShape* TCustomTree::ClickedShape(int X, int Y) const { return IPaintIndex->ShapeAt(X, Y); }
+
+void TCustomTree::ShapeChanged(TTreeNodeShape* Shape) { IPaintIndex->MarkChanged(Shape); }
 
 bool TCustomTree::RectsOverlap(const TRectF& A, const TRectF& B) {
   return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
@@ -244,6 +249,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
   Shape->FTree = this;
   Shape->FChildren.SetTree(this);
   FShapes->Add(Shape);
+  IPaintIndex->PlaceInList(Shape);
   AddNewShape(Shape, X, Y, AText, AParentShape);
   if (AParentShape) {
     Shape->FParent = AParentShape;
@@ -254,6 +260,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
     FRoots->Add(Shape);
     Shape->FBrotherIndex = -1;
   }
+  ShapeChanged(Shape);
   if (OnNewShape) OnNewShape(this, Shape);
   return Shape;
 }
@@ -346,6 +353,7 @@ void TCustomTree::Clear() {
   FRoots->Clear();
   for (int I = 0; I < FConnections->Count(); ++I) delete FConnections->GetConnection(I);
   FConnections->TTreeList::Clear();
+  IPaintIndex->MarkAllChanged();
   if (!FDestroying) {
     View3DOptions().SetHorizOffset(0);
     View3DOptions().SetVertOffset(0);
@@ -382,6 +390,7 @@ void TCustomTree::FullExpandCollapse(bool Expand) {
 void TCustomTree::Sort(bool Ascending, bool IgnoreCase) {
   for (int I = 0; I < FRoots->Count(); ++I) SortSubTree(FRoots->GetShape(I), Ascending, IgnoreCase);
   FRoots->Sort(Ascending, IgnoreCase);
+  IPaintIndex->MarkAllChanged();
   Invalidate();
 }
 
@@ -422,6 +431,7 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
   Shape->FExpanded = Expand;
   const int Changed = ExpandChildren(Shape, Expand);
+  ShapeChanged(Shape);
   StopEditing();
   if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
     FConnections->SetSelected(nullptr);

@@ -207,7 +207,12 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool Clearing() const { return IClearing; }
   bool Destroying() const { return FDestroying; }
   // The top-most shape under a point in control pixels.
-  TTreeNodeShape* ClickedShape(int X, int Y) const { return FShapes->Clicked(X, Y); }
+  TTreeNodeShape* ClickedShape(int X, int Y) const;
+  // A shape's layout or drawing changed: the next paint or hit test brings
+  // its part of the paint index up to date.
+  void ShapeChanged(TTreeNodeShape* Shape);
+  // The index of drawable items behind painting and hit tests.
+  TTreePaintIndex& PaintIndex() const { return *IPaintIndex; }
   void SelectConnection(TTreeConnection* AConnection);
   void FullExpandCollapse(bool Expand);
   void Sort(bool Ascending, bool IgnoreCase);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "kiv/component/EnumNames.h"
+#include "kiv/panel/shapes/KivShapeTypes.h"
 #include "kiv/platform/KivInput.h"
 #include "kiv/platform/KivTypes.h"
 
@@ -105,7 +106,6 @@ enum TTreeImageAlignment : std::uint8_t {
 
 enum TTreeNodeShapeShowCross : std::uint8_t { scAuto, scAlways, scNever };
 enum THorizTextAlign : std::uint8_t { htaCenter, htaLeft, htaRight };
-enum TVertTextAlign : std::uint8_t { vtaCenter, vtaTop, vtaBottom };
 
 enum TTreeShapeHandle : std::uint8_t {
   rcNone,
@@ -148,7 +148,6 @@ KIV_ENUM_NAMES(kiv::TTreeImageAlignment, "iaAutomatic", "iaLeftTop", "iaRightBot
                "iaLeftBottom", "iaRightTop", "iaLeft", "iaTop", "iaRight", "iaBottom", "iaCenter")
 KIV_ENUM_NAMES(kiv::TTreeNodeShapeShowCross, "scAuto", "scAlways", "scNever")
 KIV_ENUM_NAMES(kiv::THorizTextAlign, "htaCenter", "htaLeft", "htaRight")
-KIV_ENUM_NAMES(kiv::TVertTextAlign, "vtaCenter", "vtaTop", "vtaBottom")
 KIV_ENUM_NAMES(kiv::TTreeShapeHandle, "rcNone", "rcLeftTop", "rcRightBottom", "rcLeftBottom",
                "rcRightTop", "rcLeft", "rcTop", "rcRight", "rcBottom", "rcCustom")
 KIV_ENUM_NAMES(kiv::TTreeCrossBoxStyle, "cbsSquare", "cbsDiamond", "cbsCircle")

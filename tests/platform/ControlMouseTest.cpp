@@ -46,6 +46,26 @@ TEST_F(ControlMouse, ReleaseOutsideTheControlIsNoClick) {
   EXPECT_TRUE(Control->CallsOf({"Click"}).empty());
 }
 
+TEST_F(ControlMouse, APressTheControlCancelsIsNoClick) {
+  const auto Cancel = [](TKivControl* Sender, TMouseButton, TShiftState, float, float) {
+    Sender->CancelClick();
+  };
+  // Cancelled while the press is handled, then while the release is.
+  for (const bool AtPress : {true, false}) {
+    Control->Calls.clear();
+    Control->OnMouseDown = AtPress ? TKivControl::TControlMouseEvent(Cancel) : nullptr;
+    Control->OnMouseUp = AtPress ? nullptr : TKivControl::TControlMouseEvent(Cancel);
+    QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(10, 20));
+    EXPECT_EQ(Control->CallsOf({"MouseUp"}).size(), 1u);
+    EXPECT_TRUE(Control->CallsOf({"Click"}).empty()) << AtPress;
+  }
+  // The next press is a click again.
+  Control->OnMouseUp = nullptr;
+  Control->Calls.clear();
+  QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(10, 20));
+  EXPECT_EQ(Control->CallsOf({"Click"}).size(), 1u);
+}
+
 TEST_F(ControlMouse, DoubleClickIsASecondPressMarkedDoubleThenDblClick) {
   // Through the window, so that Qt itself recognises the double click.
   QTest::mouseDClick(W->windowHandle(), Qt::LeftButton, {}, QPoint(15, 25));

@@ -68,6 +68,7 @@ void TRecordingControl::MouseMove(TShiftState Shift, float X, float Y) {
 
 void TRecordingControl::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
   Calls.push_back("MouseUp(" + Describe(Button) + ", " + Describe(Shift) + ", " + Point(X, Y) + ")");
+  TKivControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TRecordingControl::Click() { Calls.push_back("Click"); }

@@ -165,6 +165,14 @@ class TKivCanvas {
   // With AllowHtml the registered rich-text renderer draws the text.
   void TextOut(float X, float Y, const QString& Text, bool AllowHtml);
 
+  // Rotated text turns about Center instead of its own position until the
+  // centre is cleared.
+  void SetTextCenter(const TPointF& Center) {
+    IUseTextCenter = true;
+    ITextCenter = Center;
+  }
+  void ClearTextCenter() { IUseTextCenter = false; }
+
   // Top-left corner of a text drawn at (X, Y) under the current TextAlign.
   TPointF TextOrigin(float X, float Y, const QString& Text);
   // Opacity of every drawing operation: 1 - Transparency / 100.

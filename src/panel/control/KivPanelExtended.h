@@ -93,6 +93,10 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   void MouseMove(TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
 
+  // A press of the zoom button (with its keys) starts a zoom drag, else a
+  // press of the scroll button starts panning, when the panel allows them.
+  void StartZoomOrPanning(TMouseButton Button, TShiftState Shift, float X, float Y);
+
   // Applies a finished zoom drag; R is the normalised rectangle in panel
   // pixels. The tree and the chart zoom their own way.
   virtual void ZoomToRectangle(const TRectF& R);

@@ -131,13 +131,16 @@ class TKivCustomShape : public TKivCustomShapeBrushPen {
   // Position and size.
   TRectF ShapeBounds;
 
- private:
+ protected:
+  // Setter helper: stores Value and repaints when it differs from Field.
   template <class TValue>
   void Change(TValue& Field, TValue Value) {
     if (Field == Value) return;
     Field = Value;
     Repaint();
   }
+
+ private:
   // Moves ShapeBounds without repainting (the layout of a drawing pass).
   void Place(float X, float Y);
   void DrawShadowAndEmboss(TCanvas3D& Canvas, const TRectF& Rect, int AAngle, int AZ);

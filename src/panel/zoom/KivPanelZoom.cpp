@@ -48,7 +48,10 @@ void TCustomKivPanelExtended::ZoomToRectangle(const TRectF&) {}
 
 void TCustomKivPanelExtended::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
   TCustomKivPanel::MouseDown(Button, Shift, X, Y);
-  if (CancelMouse()) return;
+  if (!CancelMouse()) StartZoomOrPanning(Button, Shift, X, Y);
+}
+
+void TCustomKivPanelExtended::StartZoomOrPanning(TMouseButton Button, TShiftState Shift, float X, float Y) {
   TKivZoom& Z = Zoom();
   if (Z.Allow() && Button == Z.MouseButton() && Shift.ContainsAll(Z.KeyShift()))
     Z.Activate(Round(X), Round(Y));

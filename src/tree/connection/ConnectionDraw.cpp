@@ -50,11 +50,16 @@ bool TTreeConnection::Draw() {
   return true;
 }
 
-void TTreeConnection::DrawConnectionLines() {
+void TTreeConnection::UpdateRoute() {
   if (FPoints->Count() < (FStyle == csCurve ? 4 : 2)) SetupDefaultPoints();
   if (FPoints->Count() == 0) return;
   for (int I = 0; I < FPoints->Count(); ++I) FPoints->CalculatePosition(I);
   IBounds = BoundsOf(PositionsOf(*FPoints));
+}
+
+void TTreeConnection::DrawConnectionLines() {
+  UpdateRoute();
+  if (FPoints->Count() == 0) return;
   if (!TCustomTree::RectsOverlap(IBounds, FTree->VisibleBounds())) return;
   AssignConnectionPen();
   DrawRoute(FTree->Canvas());

@@ -32,6 +32,7 @@ TTreeConnection::~TTreeConnection() { Unlink(); }
 // refusal by OnDeleting cannot keep a connection that is going away.
 void TTreeConnection::Unlink() {
   if (FTree && FTree->Clearing()) return;
+  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
   if (FFromShape) {
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
@@ -52,6 +53,29 @@ TNotifyEvent TTreeConnection::ChangedCallback() {
   return [this](TPersistent* Sender) { ElementChanged(Sender); };
 }
 
+void TTreeConnection::ElementChanged(TPersistent* Sender) {
+  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
+  TCustomTreeElement::ElementChanged(Sender);
+}
+
+const TConnectionArrow* TTreeConnection::ShownArrowFrom() const {
+  if (FArrowFrom) return FArrowFrom.get();
+  const TTreeConnection* T = Template();
+  return T ? T->FArrowFrom.get() : nullptr;
+}
+
+const TConnectionArrow* TTreeConnection::ShownArrowTo() const {
+  if (FArrowTo) return FArrowTo.get();
+  const TTreeConnection* T = Template();
+  return T ? T->FArrowTo.get() : nullptr;
+}
+
+const TKivPen* TTreeConnection::ShownBorder() const {
+  if (FBorder) return FBorder.get();
+  const TTreeConnection* T = Template();
+  return T ? T->FBorder.get() : nullptr;
+}
+
 const TTreeConnection* TTreeConnection::Template() const {
   if (!FTree) return nullptr;
   const TTreeConnection* T = FTree->GlobalFormat().Connection.get();
@@ -64,11 +88,13 @@ void TTreeConnection::SetFromShape(TTreeNodeShape* Value) {
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
+  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
   FFromShape = Value;
   if (FFromShape) {
     FFromShape->Connections().Add(this);
     if (FToShape) FToShape->AddParentLink(FFromShape);
   }
+  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
   Repaint();
 }
 
@@ -79,6 +105,7 @@ void TTreeConnection::SetToShape(TTreeNodeShape* Value) {
     if (Value) Value->AddParentLink(FFromShape);
   }
   FToShape = Value;
+  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
   Repaint();
 }
 

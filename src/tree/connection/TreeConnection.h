@@ -67,12 +67,20 @@ class TTreeConnection : public TCustomTreeElement {
   // connection for the call.
   TConnectionArrow& EffectiveArrowFrom();
   TConnectionArrow& EffectiveArrowTo();
+  // The arrow or pen drawing would use, without lending: the own one, else
+  // the template's, else none.
+  const TConnectionArrow* ShownArrowFrom() const;
+  const TConnectionArrow* ShownArrowTo() const;
+  const TKivPen* ShownBorder() const;
   // Selects the own pen, or the template's, into the tree's canvas; no fill.
   void AssignConnectionPen();
 
   // ---- drawing ----
   // False only when the child layout manager refuses an automatic connection.
   bool Draw();
+  // Brings the points' positions and bounds of a connection with its own
+  // route up to date, as drawing does.
+  void UpdateRoute();
   void DrawText(int Angle);
   void DrawHandles() override;
 
@@ -81,6 +89,8 @@ class TTreeConnection : public TCustomTreeElement {
   int ClickedSegment(int X, int Y);
 
   void SetTree(TCustomTree* Value) override;
+  // Tells the tree that the start node's drawing changed, then repaints.
+  void ElementChanged(TPersistent* Sender) override;
   // Arrows, pen and format box of another connection (copied or removed),
   // its style without touching the points, then the element's parts.
   void Assign(const TPersistent& Source) override;

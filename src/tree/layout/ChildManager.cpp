@@ -79,6 +79,11 @@ int TTreeExplorerAlignChild::YPosition(TTreeNodeShape* ANode, int ABrotherIndex)
   return FTopPos;
 }
 
+std::uint64_t TTreeExplorerAlignChild::LayoutDigest() const {
+  return std::uint64_t(std::uint16_t(FCrossMargin)) | std::uint64_t(std::uint16_t(FHorizMargin)) << 16 |
+         std::uint64_t(std::uint16_t(FTopPos)) << 32 | std::uint64_t(std::uint16_t(FVertMargin)) << 48;
+}
+
 TPointF TTreeExplorerAlignChild::CalcXYCross(TTreeNodeShape* ANode, TTreeNodeShape* AParent) {
   TCustomTree& Tree = *ANode->Tree();
   const TRectF& Chart = Tree.ChartBounds();

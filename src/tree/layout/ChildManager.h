@@ -5,6 +5,8 @@
 // explorer: children indented below their parent, stacked downwards, joined
 // by a vertical line from the parent's cross column and a horizontal line
 // into each child.
+#include <cstdint>
+
 #include "kiv/platform/KivTypes.h"
 #include "kiv/tree/TreeTypes.h"
 
@@ -21,6 +23,10 @@ class TChildManager {
   virtual TPointF CalcXYCross(TTreeNodeShape* ANode, TTreeNodeShape* AParent) = 0;
   // Draws an automatic connection; false stops the painting of the tree.
   virtual bool DrawConnection(TTreeConnection* AConnection) = 0;
+  // Sets an automatic connection's points as drawing would, without drawing.
+  virtual void PlaceConnection(TTreeConnection*) {}
+  // Changes whenever a setting that moves shapes changes.
+  virtual std::uint64_t LayoutDigest() const { return 0; }
   // The new X0 (Y0) of ANode, the ABrotherIndex-th among its siblings (or
   // among the roots).
   virtual int XPosition(TTreeNodeShape* ANode, int ABrotherIndex) = 0;
@@ -31,6 +37,8 @@ class TTreeExplorerAlignChild : public TChildManager {
  public:
   TPointF CalcXYCross(TTreeNodeShape* ANode, TTreeNodeShape* AParent) override;
   bool DrawConnection(TTreeConnection* AConnection) override;
+  void PlaceConnection(TTreeConnection* AConnection) override;
+  std::uint64_t LayoutDigest() const override;
   int XPosition(TTreeNodeShape* ANode, int ABrotherIndex) override;
   int YPosition(TTreeNodeShape* ANode, int ABrotherIndex) override;
 

@@ -19,16 +19,11 @@ void SetFixed(TConnectionPoint& P, const TPointF& At) {
 
 }  // namespace
 
-bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
+void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   TTreeNodeShape* From = AConnection->FromShape();
   TTreeNodeShape* To = AConnection->ToShape();
   TCustomTree& Tree = *To->Tree();
-  TCanvas3D& Canvas = Tree.Canvas();
-  const TRectF& Chart = Tree.ChartBounds();
-  const TRectF& Visible = Tree.VisibleBounds();
-  TTreeNodeCrossBox& Cross = Tree.CrossBox();
-  const int BoxSize = Cross.Visible() ? Cross.Size() : 0;
-
+  const int BoxSize = Tree.CrossBox().Visible() ? Tree.CrossBox().Size() : 0;
   std::vector<TConnectionPoint>& Points = AConnection->Points().Item;
   Points.resize(3);
 
@@ -49,6 +44,29 @@ bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
   }
   SetFixed(Points[0], Start);
   SetFixed(Points[1], Corner);
+
+  // End: at the child's (adjusted) edge, a small gap before an arrow head.
+  const bool RightSide = To->ImageAlignment() == iaRight;
+  const TConnectionArrow* ArrowTo = AConnection->ShownArrowTo();
+  const float Gap = ArrowTo && ArrowTo->Style() != casNone ? float(ExplorerArrowGap) : 0;
+  const float EndX = (RightSide ? To->AdjustedRectangle().Right + Gap : To->AdjustedRectangle().Left - Gap) +
+                     Tree.ChartBounds().Left;
+  SetFixed(Points[2], {EndX, Corner.Y});
+}
+
+bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
+  PlaceConnection(AConnection);
+  TTreeNodeShape* From = AConnection->FromShape();
+  TTreeNodeShape* To = AConnection->ToShape();
+  TCustomTree& Tree = *To->Tree();
+  TCanvas3D& Canvas = Tree.Canvas();
+  const TRectF& Visible = Tree.VisibleBounds();
+  TTreeNodeCrossBox& Cross = Tree.CrossBox();
+  const int BoxSize = Cross.Visible() ? Cross.Size() : 0;
+  const std::vector<TConnectionPoint>& Points = AConnection->Points().Item;
+  const TPointF Start{Points[0].X, Points[0].Y};
+  const TPointF Corner{Points[1].X, Points[1].Y};
+  const float EndX = Points[2].X;
 
   TConnectionArrow& ArrowFrom = AConnection->EffectiveArrowFrom();
   if (ArrowFrom.Style() != casNone) ArrowFrom.Draw(Points[0], 180);
@@ -79,17 +97,12 @@ bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
     Canvas.MoveTo3D(Round(Start.X), Round(Corner.Y), TreeZ);
   }
 
-  // End: at the child's (adjusted) edge, a small gap before an arrow head.
-  TConnectionArrow& ArrowTo = AConnection->EffectiveArrowTo();
-  const bool RightSide = To->ImageAlignment() == iaRight;
-  const float Gap = ArrowTo.Style() != casNone ? float(ExplorerArrowGap) : 0;
-  const float EndX = (RightSide ? To->AdjustedRectangle().Right + Gap : To->AdjustedRectangle().Left - Gap) + Chart.Left;
-  SetFixed(Points[2], {EndX, Corner.Y});
   if (Corner.Y > Visible.Top && Corner.Y <= Visible.Bottom) {
     Pen();
     Canvas.LineTo3D(Round(EndX), Round(Corner.Y), TreeZ);
   }
 
+  TConnectionArrow& ArrowTo = AConnection->EffectiveArrowTo();
   if (ArrowTo.Style() != casNone) ArrowTo.Draw(Points[2], ArrowToAngle);
   if (AConnection->TextLineCount() > 0) AConnection->DrawText(0);
   return true;

@@ -1,5 +1,7 @@
 // The layout side of a node shape: placing itself and its expanded subtree
 // through the tree's child layout manager, in one depth-first pass.
+#include <vector>
+
 #include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -8,8 +10,32 @@ namespace kiv {
 
 void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
   TCustomTree* ATree = Tree();
-  TChildManager* Manager = ATree ? ATree->GlobalFormat().ChildManager.get() : nullptr;
-  if (!Manager) return;
+  if (!ATree || !ATree->GlobalFormat().ChildManager) return;
+  PlaceByLayout(ABrotherIndex);
+  // Depth first with an explicit stack: a child's place follows its parent's
+  // and the whole sub-tree of the sibling before it.
+  struct TFrame {
+    TTreeNodeShape* Node;
+    int Next;
+  };
+  std::vector<TFrame> Stack;
+  if (FExpanded && FChildren.Count() > 0) Stack.push_back({this, 0});
+  while (!Stack.empty()) {
+    TFrame& Top = Stack.back();
+    if (Top.Next >= Top.Node->FChildren.Count()) {
+      Stack.pop_back();
+      continue;
+    }
+    const int Index = Top.Next++;
+    TTreeNodeShape* Child = Top.Node->FChildren[Index];
+    Child->PlaceByLayout(Index);
+    if (Child->FExpanded && Child->FChildren.Count() > 0) Stack.push_back({Child, 0});
+  }
+}
+
+void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
+  TCustomTree* ATree = Tree();
+  TChildManager* Manager = ATree->GlobalFormat().ChildManager.get();
   EnsureSize();
   // Fields are written directly: the layout must not switch the automatic
   // placement off, as a user's move does.
@@ -30,8 +56,6 @@ void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
     FAdjustedRect.Top -= Cross.Size() / 2;
     FAdjustedRect.Bottom += Cross.Size() / 2;
   }
-  if (FExpanded)
-    for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->ReCalcPositions(I);
   ATree->IncludeInTotalBounds(FAdjustedRect);
 }
 

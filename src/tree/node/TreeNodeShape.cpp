@@ -19,6 +19,7 @@
 #include "kiv/tree/node/TreePicture.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 
@@ -66,6 +67,10 @@ TTreeNodeShape::~TTreeNodeShape() {
   TCustomTree* const OldTree = FTree;
   const bool Clearing = OldTree && OldTree->Clearing();
   if (OldTree && !Clearing) {
+    if (FParent)
+      OldTree->ShapeChanged(FParent);
+    else
+      OldTree->PaintIndex().ForgetRoot(this);
     OldTree->ForgetShape(this);
     OldTree->Shapes().Remove(this);
     if (FSelected) OldTree->Selected().Drop(this);
@@ -142,12 +147,17 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
 
 void TTreeNodeShape::ElementChanged(TPersistent* Sender) {
   if (FAutoSize) IAutoSized = false;
+  if (FTree) FTree->ShapeChanged(this);
   TCustomTreeElement::ElementChanged(Sender);
 }
 
 void TTreeNodeShape::SetTree(TCustomTree* Value) {
   if (Value == FTree) return;
   if (FTree) {
+    if (FParent)
+      FTree->ShapeChanged(FParent);
+    else
+      FTree->PaintIndex().ForgetRoot(this);
     FTree->Shapes().Remove(this);
     if (!FParent) FTree->Roots().Remove(this);
     if (FSelected) FTree->Selected().Drop(this);
@@ -158,6 +168,8 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
   if (FParents) FParents->SetTree(Value);
   if (Value) {
     Value->Shapes().Add(this);
+    Value->PaintIndex().PlaceInList(this);
+    Value->ShapeChanged(this);
     // A node that joins a tree was in none of its lists, so a child needs no
     // removal from Roots.
     if (!FParent) {
@@ -348,6 +360,12 @@ void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
 void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
   if (Value == this || Value == FParent || (Value && Value->FParent == this)) return;
   const bool WasRoot = !FParent;
+  if (FTree) {
+    if (FParent)
+      FTree->ShapeChanged(FParent);
+    else if (Value)
+      FTree->PaintIndex().ForgetRoot(this);
+  }
   if (FParent) FParent->RemoveChild(this);
   FParent = Value;
   if (Value) {
@@ -383,6 +401,7 @@ void TTreeNodeShape::SetBrotherIndex(int Value) {
   Siblings.Exchange(FBrotherIndex, Value);
   Other->FBrotherIndex = FBrotherIndex;
   FBrotherIndex = Value;
+  if (FTree) FTree->ShapeChanged(FParent);
   Repaint();
 }
 
@@ -464,6 +483,7 @@ void TTreeNodeShape::Clear() {
 
 void TTreeNodeShape::SortChildsText(bool AscendingOrder, bool IgnoreCase) {
   FChildren.Sort(AscendingOrder, IgnoreCase);
+  if (FTree) FTree->ShapeChanged(this);
 }
 
 void TTreeNodeShape::BringToFront() {
@@ -472,6 +492,7 @@ void TTreeNodeShape::BringToFront() {
     Siblings.Move(Siblings.IndexOf(this), Siblings.Count() - 1);
     TTreeShapeList& All = FTree->Shapes();
     All.Move(All.IndexOf(this), All.Count() - 1);
+    FTree->PaintIndex().PlaceInList(this);
   }
   ElementChanged(this);
 }
@@ -482,6 +503,7 @@ void TTreeNodeShape::SendToBack() {
     Siblings.Move(Siblings.IndexOf(this), 0);
     TTreeShapeList& All = FTree->Shapes();
     All.Move(All.IndexOf(this), 0);
+    FTree->PaintIndex().PlaceInList(this, true);
   }
   ElementChanged(this);
 }

@@ -13,6 +13,7 @@
 
 #include "kiv/tree/node/TreeElement.h"
 #include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/paint/ShapePaintState.h"
 #include "kiv/tree/TreeTypes.h"
 
 namespace kiv {
@@ -45,6 +46,8 @@ class TTreeNodeShape : public TCustomTreeElement {
   // Hit tests at a point in control pixels.
   virtual bool Clicked(int X, int Y);
   virtual bool Clicked(float X, float Y);
+  // The hit test itself, at a point already in canvas coordinates.
+  virtual bool ClickedAt(const TPointF& CanvasPoint);
   // Paints the node itself (picture, body, text, selection marks).
   virtual void Draw();
   // Automatic size from the text, measured on ACanvas at 100 % zoom.
@@ -254,6 +257,9 @@ class TTreeNodeShape : public TCustomTreeElement {
   void AssignTextFont(TCanvas3D& Canvas);
   // Places the picture beside the node and widens AdjustedRectangle.
   void PlaceImage();
+  // Positions this node by the child manager; its children are placed by
+  // ReCalcPositions.
+  void PlaceByLayout(int ABrotherIndex);
   void DrawImage();
   void DrawSelectionOutline();
   void DrawDesignHandles();
@@ -284,6 +290,9 @@ class TTreeNodeShape : public TCustomTreeElement {
   // One line per node, depth first, one leading blank per level below this
   // node; UTF-16 little endian without a byte-order mark.
   void SaveToTextFile(const QString& FileName);
+
+  // Bookkeeping of the tree's paint index.
+  TShapePaintState IPaint;
 
   TClickShapeEvent OnClick;
   TClickShapeEvent OnDblClick;

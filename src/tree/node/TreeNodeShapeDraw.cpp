@@ -1,5 +1,6 @@
 // How a node paints itself on the tree's canvas (shadow, fill, gradient,
 // border, picture, text, selection marks) and how it answers hit tests.
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/paint/TreeWalk.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
@@ -106,28 +108,36 @@ TRectF TTreeNodeShape::ProjectRect(TCanvas3D& Canvas, const TRectF& Rect) const 
 
 // ---- painting ----
 
-bool TTreeNodeShape::DoDraw() {
-  TCustomTree& Tree = *FTree;
-  if (FVisible) {
-    if (InsideTreeBounds()) Draw();
-    if (FConnections && FConnections->Count() > 0 && Tree.Connections().Visible() &&
-        FConnections->Visible()) {
-      for (int I = 0; I < FConnections->Count(); ++I) {
-        TTreeConnection* Connection = FConnections->GetConnection(I);
-        TTreeNodeShape* Target = Connection->ToShape();
-        if (Target && (Target->Parent() != this || FExpanded) && !Connection->Draw()) return false;
-        if (Connection->Tree() != &Tree) Connection->SetTree(&Tree);
-        Tree.IncludeInTotalBounds(Connection->GetBounds());
-      }
-    }
-    TTreeNodeCrossBox& CrossBox = Tree.CrossBox();
-    if (CrossBox.Visible() && CrossBox.Size() > 0 && HasCrossBox())
-      CrossBox.Draw(CalcXYCross(FParent), FExpanded);
+namespace {
+
+// Draws a sub-tree as the walk meets its parts.
+class TSubTreeDrawer {
+ public:
+  explicit TSubTreeDrawer(TCustomTree& Tree) : FTree(Tree) {}
+  void OnShape(TTreeNodeShape* Shape) {
+    if (Shape->InsideTreeBounds()) Shape->Draw();
   }
-  if (FExpanded)
-    for (int I = 0; I < FChildren.Count(); ++I)
-      if (!FChildren.GetShape(I)->DoDraw()) return false;
-  return true;
+  bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
+    const TTreeNodeShape* Target = Connection->ToShape();
+    if (Target && (Target->Parent() != From || From->Expanded()) && !Connection->Draw()) return false;
+    if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
+    FTree.IncludeInTotalBounds(Connection->GetBounds());
+    return true;
+  }
+  void OnCrossBox(TTreeNodeShape* Shape) {
+    FTree.CrossBox().Draw(Shape->CalcXYCross(Shape->Parent()), Shape->Expanded());
+  }
+
+ private:
+  TCustomTree& FTree;
+};
+
+}  // namespace
+
+bool TTreeNodeShape::DoDraw() {
+  TSubTreeDrawer Drawer(*FTree);
+  TTreePaintWalk Walk;
+  return Walk.Walk(*FTree, this, Drawer);
 }
 
 void TTreeNodeShape::Draw() {
@@ -356,10 +366,15 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
   // Measurements follow the zoomed font; turn them back into diagram units.
   const double Zoom = FTree ? FTree->View3DOptions().Zoom() : 100;
   const double ToDiagram = 100 / Zoom;
-  const QStringList Lines = Text ? Text->Lines() : QStringList{FTextString};
-  int Widest = 0;
-  for (const QString& Line : Lines) Widest = std::max(Widest, Canvas.TextWidth(Line));
+  // Each line is measured once; the last one measured is the one the canvas
+  // has laid out when a single line is drawn.
   Frame.LineHeight = float(Round(Canvas.TextHeight(QStringLiteral("W")) * ToDiagram));
+  const QString* Single = Text ? nullptr : &FTextString;
+  const int Count = Text ? int(Text->Lines().size()) : 1;
+  auto LineAt = [&](int I) -> const QString& { return Single ? *Single : Text->Lines()[I]; };
+  QVarLengthArray<int, 4> Widths(Count);
+  int Widest = 0;
+  for (int I = 0; I < Count; ++I) Widest = std::max(Widest, Widths[I] = Canvas.TextWidth(LineAt(I)));
   Frame.TextWidth = float(Round(Widest * ToDiagram));
   Frame.LineCount = LineCount;
 
@@ -377,9 +392,9 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
   {
     TTransparencyScope Transparency(Canvas, Text ? Text->Transparency() : 0,
                                     ShapeTextBlock(Frame, float(Widest)));
-    for (int I = 0; I < Lines.size(); ++I) {
-      const TPoint At = ShapeTextLinePosition(Frame, I, float(Canvas.TextWidth(Lines[I]) * ToDiagram));
-      Canvas.RotateLabel3D(At.X, At.Y, TreeZ, Lines[I], Frame.Angle);
+    for (int I = 0; I < Count; ++I) {
+      const TPoint At = ShapeTextLinePosition(Frame, I, float(Widths[I] * ToDiagram));
+      Canvas.RotateLabel3D(At.X, At.Y, TreeZ, LineAt(I), Frame.Angle);
     }
   }
   if (Clip) Canvas.UnClipRectangle();
@@ -462,9 +477,10 @@ TPointF CanvasPoint(TCanvas3D& Canvas, float X, float Y) {
 
 bool TTreeNodeShape::Clicked(int X, int Y) { return Clicked(float(X), float(Y)); }
 
-bool TTreeNodeShape::Clicked(float X, float Y) {
+bool TTreeNodeShape::Clicked(float X, float Y) { return ClickedAt(CanvasPoint(FTree->Canvas(), X, Y)); }
+
+bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   if (!FVisible || !InsideTreeBounds()) return false;
-  const TPointF P = CanvasPoint(FTree->Canvas(), X, Y);
   const TRectF Rect = Bounds();
   bool Hit;
   if (FStyle == tssCustom) {
@@ -474,7 +490,8 @@ bool TTreeNodeShape::Clicked(float X, float Y) {
   } else {
     Hit = StyleContains(FStyle, Rect, P);
   }
-  if (!Hit && FImageAlignment != iaCenter) Hit = ClickedImage(X, Y);
+  // A picture counts where it is shown; its rectangle is placed by the layout.
+  if (!Hit && FImageAlignment != iaCenter) Hit = FTree->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 

@@ -75,10 +75,9 @@ void TCustomTree::DrawTree() {
   if (OnBeforeDraw) OnBeforeDraw(this);
   if (FGrid->Visible()) FGrid->Draw();
   IBounds = {FarCorner, FarCorner, 0, 0};
-  for (int I = 0; I < FRoots->Count(); ++I) FRoots->GetShape(I)->ReCalcPositions(I);
   {
     TScopeExit Release([this] { ReleaseLentArrows(FGlobalFormat.Connection.get()); });
-    IPaintIndex->DrawRoots(*this);
+    IPaintIndex->DrawRoots();
   }
   if (FDesigning && !Printing())
     if (TTreeConnection* Selected = FConnections->Selected()) {

@@ -3,274 +3,334 @@
 #include <algorithm>
 #include <bit>
 
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
 
 namespace {
 
-// Items wider than this are kept out of the sorted array, so that one long
-// connection does not widen every range query.
-constexpr float WideItemWidth = 2048;
-// Room around a managed connection's points for its pen and arrow heads.
+// Start value of the total bounds: any rectangle widens it.
+constexpr float FarCorner = 2147483648.0f;
+constexpr float Anywhere = 3.0e38f;
+// Room around a managed connection's points beside its arrow heads.
 constexpr float ConnectionMargin = 4;
+// Diagram units around a shape's rectangle in which its outline can be hit.
+constexpr float LineHitRoom = 2 * ShapeLineTolerance;
+// Screen pixels beyond a pen's width that antialiasing and rounding may touch.
+constexpr float PenSpill = 2;
+// Defaults of an arrow and a pen that do not exist yet.
+constexpr int DefaultArrowSize = 4;
+constexpr float DefaultPenWidth = 1;
 
-bool Overlaps(const TRectF& A, const TRectF& B) { return TCustomTree::RectsOverlap(A, B); }
-
-// Visits a shape's sub-tree in paint order: the shape, its connections, its
-// cross box, then the children of an expanded shape. A visitor's connection
-// answer of false stops the walk.
-template <class V>
-bool WalkSubTree(TCustomTree& Tree, TTreeNodeShape* Shape, V& Visitor) {
-  if (Shape->Visible()) {
-    Visitor.OnShape(Shape);
-    const TNodeConnectionList* Links = Shape->ConnectionsIfAny();
-    if (Links && Links->Count() > 0 && Tree.Connections().Visible() && Links->Visible())
-      for (int I = 0; I < Links->Count(); ++I)
-        if (!Visitor.OnConnection(Shape, Links->GetConnection(I))) return false;
-    const TTreeNodeCrossBox& Cross = Tree.CrossBox();
-    if (Cross.Visible() && Cross.Size() > 0 && Shape->HasCrossBox()) Visitor.OnCrossBox(Shape);
-  }
-  if (Shape->Expanded())
-    for (int I = 0; I < Shape->Count(); ++I)
-      if (!WalkSubTree(Tree, Shape->Children()[I], Visitor)) return false;
-  return true;
+TRectF Union(const TRectF& A, const TRectF& B) {
+  return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+          std::max(A.Bottom, B.Bottom)};
 }
 
-template <class V>
-void WalkRoots(TCustomTree& Tree, V& Visitor) {
-  for (int I = 0; I < Tree.Roots().Count(); ++I) WalkSubTree(Tree, Tree.Roots().GetShape(I), Visitor);
-}
+TRectF Shifted(const TRectF& R, float DX, float DY) { return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY}; }
 
-// A connection is drawn when it has an end shape that is not a hidden child.
+TRectF Grown(const TRectF& R, float By) { return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By}; }
+
 bool ConnectionDrawn(const TTreeNodeShape* From, const TTreeConnection* Connection) {
   const TTreeNodeShape* Target = Connection->ToShape();
   return Target && (Target->Parent() != From || From->Expanded());
 }
 
-// A digest of everything that decides which items are drawn and where: the
-// shown shapes with their rectangles and states, their connections with
-// their ends and point rules, in paint order.
-class TGeometryDigest {
+// Running splitmix64 combination.
+class TDigest {
  public:
-  explicit TGeometryDigest(TCustomTree& Tree) {
-    Add(Tree.ChartBounds());
-    Add(Tree.Connections().Visible());
-    Add(Tree.CrossBox().Visible());
-    Add(Tree.CrossBox().Size());
-    Add(Tree.ShowImages);
-  }
-
-  std::uint64_t Value() const { return FHash; }
-
-  void OnShape(TTreeNodeShape* Shape) {
-    Add(Shape);
-    Add(Shape->Bounds());
-    Add(Shape->AdjustedRectangle());
-    Add(Shape->Expanded());
-  }
-
-  bool OnConnection(TTreeNodeShape*, TTreeConnection* Connection) {
-    Add(Connection);
-    Add(Connection->Visible());
-    Add(int(Connection->Style()));
-    Add(Connection->TextLineCount());
-    if (const TTreeNodeShape* Target = Connection->ToShape()) {
-      Add(Target);
-      Add(Target->Bounds());
-      Add(Target->Expanded());
-    }
-    Add(Connection->GetBounds());
-    for (const TConnectionPoint& P : Connection->Points().Item) {
-      Add(int(P.XStyle) * 16 + int(P.YStyle));
-      Add(P.XValue);
-      Add(P.YValue);
-    }
-    return true;
-  }
-
-  void OnCrossBox(TTreeNodeShape* Shape) { Add(Shape->Count()); }
-
- private:
-  // splitmix64 finaliser over a running combination.
-  void Mix(std::uint64_t V) {
+  void Add(std::uint64_t V) {
     std::uint64_t Z = FHash ^ (V + 0x9E3779B97F4A7C15ull + (FHash << 6) + (FHash >> 2));
     Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
     Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
     FHash = Z ^ (Z >> 31);
   }
-  void Add(const void* P) { Mix(reinterpret_cast<std::uintptr_t>(P)); }
-  void Add(bool B) { Mix(B ? 1 : 2); }
-  void Add(int I) { Mix(std::uint64_t(std::uint32_t(I)) + 3); }
-  void Add(float F) { Mix(std::bit_cast<std::uint32_t>(F)); }
+  void Add(const void* P) { Add(std::uint64_t(reinterpret_cast<std::uintptr_t>(P))); }
+  void Add(float F) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(F))); }
   void Add(const TRectF& R) {
     Add(R.Left);
     Add(R.Top);
     Add(R.Right);
     Add(R.Bottom);
   }
+  std::uint64_t Value() const { return FHash; }
 
+ private:
   std::uint64_t FHash = 0x243F6A8885A308D3ull;
 };
 
-TRectF PointsExtent(const TTreeConnection& Connection) {
-  const std::vector<TConnectionPoint>& Points = Connection.Points().Item;
-  TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-  for (const TConnectionPoint& P : Points) {
-    R.Left = std::min(R.Left, P.X);
-    R.Top = std::min(R.Top, P.Y);
-    R.Right = std::max(R.Right, P.X);
-    R.Bottom = std::max(R.Bottom, P.Y);
-  }
-  return R;
-}
+int ArrowSize(const TConnectionArrow* Arrow) { return Arrow ? Arrow->Size() : DefaultArrowSize; }
 
-// Where a drawn connection can put pixels. A connection with its own route
-// draws only when its bounds meet the visible area; one drawn by the child
-// manager draws around its points, and anywhere when it has text.
-TRectF ConnectionExtent(TTreeConnection& Connection) {
-  constexpr float Anywhere = 3.0e38f;
-  if (Connection.Style() != csAuto) return Connection.GetBounds();
-  if (Connection.Points().Count() == 0 || Connection.TextLineCount() > 0)
-    return {-Anywhere, -Anywhere, Anywhere, Anywhere};
-  const float Margin =
-      float(std::max(Connection.EffectiveArrowFrom().Size(), Connection.EffectiveArrowTo().Size())) +
-      ConnectionMargin;
-  const TRectF R = PointsExtent(Connection);
-  return {R.Left - Margin, R.Top - Margin, R.Right + Margin, R.Bottom + Margin};
-}
-
-TRectF CrossBoxExtent(TCustomTree& Tree, TTreeNodeShape* Shape) {
-  const TPointF Centre = Shape->CalcXYCross(Shape->Parent());
-  const float Size = float(Tree.CrossBox().Size());
-  return {Centre.X - Size, Centre.Y - Size, Centre.X + Size, Centre.Y + Size};
-}
+float PenWidth(const TKivPen* Pen) { return Pen ? Pen->Width() : DefaultPenWidth; }
 
 }  // namespace
 
-// The full walk: draws like the shapes' own DoDraw and records every item.
-class TTreePaintIndex::TRecorder {
+// Collects a root's items in paint order, refreshing connection routes and
+// the root's share of the total bounds on the way.
+class TTreePaintIndex::TIndexer {
  public:
-  TRecorder(TCustomTree& Tree, TTreePaintIndex& Index) : FTree(Tree), FIndex(Index) {}
+  TIndexer(TTreePaintIndex& Index, TTreeNodeShape* Root, std::vector<TTreeDrawItem>& Out,
+           std::vector<TTreeNodeShape*>& Queue)
+      : FIndex(Index), FTree(Index.FTree), FRoot(Root), FOut(Out), FQueue(Queue) {}
 
   void OnShape(TTreeNodeShape* Shape) {
-    if (Shape->InsideTreeBounds()) Shape->Draw();
-    Record(Shape->Bounds(), Shape, nullptr, TItemKind::Shape);
+    Shape->IPaint.ChangeRound = FIndex.IRound;
+    Add(ShapeExtent(*Shape), Shape, TTreeDrawKind::Shape);
+    FollowIncomingLinks(*Shape);
   }
 
   bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
-    const bool Drawn = ConnectionDrawn(From, Connection);
-    if (Drawn && !Connection->Draw()) {
-      Stopped = true;
-      return false;
-    }
+    if (ConnectionDrawn(From, Connection) && Connection->Visible())
+      Add(ConnectionExtent(*Connection), Connection, TTreeDrawKind::Connection);
     if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
-    const TRectF& Bounds = Connection->GetBounds();
-    FTree.IncludeInTotalBounds(Bounds);
-    FIndex.IConnectionBounds = FIndex.IHasConnectionBounds ? Union(FIndex.IConnectionBounds, Bounds) : Bounds;
-    FIndex.IHasConnectionBounds = true;
-    if (Drawn && Connection->Visible()) Record(ConnectionExtent(*Connection), From, Connection, TItemKind::Connection);
+    FRoot->IPaint.RootBounds = Union(FRoot->IPaint.RootBounds, Connection->GetBounds());
     return true;
   }
 
   void OnCrossBox(TTreeNodeShape* Shape) {
-    FTree.CrossBox().Draw(Shape->CalcXYCross(Shape->Parent()), Shape->Expanded());
-    Record(CrossBoxExtent(FTree, Shape), Shape, nullptr, TItemKind::CrossBox);
+    const TPointF Centre = Shape->CalcXYCross(Shape->Parent());
+    const float Size = float(FTree.CrossBox().Size());
+    Add({Centre.X - Size, Centre.Y - Size, Centre.X + Size, Centre.Y + Size}, Shape, TTreeDrawKind::CrossBox);
   }
 
-  bool Stopped = false;
+  TRectF Area{FarCorner, FarCorner, -FarCorner, -FarCorner};
 
  private:
-  static TRectF Union(const TRectF& A, const TRectF& B) {
-    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-            std::max(A.Bottom, B.Bottom)};
+  void Add(const TRectF& Extent, void* Element, TTreeDrawKind Kind) {
+    FOut.push_back({Extent, Element, FRoot, FSeq++, Kind});
+    Area = Union(Area, Extent);
   }
 
-  void Record(const TRectF& Extent, TTreeNodeShape* Shape, TTreeConnection* Connection, TItemKind Kind) {
-    FIndex.IItems.push_back({Extent, Shape, Connection, int(FIndex.IItems.size()), Kind});
+  // The body's rectangle with the room a line style is hit in, and the
+  // picture's, where a hit test looks for it.
+  TRectF ShapeExtent(TTreeNodeShape& Shape) const {
+    TRectF R = Grown(Shape.Bounds(), LineHitRoom);
+    if (FTree.ShowImages && Shape.CachedImageWidth() > 0) {
+      const TRectF& Image = Shape.ImageRect();
+      const TRectF& Chart = FTree.ChartBounds();
+      R = Union(Union(R, Image), Shifted(Image, Chart.Left, Chart.Top));
+    }
+    return R;
   }
 
-  TCustomTree& FTree;
+  // A connection with its own route draws only when its points' bounds meet
+  // the visible area. One drawn by the child manager draws around its points
+  // (arrow heads and the pen's width around them), and anywhere with text.
+  TRectF ConnectionExtent(TTreeConnection& Connection) {
+    if (Connection.Style() != csAuto) {
+      Connection.UpdateRoute();
+      return Connection.GetBounds();
+    }
+    if (TChildManager* Manager = FTree.GlobalFormat().ChildManager.get()) Manager->PlaceConnection(&Connection);
+    const TConnectionPoints& Points = Connection.Points();
+    if (Points.Count() == 0 || Connection.TextLineCount() > 0) return {-Anywhere, -Anywhere, Anywhere, Anywhere};
+    const int Arrow = std::max(ArrowSize(Connection.ShownArrowFrom()), ArrowSize(Connection.ShownArrowTo()));
+    const float Pen = PenWidth(Connection.ShownBorder());
+    FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, Pen + PenSpill);
+    TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
+    for (const TConnectionPoint& P : Points.Item) R = Union(R, {P.X, P.Y, P.X, P.Y});
+    return Grown(R, float(Arrow) + ConnectionMargin);
+  }
+
+  // Connections into this shape from other roots' sub-trees follow it: their
+  // roots are indexed again in the same update.
+  void FollowIncomingLinks(TTreeNodeShape& Shape) {
+    if (const TNodeShapeList* Sources = Shape.ParentsIfAny()) {
+      for (int I = 0; I < Sources->Count(); ++I) Follow(Sources->GetShape(I));
+    } else if (TTreeNodeShape* Source = Shape.SingleParentLink()) {
+      Follow(Source);
+    }
+  }
+
+  void Follow(TTreeNodeShape* Source) {
+    const std::uint32_t Round = FIndex.IRound;
+    if (Source->IPaint.ChangeRound == Round) return;
+    TTreeNodeShape* Root = Source->Root();
+    if (Root->IPaint.ChangeRound == Round || Root->Tree() != &FTree || Root->Parent()) return;
+    Root->IPaint.ChangeRound = Round;
+    FIndex.Relayout(Root);
+    FQueue.push_back(Root);
+  }
+
   TTreePaintIndex& FIndex;
+  TCustomTree& FTree;
+  TTreeNodeShape* FRoot;
+  std::vector<TTreeDrawItem>& FOut;
+  std::vector<TTreeNodeShape*>& FQueue;
+  std::uint32_t FSeq = 0;
 };
 
-void TTreePaintIndex::DrawRoots(TCustomTree& Tree) {
-  TGeometryDigest Digest(Tree);
-  WalkRoots(Tree, Digest);
-  if (IValid && Digest.Value() == IGeometry)
-    DrawIndexed(Tree);
-  else
-    DrawAll(Tree);
+TTreePaintIndex::TTreePaintIndex(TCustomTree& Tree) : FTree(Tree), IIndex(CreateSpatialIndex(FKind)) {}
+
+TTreePaintIndex::~TTreePaintIndex() = default;
+
+void TTreePaintIndex::SetKind(TTreeIndexKind Value) {
+  if (Value == FKind) return;
+  FKind = Value;
+  IIndex = CreateSpatialIndex(Value);
+  MarkAllChanged();
 }
 
-void TTreePaintIndex::DrawAll(TCustomTree& Tree) {
-  IValid = false;
-  IItems.clear();
-  IWideItems.clear();
-  IHasConnectionBounds = false;
-  TRecorder Recorder(Tree, *this);
-  bool Stopped = false;
-  for (int I = 0; I < Tree.Roots().Count(); ++I) {
-    Recorder.Stopped = false;
-    WalkSubTree(Tree, Tree.Roots().GetShape(I), Recorder);
-    Stopped = Stopped || Recorder.Stopped;
+void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
+  // Marks form an upward-closed set within a round, so each shape is walked
+  // over at most once per round and deep chains stay linear.
+  Shape->IPaint.ChangeRound = IRound;
+  for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->IPaint.ChangeRound != IRound; Node = Node->Parent())
+    Node->IPaint.ChangeRound = IRound;
+  IChanged = true;
+}
+
+void TTreePaintIndex::MarkAllChanged() {
+  IBuilt = false;
+  IChanged = true;
+}
+
+void TTreePaintIndex::ForgetRoot(TTreeNodeShape* Root) {
+  if (Root->IPaint.Indexed && IBuilt) IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
+  Root->IPaint.Indexed = false;
+  IChanged = true;
+}
+
+void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
+  Shape->IPaint.ListOrder = Bottom ? --IListBottom : ++IListTop;
+}
+
+std::uint64_t TTreePaintIndex::SettingsDigest() const {
+  TDigest D;
+  D.Add(FTree.ChartBounds());
+  D.Add(std::uint64_t(FTree.Connections().Visible()) | std::uint64_t(FTree.ShowImages) << 1 |
+        std::uint64_t(FTree.CrossBox().Visible()) << 2 | std::uint64_t(FTree.Border().Visible()) << 3 |
+        std::uint64_t(FTree.Page().Border().Visible()) << 4);
+  D.Add(std::uint64_t(std::uint32_t(FTree.CrossBox().Size())));
+  D.Add(std::uint64_t(FTree.BorderWidth()) << 32 | std::uint32_t(FTree.BevelWidth()));
+  D.Add(std::uint64_t(FTree.BevelInner()) << 8 | std::uint64_t(FTree.BevelOuter()));
+  D.Add(FTree.Page().Border().Width());
+  D.Add(std::uint64_t(std::uint32_t(FTree.Roots().Count())));
+  D.Add(FTree.Images());
+  D.Add(FTree.ImageLevels());
+  const TChildManager* Manager = FTree.GlobalFormat().ChildManager.get();
+  D.Add(Manager);
+  if (Manager) D.Add(Manager->LayoutDigest());
+  if (const TTreeConnection* Template = FTree.GlobalFormat().Connection.get()) {
+    D.Add(std::uint64_t(ArrowSize(Template->ArrowFromIfAny())) << 32 |
+          std::uint32_t(ArrowSize(Template->ArrowToIfAny())));
+    D.Add(PenWidth(Template->BorderIfAny()));
   }
-  // A stopped walk has not seen every item: the next paint walks again.
-  if (Stopped) return;
-  // Drawing can settle the managed connections' points: digest them as drawn.
-  TGeometryDigest Digest(Tree);
-  WalkRoots(Tree, Digest);
-  IGeometry = Digest.Value();
-  Build();
-  IValid = true;
+  return D.Value();
 }
 
-void TTreePaintIndex::Build() {
-  IMaxWidth = 0;
-  const auto Wide = std::stable_partition(IItems.begin(), IItems.end(), [](const TItem& Item) {
-    return Item.Extent.Right - Item.Extent.Left <= WideItemWidth;
-  });
-  IWideItems.assign(Wide, IItems.end());
-  IItems.erase(Wide, IItems.end());
-  for (const TItem& Item : IItems) IMaxWidth = std::max(IMaxWidth, Item.Extent.Right - Item.Extent.Left);
-  std::sort(IItems.begin(), IItems.end(),
-            [](const TItem& A, const TItem& B) { return A.Extent.Left < B.Extent.Left; });
-  IItems.shrink_to_fit();
+void TTreePaintIndex::Relayout(TTreeNodeShape* Root) {
+  FTree.SetTotalBounds({FarCorner, FarCorner, 0, 0});
+  Root->ReCalcPositions(int(Root->IPaint.RootRank));
+  Root->IPaint.RootBounds = FTree.TotalBounds();
 }
 
-void TTreePaintIndex::DrawIndexed(TCustomTree& Tree) {
-  if (IHasConnectionBounds) Tree.IncludeInTotalBounds(IConnectionBounds);
-  const TRectF& View = Tree.VisibleBounds();
-  IHits.clear();
-  const auto First = std::lower_bound(IItems.begin(), IItems.end(), View.Left - IMaxWidth,
-                                      [](const TItem& Item, float X) { return Item.Extent.Left < X; });
-  for (auto It = First; It != IItems.end() && It->Extent.Left <= View.Right; ++It)
-    if (Overlaps(It->Extent, View)) IHits.push_back(&*It);
-  for (const TItem& Item : IWideItems)
-    if (Overlaps(Item.Extent, View)) IHits.push_back(&Item);
-  std::sort(IHits.begin(), IHits.end(), [](const TItem* A, const TItem* B) { return A->Order < B->Order; });
-  for (const TItem* Item : IHits)
-    if (!DrawItem(Tree, *Item)) {
-      // A connection failed where it drew before: walk everything next time.
-      IValid = false;
-      return;
+void TTreePaintIndex::Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk,
+                              std::vector<TTreeNodeShape*>& Queue) {
+  if (!Bulk && Root->IPaint.Indexed) IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
+  std::vector<TTreeDrawItem> Local;
+  std::vector<TTreeDrawItem>& Out = Bulk ? *Bulk : Local;
+  TIndexer Indexer(*this, Root, Out, Queue);
+  IWalk.Walk(FTree, Root, Indexer);
+  Root->IPaint.ItemsArea = Indexer.Area;
+  Root->IPaint.Indexed = true;
+  for (const TTreeDrawItem& Item : Local) IIndex->Insert(Item);
+}
+
+void TTreePaintIndex::Update() {
+  const std::uint64_t Settings = SettingsDigest();
+  if (IBuilt && !IChanged && Settings == ISettings) return;
+  const bool All = !IBuilt || Settings != ISettings;
+  // The layout widens the tree's total bounds; here they only collect each
+  // root's share.
+  const TRectF Saved = FTree.TotalBounds();
+  TScopeExit Restore([&] { FTree.SetTotalBounds(Saved); });
+  const std::uint32_t Round = IRound;
+  TNodeShapeList& Roots = FTree.Roots();
+  std::vector<TTreeNodeShape*> Queue;
+  for (int I = 0; I < Roots.Count(); ++I) {
+    TTreeNodeShape* Root = Roots[I];
+    Root->IPaint.RootRank = std::uint32_t(I);
+    // Automatically placed roots follow the ones before them.
+    if (All || Root->IPaint.ChangeRound == Round || Root->AutoPositionLeft() || Root->AutoPositionTop()) {
+      Root->IPaint.ChangeRound = Round;
+      Relayout(Root);
+      Queue.push_back(Root);
     }
+  }
+  std::vector<TTreeDrawItem> Bulk;
+  if (All) IScreenSlack = 0;
+  for (std::size_t Q = 0; Q < Queue.size(); ++Q) Reindex(Queue[Q], All ? &Bulk : nullptr, Queue);
+  if (All) IIndex->Assign(std::move(Bulk));
+  ITotal = {FarCorner, FarCorner, 0, 0};
+  for (int I = 0; I < Roots.Count(); ++I) ITotal = Union(ITotal, Roots[I]->IPaint.RootBounds);
+  ISettings = Settings;
+  IBuilt = true;
+  IChanged = false;
+  ++IRound;
 }
 
-bool TTreePaintIndex::DrawItem(TCustomTree& Tree, const TItem& Item) {
+void TTreePaintIndex::DrawRoots() {
+  Update();
+  FTree.IncludeInTotalBounds(ITotal);
+  const TRectF& View = FTree.VisibleBounds();
+  const TRectF& Chart = FTree.ChartBounds();
+  const float ChartWidth = Chart.Right - Chart.Left;
+  const float PerPixel = ChartWidth > 0 ? std::max(1.0f, (View.Right - View.Left) / ChartWidth) : 1.0f;
+  IHits.clear();
+  IIndex->Query(Grown(View, IScreenSlack * PerPixel), IHits);
+  // A shape draws when its own rectangle meets the visible area.
+  std::erase_if(IHits, [](const TTreeDrawItem& Item) {
+    return Item.Kind == TTreeDrawKind::Shape && !Item.Shape()->InsideTreeBounds();
+  });
+  std::sort(IHits.begin(), IHits.end(), [](const TTreeDrawItem& A, const TTreeDrawItem& B) {
+    const std::uint32_t RA = A.Root->IPaint.RootRank, RB = B.Root->IPaint.RootRank;
+    return RA != RB ? RA < RB : A.Seq < B.Seq;
+  });
+  IDrawn = IHits.size();
+  const TTreeNodeShape* Stopped = nullptr;
+  for (const TTreeDrawItem& Item : IHits) {
+    // A refusing connection ends its root's walk; other roots still draw.
+    if (Item.Root == Stopped) continue;
+    if (!DrawItem(Item)) Stopped = Item.Root;
+  }
+}
+
+bool TTreePaintIndex::DrawItem(const TTreeDrawItem& Item) {
   switch (Item.Kind) {
-    case TItemKind::Shape:
-      Item.Shape->Draw();
+    case TTreeDrawKind::Shape:
+      Item.Shape()->Draw();
       return true;
-    case TItemKind::Connection:
-      return Item.Connection->Draw();
-    case TItemKind::CrossBox:
-      Tree.CrossBox().Draw(Item.Shape->CalcXYCross(Item.Shape->Parent()), Item.Shape->Expanded());
+    case TTreeDrawKind::Connection:
+      return Item.Connection()->Draw();
+    case TTreeDrawKind::CrossBox:
+      FTree.CrossBox().Draw(Item.Shape()->CalcXYCross(Item.Shape()->Parent()), Item.Shape()->Expanded());
       return true;
   }
   return true;
+}
+
+TTreeNodeShape* TTreePaintIndex::ShapeAt(int X, int Y) {
+  Update();
+  int PX = X, PY = Y;
+  FTree.Canvas().Calculate2DPosition(PX, PY, TreeZ);
+  const TPointF At{float(PX), float(PY)};
+  IHits.clear();
+  IIndex->Query({At.X, At.Y, At.X, At.Y}, IHits);
+  TTreeNodeShape* Best = nullptr;
+  for (const TTreeDrawItem& Item : IHits) {
+    if (Item.Kind != TTreeDrawKind::Shape) continue;
+    TTreeNodeShape* Shape = Item.Shape();
+    if ((!Best || Shape->IPaint.ListOrder > Best->IPaint.ListOrder) && Shape->ClickedAt(At)) Best = Shape;
+  }
+  return Best;
 }
 
 }  // namespace kiv

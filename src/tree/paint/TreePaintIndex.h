@@ -1,58 +1,76 @@
 #pragma once
-// Culling of the tree's drawing body. The first paint after a geometry
-// change walks every shown shape, draws what touches the visible area and
-// records each drawable item (shape, connection, cross box) with its extent
-// and paint order. Later paints with the same geometry ask that index for the
-// items overlapping the visible area and draw only those, in paint order, so
-// the pixels are the same as a full walk; the total bounds take the recorded
-// union of the connections' bounds and stay exact.
+// The tree's drawing body and hit test over a maintained index of drawable
+// items. Shapes report changes (MarkChanged); the next paint or hit test lays
+// out again only the roots whose sub-trees changed (or all after a change of
+// the tree's own settings), replaces their items in the index and keeps each
+// root's share of the total bounds, so that a paint of an unchanged diagram
+// asks the index for the items over the visible area and draws only those,
+// in the order a full walk would.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
+#include "kiv/tree/paint/TreeSpatialIndex.h"
+#include "kiv/tree/paint/TreeWalk.h"
 
 namespace kiv {
 
 class TCustomTree;
-class TTreeConnection;
 class TTreeNodeShape;
 
 class TTreePaintIndex {
  public:
-  // Draws every root's sub-tree (a failing connection stops only its root's
-  // walk) and widens the tree's total bounds by the connections of every
-  // visible shape. Runs after the layout pass.
-  void DrawRoots(TCustomTree& Tree);
+  explicit TTreePaintIndex(TCustomTree& Tree);
+  ~TTreePaintIndex();
+  TTreePaintIndex(const TTreePaintIndex&) = delete;
+  TTreePaintIndex& operator=(const TTreePaintIndex&) = delete;
+
+  TTreeIndexKind Kind() const { return FKind; }
+  void SetKind(TTreeIndexKind Value);
+
+  // Shape, or something that decides how it is laid out or drawn, changed.
+  void MarkChanged(TTreeNodeShape* Shape);
+  // Everything is laid out and indexed again at the next use.
+  void MarkAllChanged();
+  // Root stops being a root of this tree: its items leave the index.
+  void ForgetRoot(TTreeNodeShape* Root);
+  // Shape enters the shape list at its top (or bottom, with Bottom).
+  void PlaceInList(TTreeNodeShape* Shape, bool Bottom = false);
+
+  // Lays out what changed, widens the total bounds by the diagram's and
+  // draws the items over the visible area.
+  void DrawRoots();
+  // The top-most shape (in shape-list order) hit at a point in control pixels.
+  TTreeNodeShape* ShapeAt(int X, int Y);
+  // Items the last paint asked to draw.
+  std::size_t DrawnItemCount() const { return IDrawn; }
 
  private:
-  enum class TItemKind : std::uint8_t { Shape, Connection, CrossBox };
+  class TIndexer;
 
-  struct TItem {
-    TRectF Extent;
-    TTreeNodeShape* Shape;
-    TTreeConnection* Connection;
-    int Order;
-    TItemKind Kind;
-  };
+  void Update();
+  std::uint64_t SettingsDigest() const;
+  void Relayout(TTreeNodeShape* Root);
+  void Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk, std::vector<TTreeNodeShape*>& Queue);
+  // Draws one item; false when a connection refuses to draw.
+  bool DrawItem(const TTreeDrawItem& Item);
 
-  class TRecorder;
-
-  void DrawAll(TCustomTree& Tree);
-  void DrawIndexed(TCustomTree& Tree);
-  // Sorts the recorded items for the range query.
-  void Build();
-  // False when a connection reports failure.
-  static bool DrawItem(TCustomTree& Tree, const TItem& Item);
-
-  bool IValid = false;
-  std::uint64_t IGeometry = 0;
-  // Narrow items by Extent.Left; wide ones are tested one by one.
-  std::vector<TItem> IItems;
-  std::vector<TItem> IWideItems;
-  float IMaxWidth = 0;
-  bool IHasConnectionBounds = false;
-  TRectF IConnectionBounds;
-  std::vector<const TItem*> IHits;
+  TCustomTree& FTree;
+  TTreeIndexKind FKind = TTreeIndexKind::Spatial;
+  std::unique_ptr<TTreeSpatialIndex> IIndex;
+  TTreePaintWalk IWalk;
+  std::uint32_t IRound = 1;
+  bool IBuilt = false;
+  bool IChanged = true;
+  std::uint64_t ISettings = 0;
+  // Widest reach, in screen pixels, of an automatic connection's pen.
+  float IScreenSlack = 0;
+  TRectF ITotal;
+  std::int64_t IListTop = 0;
+  std::int64_t IListBottom = 0;
+  std::vector<TTreeDrawItem> IHits;
+  std::size_t IDrawn = 0;
 };
 
 }  // namespace kiv

@@ -1,0 +1,187 @@
+// The tree at 400 000 shapes of the demo's random diagram: resident memory
+// per shape while building it, beside a QGraphicsScene of the same shapes;
+// writing and reading it as a diagram file, beside QJsonDocument writing and
+// parsing the same shapes as JSON (and, for reading, building the scene from
+// them): what a Qt developer would write. Ends with "ratio NAME = VALUE"
+// lines (ours / peer).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "QtBenchMain.h"
+#include "TreeBenchPeer.h"
+#include "kiv/demo/TreeUtils.h"
+#include "kiv/platform/KivRandom.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/files/TreeFile.h"
+
+namespace kiv::bench {
+namespace {
+
+constexpr int ShapeCount = 400000;
+constexpr int ViewWidth = 1280, ViewHeight = 800;
+constexpr std::uint64_t Seed = 20240601;
+
+// Resident set size of this process, in bytes.
+double ResidentBytes() {
+  std::ifstream Statm("/proc/self/statm");
+  long Size = 0, Resident = 0;
+  Statm >> Size >> Resident;
+  return double(Resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+std::unique_ptr<TTree> RandomTree(TComponent& Owner) {
+  auto Tree = std::make_unique<TTree>(&Owner);
+  Tree->SetBounds(0, 0, ViewWidth, ViewHeight);
+  RandSeed(Seed);
+  FillRandomTree(*Tree, ShapeCount);
+  return Tree;
+}
+
+QString TempFile(const char* Name) { return QDir::temp().filePath(QString::fromLatin1(Name)); }
+
+QJsonDocument ToJson(const std::vector<TShapeRecord>& Records) {
+  QJsonArray Shapes;
+  for (const TShapeRecord& R : Records)
+    Shapes.append(QJsonObject{{"x", R.Rect.x()},
+                              {"y", R.Rect.y()},
+                              {"width", R.Rect.width()},
+                              {"height", R.Rect.height()},
+                              {"outline", int(R.Outline)},
+                              {"fill", qint64(R.Fill.rgba())},
+                              {"textColor", qint64(R.TextColor.rgba())},
+                              {"fontSize", R.Font.pointSizeF()},
+                              {"text", R.Text}});
+  return QJsonDocument(Shapes);
+}
+
+std::vector<TShapeRecord> FromJson(const QJsonDocument& Document) {
+  std::vector<TShapeRecord> Records;
+  const QJsonArray Shapes = Document.array();
+  Records.reserve(std::size_t(Shapes.size()));
+  for (const QJsonValue& Value : Shapes) {
+    const QJsonObject O = Value.toObject();
+    TShapeRecord R;
+    R.Rect = QRectF(O["x"].toDouble(), O["y"].toDouble(), O["width"].toDouble(), O["height"].toDouble());
+    R.Outline = TShapeRecord::TOutline(O["outline"].toInt());
+    R.Fill = QColor::fromRgba(QRgb(O["fill"].toInteger()));
+    R.TextColor = QColor::fromRgba(QRgb(O["textColor"].toInteger()));
+    R.Font.setPointSizeF(O["fontSize"].toDouble());
+    R.Text = O["text"].toString();
+    Records.push_back(std::move(R));
+  }
+  return Records;
+}
+
+// The diagram written once, in both formats, for the reading benchmarks.
+struct TFiles {
+  TFiles() {
+    TComponent Owner(nullptr);
+    std::unique_ptr<TTree> Tree = RandomTree(Owner);
+    SaveTreeToFile(*Tree, Diagram);
+    QFile Out(Json);
+    Out.open(QIODevice::WriteOnly);
+    Out.write(ToJson(ShapeRecords(*Tree)).toJson(QJsonDocument::Compact));
+  }
+  QString Diagram = TempFile("kiv_bench_tree.kivform");
+  QString Json = TempFile("kiv_bench_tree.json");
+};
+
+const TFiles& Files() {
+  static const TFiles Written;
+  return Written;
+}
+
+void TreeMemory(benchmark::State& State) {
+  for (auto _ : State) {
+    TComponent Owner(nullptr);
+    auto Empty = std::make_unique<TTree>(&Owner);
+    const double Before = ResidentBytes();
+    RandSeed(Seed);
+    FillRandomTree(*Empty, ShapeCount);
+    State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / ShapeCount;
+  }
+}
+
+void SceneMemory(benchmark::State& State) {
+  TComponent Owner(nullptr);
+  std::unique_ptr<TTree> Tree = RandomTree(Owner);
+  const std::vector<TShapeRecord> Records = ShapeRecords(*Tree);
+  Tree.reset();
+  for (auto _ : State) {
+    const double Before = ResidentBytes();
+    std::unique_ptr<QGraphicsScene> Scene = BuildScene(Records);
+    State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / ShapeCount;
+  }
+}
+
+void TreeWrite(benchmark::State& State) {
+  TComponent Owner(nullptr);
+  std::unique_ptr<TTree> Tree = RandomTree(Owner);
+  for (auto _ : State) SaveTreeToFile(*Tree, TempFile("kiv_bench_write.kivform"));
+}
+
+void JsonWrite(benchmark::State& State) {
+  TComponent Owner(nullptr);
+  std::unique_ptr<TTree> Tree = RandomTree(Owner);
+  const std::vector<TShapeRecord> Records = ShapeRecords(*Tree);
+  for (auto _ : State) {
+    QSaveFile Out(TempFile("kiv_bench_write.json"));
+    Out.open(QIODevice::WriteOnly);
+    Out.write(ToJson(Records).toJson(QJsonDocument::Compact));
+    Out.commit();
+  }
+}
+
+void TreeRead(benchmark::State& State) {
+  const TFiles& Written = Files();
+  for (auto _ : State) {
+    TComponent Owner(nullptr);
+    TTree Tree(&Owner);
+    LoadTreeFromFile(Tree, Written.Diagram);
+    benchmark::DoNotOptimize(Tree.Shapes().Count());
+  }
+}
+
+void JsonRead(benchmark::State& State) {
+  const TFiles& Written = Files();
+  for (auto _ : State) {
+    QFile In(Written.Json);
+    In.open(QIODevice::ReadOnly);
+    std::unique_ptr<QGraphicsScene> Scene = BuildScene(FromJson(QJsonDocument::fromJson(In.readAll())));
+    benchmark::DoNotOptimize(Scene.get());
+  }
+}
+
+void Register(const char* Name, void (*Run)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(Name, Run)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+std::vector<TRatio> RegisterAll() {
+  const std::string N = std::to_string(ShapeCount);
+  Register(("tree_memory_" + N).c_str(), TreeMemory);
+  Register(("qgraphicsscene_memory_" + N).c_str(), SceneMemory);
+  Register(("tree_file_write_" + N).c_str(), TreeWrite);
+  Register(("qjson_file_write_" + N).c_str(), JsonWrite);
+  Register(("tree_file_read_" + N).c_str(), TreeRead);
+  Register(("qjson_scene_file_read_" + N).c_str(), JsonRead);
+  return {{"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N, "qgraphicsscene_memory_" + N,
+           "bytes_per_shape"},
+          {"tree_file_write_" + N + "_vs_qjson", "tree_file_write_" + N, "qjson_file_write_" + N},
+          {"tree_file_read_" + N + "_vs_qjson_scene", "tree_file_read_" + N, "qjson_scene_file_read_" + N}};
+}
+
+}  // namespace
+}  // namespace kiv::bench
+
+int main(int argc, char** argv) { return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll); }

@@ -1,0 +1,71 @@
+// TCustomChart and TChart: parts, palette option, stored form and the
+// registration of the chart classes.
+#include "kiv/chart/host/Chart.h"
+
+#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/UserOptions.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/component/ClassRegistry.h"
+
+namespace kiv {
+
+void RegisterChartClasses() {
+  static const bool Registered = [] {
+    RegisterClass(TChart::StaticClassInfo());
+    return true;
+  }();
+  (void)Registered;
+}
+
+namespace {
+
+// A form can name the chart class before any chart exists.
+const bool ChartClassesRegistered = (RegisterChartClasses(), true);
+
+}  // namespace
+
+const TClassInfo& TCustomChart::StaticClassInfo() {
+  using T = TCustomChart;
+  static const TClassInfo Info =
+      TClassBuilder<T>("TCustomChart", &TCustomAxisPanel::StaticClassInfo())
+          .Object(
+              "Legend", [](const T& C) -> const TPersistent* { return C.FLegend.get(); },
+              [](T& C) -> TPersistent& { return C.Legend(); })
+          .Object("Title", &T::TitleIfAny, [](T& C) -> TPersistent& { return C.Title(); })
+          .Build();
+  return Info;
+}
+
+TCustomChart::TCustomChart(TComponent* AOwner)
+    : TCustomAxisPanel(AOwner),
+      FWalls([this] { return View3DWalls(); }, [this](bool Value) { SetView3DWalls(Value); }),
+      FLegend(std::make_unique<TChartLegend>(PartChanged())),
+      FColorPaletteIndex(ReadUserOption(QStringLiteral("DefaultPalette"), 13)) {
+  RegisterChartClasses();
+}
+
+TCustomChart::~TCustomChart() = default;
+
+TChartTitle& TCustomChart::Title() {
+  if (!FTitle) FTitle = std::make_unique<TChartTitle>(PartChanged());
+  return *FTitle;
+}
+
+void TCustomChart::GetChildren(const std::function<void(TComponent&)>& Proc) const {
+  TCustomAxisPanel::GetChildren(Proc);
+  for (TKivCustomTool* Tool : Tools().List()) Proc(*Tool);
+}
+
+// ---- TChart ----
+
+const TClassInfo& TChart::StaticClassInfo() {
+  static const TClassInfo Info =
+      TClassBuilder<TChart>("TChart", &TCustomChart::StaticClassInfo())
+          .Creatable([](TComponent* Owner) -> TComponent* { return new TChart(Owner); })
+          .Build();
+  return Info;
+}
+
+TChart::TChart(TComponent* AOwner) : TCustomChart(AOwner) {}
+
+}  // namespace kiv

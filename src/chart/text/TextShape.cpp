@@ -1,0 +1,72 @@
+// TKivCustomShapePosition: the place set by hand; TTextShape: the published
+// properties of a text shape.
+#include "kiv/chart/text/TextShape.h"
+
+#include "kiv/panel/control/KivPanel.h"
+#include "kiv/panel/shapes/FramedShapeProperties.h"
+#include "kiv/platform/KivMath.h"
+
+namespace kiv {
+
+const TClassInfo& TKivCustomShapePosition::StaticClassInfo() {
+  static const TClassInfo Info{"TKivCustomShapePosition", &TCustomTextShape::StaticClassInfo(), {}, {}};
+  return Info;
+}
+
+void TKivCustomShapePosition::SetCustomPosition(bool Value) {
+  if (TCustomKivPanel* Panel = ParentChart())
+    Panel->UpdateProperty(FCustomPosition, Value);
+  else
+    FCustomPosition = Value;
+}
+
+int TKivCustomShapePosition::Left() const { return Round(ShapeBounds.Left); }
+int TKivCustomShapePosition::Top() const { return Round(ShapeBounds.Top); }
+void TKivCustomShapePosition::SetLeft(int Value) { SetEdge(ShapeBounds.Left, Value); }
+void TKivCustomShapePosition::SetTop(int Value) { SetEdge(ShapeBounds.Top, Value); }
+
+void TKivCustomShapePosition::SetEdge(float& Edge, int Value) {
+  FCustomPosition = true;
+  if (TCustomKivPanel* Panel = ParentChart())
+    Panel->UpdateProperty(Edge, float(Value));
+  else
+    Edge = float(Value);
+}
+
+void TKivCustomShapePosition::Assign(const TPersistent& Source) {
+  if (const auto* Other = dynamic_cast<const TKivCustomShapePosition*>(&Source))
+    FCustomPosition = Other->FCustomPosition;
+  // The framed shape's settings bring the place (ShapeBounds) along.
+  TCustomTextShape::Assign(Source);
+}
+
+const TClassInfo& TTextShape::StaticClassInfo() {
+  using S = TTextShape;
+  static const TClassInfo Info = [] {
+    TClassBuilder<S> Builder("TTextShape", &TKivCustomShapePosition::StaticClassInfo());
+    return PublishFramedShape(Builder)
+        .Enum<TAlignment>("Alignment", &S::Alignment, &S::SetAlignment,
+                          [](const S& X) { return X.Alignment() != taLeftJustify; })
+        .Boolean("AutoSize", &S::AutoSize, &S::SetAutoSize, [](const S& X) { return !X.AutoSize(); })
+        .Boolean("ClipText", &S::ClipText, &S::SetClipText, [](const S& X) { return !X.ClipText(); })
+        .Integer("Cursor", &S::Cursor, &S::SetCursor, [](const S& X) { return X.Cursor() != crDefault; })
+        .Boolean("CustomPosition", &S::CustomPosition, &S::SetCustomPosition,
+                 [](const S& X) { return X.CustomPosition() != X.DefaultCustom; })
+        .Integer("Left", &S::Left, &S::SetLeft, [](const S& X) { return X.CustomPosition(); })
+        .Integer("Top", &S::Top, &S::SetTop, [](const S& X) { return X.CustomPosition(); })
+        .Object(
+            "Margins", [](const S& X) -> const TPersistent* { return &X.Margins(); },
+            [](S& X) -> TPersistent& { return X.Margins(); })
+        .String("Text", &S::Text, &S::SetText, [](const S& X) { return !X.Text().isEmpty(); })
+        .Enum<TAlignment>("TextAlignment", &S::TextAlignment, &S::SetTextAlignment,
+                          [](const S& X) { return X.TextAlignment() != X.DefaultTextAlignment(); })
+        .Enum<TTextFormat>("TextFormat", &S::TextFormat, &S::SetTextFormat,
+                           [](const S& X) { return X.TextFormat() != ttfNormal; })
+        .Enum<TVertTextAlign>("VertTextAlign", &S::VertTextAlign, &S::SetVertTextAlign,
+                              [](const S& X) { return X.VertTextAlign() != vtaCenter; })
+        .Build();
+  }();
+  return Info;
+}
+
+}  // namespace kiv

@@ -1,0 +1,132 @@
+// TRectangleTool: hit zones of the edges and corners, dragging, resizing
+// and the hover cursors.
+#include <algorithm>
+#include <cmath>
+
+#include "kiv/chart/host/CustomAxisPanel.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
+
+namespace kiv {
+
+namespace {
+
+// How close to an edge a point counts as on it.
+constexpr float EdgeTolerance = 4;
+// The smallest width and height a resize leaves.
+constexpr float MinimumSide = 3;
+
+bool Near(float A, float B) { return std::abs(A - B) < EdgeTolerance; }
+
+bool MovesRight(int Edge) { return Edge == beRight || Edge == beRightTop || Edge == beRightBottom; }
+bool MovesBottom(int Edge) { return Edge == beBottom || Edge == beLeftBottom || Edge == beRightBottom; }
+bool MovesLeft(int Edge) { return Edge == beLeft || Edge == beLeftTop || Edge == beLeftBottom; }
+bool MovesTop(int Edge) { return Edge == beTop || Edge == beLeftTop || Edge == beRightTop; }
+
+TCursor ResizeCursor(int Edge) {
+  switch (Edge) {
+    case beLeft:
+    case beRight:
+      return crSizeWE;
+    case beTop:
+    case beBottom:
+      return crSizeNS;
+    case beLeftTop:
+    case beRightBottom:
+      return crSizeNWSE;
+    default:
+      return crSizeNESW;
+  }
+}
+
+}  // namespace
+
+int TRectangleTool::ClickedEdge(int X, int Y) {
+  if (!Clicked(X, Y)) return beNone;
+  const TRectF R = Bounds();
+  const float PX = float(X), PY = float(Y);
+  // The order decides ties: on a narrow box the left edge wins.
+  if (Near(PX, R.Left)) return Near(PY, R.Top) ? beLeftTop : Near(PY, R.Bottom) ? beLeftBottom : beLeft;
+  if (Near(PY, R.Top)) return Near(PX, R.Right) ? beRightTop : beTop;
+  if (Near(PX, R.Right)) return Near(PY, R.Bottom) ? beRightBottom : beRight;
+  if (Near(PY, R.Bottom)) return beBottom;
+  return beNone;
+}
+
+void TRectangleTool::HandleMouse(TToolMouseKind Kind, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TAnnotationTool::HandleMouse(Kind, Button, Shift, X, Y);
+  if (!Active()) return;
+  switch (Kind) {
+    case tmkDown:
+      if (Button == mbLeft) StartDragOrResize(X, Y);
+      break;
+    case tmkMove:
+      if (IDrag) {
+        // Every move counts, also one into the chart's top-left corner.
+        PlaceBox(CustomPlace(float(Round(float(X) - P.X)), float(Round(float(Y) - P.Y))));
+        if (OnDragging) OnDragging(this);
+      } else if (IEdge != beNone) {
+        ResizeBox(X, Y);
+      } else if (ParentChart()) {
+        ShowHoverCursor(X, Y);
+      }
+      break;
+    case tmkUp:
+      if (IDrag) {
+        if (OnDragged) OnDragged(this);
+        IDrag = false;
+      } else if (IEdge != beNone) {
+        if (OnResized) OnResized(this);
+        IEdge = beNone;
+      }
+      break;
+  }
+}
+
+void TRectangleTool::StartDragOrResize(int X, int Y) {
+  IEdge = FAllowResize ? ClickedEdge(X, Y) : beNone;
+  const TRectF R = Bounds();
+  if (IEdge != beNone) {
+    P = {float(X) - (MovesRight(IEdge) ? R.Right : R.Left),
+         float(Y) - (MovesBottom(IEdge) ? R.Bottom : R.Top)};
+  } else if (FAllowDrag && Clicked(X, Y)) {
+    P = {float(X) - R.Left, float(Y) - R.Top};
+    IDrag = true;
+  } else {
+    return;
+  }
+  ParentChart()->SetCancelMouse(true);
+}
+
+void TRectangleTool::ResizeBox(int X, int Y) {
+  SetAutoSize(false);
+  TRectF R = Bounds();
+  const float NX = float(X) - P.X, NY = float(Y) - P.Y;
+  if (MovesLeft(IEdge)) R.Left = std::min(NX, R.Right - MinimumSide);
+  if (MovesRight(IEdge)) R.Right = std::max(NX, R.Left + MinimumSide);
+  if (MovesTop(IEdge)) R.Top = std::min(NY, R.Bottom - MinimumSide);
+  if (MovesBottom(IEdge)) R.Bottom = std::max(NY, R.Top + MinimumSide);
+  // The new size in pixels, its corner in the tool's units.
+  const TPointF Corner = CustomPlace(R.Left, R.Top);
+  Shape().ShapeBounds = TRectF{Corner.X, Corner.Y, Corner.X + R.Width(), Corner.Y + R.Height()};
+  ParentChart()->Invalidate();
+  if (OnResizing) OnResizing(this);
+}
+
+void TRectangleTool::ShowHoverCursor(int X, int Y) {
+  TCustomAxisPanel& Chart = *ParentChart();
+  const int Edge = ClickedEdge(X, Y);
+  bool CursorSet = false;
+  if (Edge != beNone) {
+    if (FAllowResize) {
+      Chart.SetCursor(ResizeCursor(Edge));
+      CursorSet = true;
+    }
+  } else if (Cursor() != crDefault && Clicked(X, Y)) {
+    Chart.SetCursor(Cursor());
+    CursorSet = true;
+  }
+  Chart.SetCancelMouse(CursorSet);
+}
+
+}  // namespace kiv

@@ -1,0 +1,25 @@
+#pragma once
+// What the tree's paint index keeps on each node shape: when it last changed,
+// its place in the shape list, and, on roots, the sub-tree's share of the
+// total bounds and the area its indexed items cover.
+#include <cstdint>
+
+#include "kiv/platform/KivTypes.h"
+
+namespace kiv {
+
+struct TShapePaintState {
+  // Roots only.
+  TRectF RootBounds;
+  TRectF ItemsArea;
+  // Stacking order of the shape list: higher is nearer the top.
+  std::int64_t ListOrder = 0;
+  // The index's update round in which the shape changed or was walked.
+  std::uint32_t ChangeRound = 0;
+  // Roots only: position among the roots at the last update.
+  std::uint32_t RootRank = 0;
+  // Roots only: the index holds items of this sub-tree.
+  bool Indexed = false;
+};
+
+}  // namespace kiv

@@ -1,0 +1,37 @@
+#pragma once
+// Where the tree keeps its drawable items: an exchangeable strategy. The
+// R-tree answers area and point queries in logarithmic time; the linear one
+// answers every query with every item, so that each item decides by itself
+// as a plain walk would (tests compare the two).
+#include <memory>
+#include <vector>
+
+#include "kiv/tree/paint/TreeDrawItem.h"
+
+namespace kiv {
+
+class TTreeSpatialIndex {
+ public:
+  TTreeSpatialIndex() = default;
+  TTreeSpatialIndex(const TTreeSpatialIndex&) = delete;
+  TTreeSpatialIndex& operator=(const TTreeSpatialIndex&) = delete;
+  virtual ~TTreeSpatialIndex() = default;
+
+  // Replaces every item by Items.
+  virtual void Assign(std::vector<TTreeDrawItem> Items) = 0;
+  virtual void Insert(const TTreeDrawItem& Item) = 0;
+  // Removes the items of Root whose extents overlap Area.
+  virtual void RemoveRoot(const TTreeNodeShape* Root, const TRectF& Area) = 0;
+  // Appends to Out the items whose extents overlap Area (touching counts);
+  // the linear strategy appends all of them.
+  virtual void Query(const TRectF& Area, std::vector<TTreeDrawItem>& Out) const = 0;
+  virtual std::size_t Count() const = 0;
+  // Whether Query filters by area.
+  virtual bool Spatial() const = 0;
+};
+
+enum class TTreeIndexKind { Spatial, Linear };
+
+std::unique_ptr<TTreeSpatialIndex> CreateSpatialIndex(TTreeIndexKind Kind);
+
+}  // namespace kiv

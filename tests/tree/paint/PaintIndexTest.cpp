@@ -1,0 +1,179 @@
+// The paint index against a linear scan and against a full rebuild: the same
+// pixels and the same hit shapes for a table of views and points, before and
+// after a fixed sequence of random edits; a thick connection just outside
+// the view; and a repaint of a large unchanged diagram that asks only the
+// items in view to draw.
+#include <random>
+#include <vector>
+
+#include "PaintFixture.h"
+#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
+
+namespace kiv::test {
+namespace {
+
+// Boxes by hand with connections, and explorer-laid sub-trees with cross
+// boxes, over an area larger than the view.
+void BuildDiagram(TTree& Tree) {
+  PrepareTree(Tree);
+  std::vector<TTreeNodeShape*> Boxes;
+  for (int Row = 0; Row < 6; ++Row)
+    for (int Column = 0; Column < 8; ++Column) {
+      const int X = 150 + Column * 60, Y = 10 + Row * 45;
+      const TAlphaColor Color = 0xFF000000 | ((Row * 40) << 16) | ((Column * 30) << 8) | 0x60;
+      Boxes.push_back(AddBox(Tree, X, Y, X + 45 + Row * 3, Y + 30, Color));
+    }
+  for (std::size_t I = 0; I + 9 < Boxes.size(); I += 4)
+    Boxes[I]->AddConnection(Boxes[I + 9])->SetStyle(I % 8 ? csLine : csSides);
+  for (int R = 0; R < 2; ++R) {
+    TTreeNodeShape* Root = Tree.AddRoot(QStringLiteral("root %1").arg(R));
+    for (int I = 0; I < 5; ++I) Tree.Add(QStringLiteral("child %1").arg(I), Root);
+    Root->SetExpanded(true);
+    Root->Children()[2]->SetExpanded(true);
+    Tree.Add(QStringLiteral("grandchild"), Root->Children()[2]);
+  }
+}
+
+// One random edit of the kinds a user makes; the same generator state makes
+// the same edit on every tree built alike.
+void RandomEdit(TTree& Tree, std::mt19937& Random) {
+  const int Count = Tree.Shapes().Count();
+  TTreeNodeShape* Shape = Tree.GetShape(int(Random() % unsigned(Count)));
+  switch (Random() % 7) {
+    case 0: Shape->MoveRelative(int(Random() % 41) - 20, int(Random() % 41) - 20, true); break;
+    case 1: Shape->Resize(rcRightBottom, int(Random() % 21) - 10, int(Random() % 21) - 10); break;
+    case 2: Tree.Add(QStringLiteral("new"), Shape); break;
+    case 3:
+      if (Count > 10) delete Shape;
+      break;
+    case 4:
+    case 5:
+      // A shape with children, so that the switch shows or hides some.
+      for (int I = 0; I < Count && !Shape->HasChildren(); ++I)
+        Shape = Tree.GetShape((Tree.Shapes().IndexOf(Shape) + 1) % Count);
+      Shape->SetExpanded(!Shape->Expanded());
+      break;
+    case 6: Shape->SetSimpleText(QStringLiteral("text %1").arg(Random() % 1000)); break;
+  }
+}
+
+struct TView {
+  int HorizOffset;
+  int VertOffset;
+};
+
+const TView Views[] = {{0, 0}, {-35, -20}, {-160, -90}, {-330, -150}, {25, 15}};
+
+// The index of the hit shape in the shape list, or -1.
+int HitIndex(TTree& Tree, int X, int Y) {
+  TTreeNodeShape* Hit = Tree.ClickedShape(X, Y);
+  return Hit ? Tree.Shapes().IndexOf(Hit) : -1;
+}
+
+// Renders every view and hit-tests a grid of points in each.
+struct TSeen {
+  std::vector<QImage> Images;
+  std::vector<int> Hits;
+  std::vector<TRectF> Bounds;
+};
+
+TSeen Look(TTree& Tree) {
+  TSeen Seen;
+  for (const TView& View : Views) {
+    Tree.View3DOptions().SetHorizOffset(View.HorizOffset);
+    Tree.View3DOptions().SetVertOffset(View.VertOffset);
+    Seen.Images.push_back(Render(Tree));
+    Seen.Bounds.push_back(Tree.TotalBounds());
+    for (int Y = 3; Y < ImageHeight; Y += 13)
+      for (int X = 2; X < ImageWidth; X += 11) Seen.Hits.push_back(HitIndex(Tree, X, Y));
+  }
+  return Seen;
+}
+
+void ExpectSame(const TSeen& A, const TSeen& B) {
+  ASSERT_EQ(A.Images.size(), B.Images.size());
+  for (std::size_t I = 0; I < A.Images.size(); ++I) {
+    EXPECT_TRUE(A.Images[I] == B.Images[I]) << "view " << I;
+    EXPECT_EQ(A.Bounds[I], B.Bounds[I]) << "view " << I;
+  }
+  EXPECT_EQ(A.Hits, B.Hits);
+}
+
+TEST(PaintIndexTest, SpatialAndLinearAgreeBeforeAndAfterEdits) {
+  TTree Spatial(nullptr), Linear(nullptr);
+  Linear.PaintIndex().SetKind(TTreeIndexKind::Linear);
+  BuildDiagram(Spatial);
+  BuildDiagram(Linear);
+  const TSeen First = Look(Spatial);
+  ExpectSame(First, Look(Linear));
+  int HitCount = 0;
+  for (int Hit : First.Hits) HitCount += Hit >= 0;
+  EXPECT_GT(HitCount, 50);
+
+  std::mt19937 RandomA(1234), RandomB(1234);
+  for (int Round = 0; Round < 40; ++Round) {
+    for (int I = 0; I < 2; ++I) {
+      RandomEdit(Spatial, RandomA);
+      RandomEdit(Linear, RandomB);
+    }
+    const TSeen Edited = Look(Spatial);
+    ExpectSame(Edited, Look(Linear));
+    // What the index kept up to date equals what it builds from scratch.
+    Spatial.PaintIndex().MarkAllChanged();
+    ExpectSame(Edited, Look(Spatial));
+  }
+}
+
+// An automatic connection drawn with a pen so thick that it reaches into the
+// view while all its points lie a little outside it.
+TEST(PaintIndexTest, ThickConnectionJustOutsideTheViewPaintsTheSameTwice) {
+  TTree Tree(nullptr);
+  PrepareTree(Tree);
+  TKivPen& Pen = Tree.GlobalFormat().Connection->Border();
+  Pen.SetColor(clRed);
+  Pen.SetStyle(psSolid);
+  Pen.SetWidth(60);
+  TTreeNodeShape* Root = Tree.AddRoot(QString());
+  TTreeNodeShape* Child = Tree.Add(QString(), Root);
+  Root->SetExpanded(true);
+  for (TTreeNodeShape* Shape : {Root, Child}) {
+    Shape->SetTransparent(true);
+    Shape->Border().SetVisible(false);
+  }
+  Render(Tree);
+  float Right = 0;
+  for (const TConnectionPoint& P : Root->Connections()[0]->Points().Item) Right = std::max(Right, P.X);
+  Tree.View3DOptions().SetHorizOffset(-(int(Right) + 10));
+
+  const QImage First = Render(Tree);
+  int Red = 0;
+  for (int Y = 0; Y < ImageHeight; ++Y)
+    for (int X = 0; X < 4; ++X) Red += PixelAt(First, X, Y) == clRed;
+  EXPECT_GT(Red, 0);
+  EXPECT_TRUE(Render(Tree) == First);
+}
+
+TEST(PaintIndexTest, UnchangedLargeDiagramDrawsOnlyWhatIsInView) {
+  TTree Tree(nullptr);
+  PrepareTree(Tree);
+  constexpr int Side = 200, Cell = 20;
+  for (int Row = 0; Row < Side; ++Row)
+    for (int Column = 0; Column < Side; ++Column)
+      AddBox(Tree, Column * Cell, Row * Cell, Column * Cell + 14, Row * Cell + 14, 0xFF3060C0);
+  Tree.View3DOptions().SetHorizOffset(-2000);
+  Tree.View3DOptions().SetVertOffset(-1500);
+  Render(Tree);
+  const QImage Image = Render(Tree);
+  // Boxes overlapping the visible area, edges counting.
+  const TRectF& View = Tree.VisibleBounds();
+  std::size_t InView = 0;
+  for (int I = 0; I < Tree.Shapes().Count(); ++I)
+    InView += TCustomTree::RectsOverlap(Tree.GetShape(I)->Bounds(), View);
+  EXPECT_GT(InView, 40u);
+  EXPECT_EQ(Tree.PaintIndex().DrawnItemCount(), InView);
+  EXPECT_EQ(PixelAt(Image, 5, 5), 0xFF3060C0);
+}
+
+}  // namespace
+}  // namespace kiv::test
