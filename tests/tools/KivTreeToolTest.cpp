@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "SvgDocument.h"
+
 namespace {
 
 struct TRun {
@@ -138,6 +140,21 @@ TEST_F(KivTreeToolTest, ATextTreeRendersAndZoomScalesThePicture) {
   EXPECT_NEAR(B.height(), 2 * A.height(), 8);
 }
 
+TEST_F(KivTreeToolTest, ARandomDiagramRendersAsAnSvgDocumentHoldingEveryLabel) {
+  const QString Form = Path("random.kiv"), Out = Path("random.SVG");
+  ASSERT_EQ(RunKivTree({"random", "--count", "12", "--seed", "3", "--out", Form}).ExitCode, 0);
+  const TRun Run = RunKivTree({"render", Form, "--out", Out});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
+  const QByteArray Document = ReadAll(Out);
+  QString Error;
+  const QStringList Texts = kiv::test::SvgTexts(Document, Error);
+  EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
+  EXPECT_EQ(Texts.join(' ').toStdString(), "0 1 2 3 4 5 6 7 8 9 10 11");
+  const QImage Drawn = kiv::test::RenderSvg(Document, QSize(400, 400));
+  ASSERT_FALSE(Drawn.isNull());
+  EXPECT_GT(ColourCount(Drawn), 20);
+}
+
 TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
   const QString Out = Path("kept.png");
   WriteAll(Out, "previous picture");
@@ -154,6 +171,7 @@ TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
       {{"render", Malformed, "--out", Out}, "line 2"},
       {{"render", Empty, "--out", Out}, "empty"},
       {{"render", Empty, "--out", Path("no/such/folder/x.png"), "--size", "10x10"}, "x.png"},
+      {{"render", Empty, "--out", Path("no/such/folder/x.svg"), "--size", "10x10"}, "x.svg"},
   };
   for (const Case& C : Cases) {
     const TRun Run = RunKivTree(C.Arguments);

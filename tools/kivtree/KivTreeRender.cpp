@@ -55,10 +55,18 @@ void SetOffsets(TCustomTree& Tree, double X, double Y) {
   Tree.View3DOptions().SetVertOffsetFloat(Y);
 }
 
+// An SVG document or a bitmap, by the file's extension.
+void SavePicture(TCustomTree& Tree, const QString& FileName, const TRectF& Picture) {
+  if (QFileInfo(FileName).suffix().compare(u"svg", Qt::CaseInsensitive) == 0)
+    Tree.SaveToSvgFile(FileName, Picture);
+  else
+    Tree.SaveToBitmapFile(FileName, Picture);
+}
+
 }  // namespace
 
 bool IsPictureFile(const QString& FileName) {
-  static const QStringList Suffixes{"png", "bmp", "jpg", "jpeg"};
+  static const QStringList Suffixes{"png", "bmp", "jpg", "jpeg", "svg"};
   return Suffixes.contains(QFileInfo(FileName).suffix().toLower());
 }
 
@@ -100,14 +108,14 @@ void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<
   const TPointF Corner = Tree.Canvas().Calculate3DPosition(Bounds.Left + Tree.ChartBounds().Left,
                                                           Bounds.Top + Tree.ChartBounds().Top, 0.0f);
   SetOffsets(Tree, PictureMargin - Corner.X, PictureMargin - Corner.Y);
-  Tree.SaveToBitmapFile(FileName, Picture);
+  SavePicture(Tree, FileName, Picture);
 }
 
 void SaveViewPicture(TCustomTree& Tree, const QString& FileName, int Width, int Height, int OffsetX, int OffsetY,
                      std::optional<double> ZoomPercent) {
   PrepareForPicture(Tree, ZoomPercent.value_or(100));
   SetOffsets(Tree, OffsetX, OffsetY);
-  Tree.SaveToBitmapFile(FileName, TRectF{0, 0, float(Width), float(Height)});
+  SavePicture(Tree, FileName, TRectF{0, 0, float(Width), float(Height)});
 }
 
 }  // namespace kivtree

@@ -1,5 +1,6 @@
 #pragma once
-// Loading diagrams for kivtree and drawing them into picture files.
+// Loading diagrams for kivtree and drawing them into picture files: bitmaps,
+// or SVG documents.
 #include <QString>
 #include <optional>
 
@@ -9,7 +10,7 @@ class TCustomTree;
 
 namespace kivtree {
 
-// Whether the name ends in .png, .bmp, .jpg or .jpeg (any case).
+// Whether the name ends in .png, .bmp, .jpg, .jpeg or .svg (any case).
 bool IsPictureFile(const QString& FileName);
 
 // Fills Tree from a file: a stored-form diagram when its first line is an

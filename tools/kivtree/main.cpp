@@ -1,6 +1,6 @@
 // kivtree: draws tree diagrams without a display. Writes random diagrams
 // (the demo's generator) as stored forms or pictures, and renders stored-form
-// diagrams and indented text trees to PNG, BMP or JPEG.
+// diagrams and indented text trees to PNG, BMP, JPEG or SVG.
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   try {
     Args = kivtree::ParseArguments(App.arguments().mid(1));
     if (Args.Command == kivtree::TCommand::Render && !kivtree::IsPictureFile(Args.Output))
-      throw kivtree::EUsageError("render writes .png, .bmp, .jpg or .jpeg pictures, not '" +
+      throw kivtree::EUsageError("render writes .png, .bmp, .jpg, .jpeg or .svg pictures, not '" +
                                  Args.Output.toStdString() + "'");
   } catch (const kivtree::EUsageError& E) {
     PrintError(QString::fromStdString(E.what()));

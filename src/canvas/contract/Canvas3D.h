@@ -51,7 +51,7 @@ class TCanvas3D : public TKivCanvas {
   TCanvas3D();
   ~TCanvas3D() override;
 
-  // ---- virtual operations, in slot order after TKivCanvas's ----
+  // ---- virtual operations ----
   // Pushes a group; with an enabled Transform the device matrix is composed
   // with its translation, rotation and scaling until the matching EndGroup.
   virtual void BeginGroup(const QString& Name, TVisualBlock* Visual, const TKivTransform* Transform);

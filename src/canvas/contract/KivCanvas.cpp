@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/canvas/attributes/KivCorners.h"
 #include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivGeometry.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/canvas/attributes/KivPen.h"
@@ -165,15 +167,9 @@ void TKivCanvas::ClipRectangle(const TRectF& Rect, float, float) { ClipRectangle
 void TKivCanvas::ClipEllipse(const TRectF& Rect, bool) { ClipRectangle(Rect); }
 
 void TKivCanvas::ClipPolygon(const TPointArray& Points, int NumPoints, bool) {
-  const auto Count = std::clamp<std::size_t>(std::size_t(std::max(NumPoints, 0)), 0, Points.size());
+  const auto Count = std::min<std::size_t>(std::size_t(std::max(NumPoints, 0)), Points.size());
   if (Count == 0) return;
-  TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-  for (std::size_t I = 1; I < Count; ++I) {
-    R.Left = std::min(R.Left, Points[I].X);
-    R.Top = std::min(R.Top, Points[I].Y);
-    R.Right = std::max(R.Right, Points[I].X);
-    R.Bottom = std::max(R.Bottom, Points[I].Y);
-  }
+  const TRectF R = BoundsOf(std::span(Points).first(Count));
   ClipRectangle(TRectF{R.Left, R.Top, R.Right + 1, R.Bottom + 1});
 }
 

@@ -49,7 +49,7 @@ class TKivCanvas {
   static void SetRichTextRenderer(TRichTextDraw Renderer);
   static TRichTextDraw RichTextRenderer();
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   virtual void SetReferenceCanvas(QPainter* Value);
   // Re-apply the canvas attributes to the device; a device canvas overrides these.
   virtual void ApplyBrush(const TKivBrush& ABrush);

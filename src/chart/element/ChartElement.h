@@ -20,7 +20,7 @@ class TCustomChartElement : public TComponent {
   explicit TCustomChartElement(TComponent* AOwner);
   ~TCustomChartElement() override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   // The change callback of the element's pen and brush: repaints.
   virtual void ElementChanged(TPersistent* Sender);
   // The editor class of the element's designer; none.

@@ -24,7 +24,7 @@ class TKivCustomTool : public TCustomChartElement {
   // changes nothing.
   void SetParentChart(TCustomAxisPanel* Value) override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   virtual void HandleChartEvent(TToolChartEvent Event);
   // A tool stops the rest of the handling of this one event by setting the
   // chart's CancelMouse.

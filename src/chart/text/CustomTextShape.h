@@ -29,7 +29,7 @@ class TCustomTextShape : public TKivCustomShape {
   int ChildrenStart() override;
   QString EditorFormName() const override { return QStringLiteral("TTextShapeEditor"); }
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   // Sets the canvas text alignment; the x of the text in Rect.
   virtual float TextPosition(TCustomKivPanel& Panel, const TRectF& Rect);
   // The size of Text with the canvas font as the caller set it.

@@ -91,7 +91,7 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   explicit TCustomKivPanel(TComponent* AOwner);
   ~TCustomKivPanel() override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   virtual TAlphaColor GetBackColor() const;
   // The subclass draws everything of a pass here (UserRect is ChartBounds).
   virtual void DrawContent(const TRectF& UserRect);
@@ -152,6 +152,13 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void SaveToBitmapFile(const QString& FileName, const TRectF& R);
   void CopyToClipboardBitmap();
   void CopyToClipboardBitmap(const TRectF& R);
+
+  // ---- SVG: a drawing pass recorded as vector graphics ----
+  // The SVG document of Rect: shapes as paths, texts as text elements.
+  QByteArray KivCreateSvg(const TRectF& Rect);
+  // Written atomically, as bitmap files are.
+  void SaveToSvgFile(const QString& FileName);
+  void SaveToSvgFile(const QString& FileName, const TRectF& Rect);
 
   // ---- metafiles (bitmaps drawn with the canvas in metafiling mode) ----
   TMetafile KivCreateMetafile(bool Enhanced, const TRectF& Rect);
@@ -307,6 +314,9 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   bool FDestroying = false;
 
  private:
+  // DrawUnbuffered of Rect with its corner at Target's origin, in metafiling
+  // mode or not.
+  void DrawForExport(QPainter& Target, const TRectF& Rect, bool AMetafiling);
   // Renders Rect into a new bitmap: the metafiling flag marks metafiles.
   QImage RenderBitmap(TAlphaColor ABackColor, const TRectF& Rect, bool AMetafiling);
   void SetMargin(float& Field, int Value);

@@ -1,11 +1,15 @@
-// TCustomKivPanel: rendering into bitmaps and metafiles, saving them to
-// files and copying them to the clipboard.
+// TCustomKivPanel: rendering into bitmaps, metafiles and SVG documents,
+// saving them to files and copying them to the clipboard.
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QSvgGenerator>
+#include <functional>
 
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivExceptions.h"
@@ -17,23 +21,51 @@ namespace kiv {
 
 namespace {
 
-// Writes Image in Format to FileName atomically: on failure the file is as
-// it was before.
-void SaveImageFile(const QImage& Image, const QString& FileName, const QByteArray& Format) {
+[[noreturn]] void FailWriting(const QString& FileName, const QString& Reason) {
+  throw EFileError("Cannot write file \"" + FileName.toStdString() + "\": " + Reason.toStdString());
+}
+
+// Writes FileName atomically through Write, which returns an error text or
+// nothing: on failure the file is as it was before.
+void SaveFileAtomically(const QString& FileName, const std::function<QString(QIODevice&)>& Write) {
   QSaveFile File(FileName);
   if (!File.open(QIODevice::WriteOnly))
     throw EFileError("Cannot create file \"" + FileName.toStdString() + "\": " +
                      File.errorString().toStdString());
-  QImageWriter Writer(&File, Format);
-  if (!Writer.write(Image)) {
+  const QString Error = Write(File);
+  if (!Error.isEmpty()) {
     File.cancelWriting();
-    throw EFileError("Cannot write file \"" + FileName.toStdString() + "\": " +
-                     Writer.errorString().toStdString());
+    FailWriting(FileName, Error);
   }
-  if (!File.commit())
-    throw EFileError("Cannot write file \"" + FileName.toStdString() + "\": " +
-                     File.errorString().toStdString());
+  if (!File.commit()) FailWriting(FileName, File.errorString());
 }
+
+void SaveImageFile(const QImage& Image, const QString& FileName, const QByteArray& Format) {
+  SaveFileAtomically(FileName, [&](QIODevice& Device) {
+    QImageWriter Writer(&Device, Format);
+    return Writer.write(Image) ? QString() : Writer.errorString();
+  });
+}
+
+// The pixel size of an export of Rect.
+QSize ExportSize(const TRectF& Rect) {
+  return QSize(std::max(1, Round(Rect.Width())), std::max(1, Round(Rect.Height())));
+}
+
+// Sets the canvas's metafiling mode for a scope.
+class TMetafilingScope {
+ public:
+  TMetafilingScope(TKivCanvas& Canvas, bool Value) : FCanvas(Canvas), FWas(Canvas.Metafiling()) {
+    Canvas.SetMetafiling(Value);
+  }
+  TMetafilingScope(const TMetafilingScope&) = delete;
+  TMetafilingScope& operator=(const TMetafilingScope&) = delete;
+  ~TMetafilingScope() { FCanvas.SetMetafiling(FWas); }
+
+ private:
+  TKivCanvas& FCanvas;
+  bool FWas;
+};
 
 // The image format named by the file's extension.
 QByteArray FormatOfFile(const QString& FileName) {
@@ -79,19 +111,20 @@ void TCustomKivPanel::RestorePassMetrics(const TPassMetrics& Value) {
   FChartYCenter = Value.YCenter;
 }
 
+void TCustomKivPanel::DrawForExport(QPainter& Target, const TRectF& Rect, bool AMetafiling) {
+  Target.translate(-Rect.Left, -Rect.Top);
+  TMetafilingScope Metafiling(*InternalCanvas, AMetafiling);
+  DrawUnbuffered(Target, Rect);
+}
+
 QImage TCustomKivPanel::RenderBitmap(TAlphaColor ABackColor, const TRectF& Rect, bool AMetafiling) {
-  const QSize Size(std::max(1, Round(Rect.Width())), std::max(1, Round(Rect.Height())));
-  QImage Result(Size, QImage::Format_ARGB32_Premultiplied);
+  QImage Result(ExportSize(Rect), QImage::Format_ARGB32_Premultiplied);
   if (!AMetafiling && InternalCanvas->RenderToBitmap(Result, Rect)) return Result;
   Result.fill(Qt::transparent);
   QPainter Painter(&Result);
   if (ABackColor != 0xFFFFFFFF)
     Painter.fillRect(Result.rect(), QColor::fromRgba(ABackColor == 0 ? FColor : ABackColor));
-  Painter.translate(-Rect.Left, -Rect.Top);
-  const bool WasMetafiling = InternalCanvas->Metafiling();
-  TScopeExit RestoreMetafiling([&] { InternalCanvas->SetMetafiling(WasMetafiling); });
-  InternalCanvas->SetMetafiling(AMetafiling);
-  DrawUnbuffered(Painter, Rect);
+  DrawForExport(Painter, Rect, AMetafiling);
   return Result;
 }
 
@@ -129,9 +162,7 @@ TMetafile TCustomKivPanel::KivCreateMetafile(bool Enhanced, const TRectF& Rect) 
 }
 
 void TCustomKivPanel::DrawToMetaCanvas(QPainter& ACanvas, const TRectF& Rect) {
-  const bool WasMetafiling = InternalCanvas->Metafiling();
-  TScopeExit RestoreMetafiling([&] { InternalCanvas->SetMetafiling(WasMetafiling); });
-  InternalCanvas->SetMetafiling(true);
+  TMetafilingScope Metafiling(*InternalCanvas, true);
   Draw(&ACanvas, Rect);
 }
 
@@ -156,6 +187,37 @@ void TCustomKivPanel::CopyToClipboardMetafile(bool Enhanced) {
 
 void TCustomKivPanel::CopyToClipboardMetafile(bool Enhanced, const TRectF& Rect) {
   CopyImageToClipboard(KivCreateMetafile(Enhanced, Rect).Bitmap);
+}
+
+// ---- SVG ----
+
+// An SVG document is a vector metafile: drawn in metafiling mode, at the
+// screen's resolution so that text keeps the size it has on screen.
+QByteArray TCustomKivPanel::KivCreateSvg(const TRectF& Rect) {
+  QBuffer Buffer;
+  Buffer.open(QIODevice::WriteOnly);
+  const QSize Size = ExportSize(Rect);
+  QSvgGenerator Generator;
+  Generator.setOutputDevice(&Buffer);
+  Generator.setSize(Size);
+  Generator.setViewBox(QRect(QPoint(0, 0), Size));
+  Generator.setTitle(QString::fromStdString(Name()));
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    Generator.setResolution(Round(Screen->logicalDotsPerInchY()));
+  {
+    QPainter Painter(&Generator);
+    DrawForExport(Painter, Rect, true);
+  }
+  return Buffer.data();
+}
+
+void TCustomKivPanel::SaveToSvgFile(const QString& FileName) { SaveToSvgFile(FileName, GetRectangle()); }
+
+void TCustomKivPanel::SaveToSvgFile(const QString& FileName, const TRectF& Rect) {
+  const QByteArray Document = KivCreateSvg(Rect);
+  SaveFileAtomically(FileName, [&](QIODevice& Device) {
+    return Device.write(Document) == Document.size() ? QString() : Device.errorString();
+  });
 }
 
 TRectF TCustomKivPanel::CalcMetaBounds(const TRectF& Rect, TKivSize& MetaSize) const {

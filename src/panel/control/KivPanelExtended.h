@@ -26,7 +26,7 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   // Paints the background, then the zoom rectangle while one is dragged.
   void DrawContent(const TRectF& UserRect) override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   virtual void DrawPanelFrame(const TRectF& Rect);
   // Background, shadow and emboss, frame, back image, bevels.
   virtual void PaintPanel(const TRectF& Rect);

@@ -29,7 +29,7 @@ class TKivCustomShape : public TKivCustomShapeBrushPen {
   // The children follow their parent shape onto the new panel.
   void SetParentChart(TCustomKivPanel* Value) override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   // With AutoSize: collapses to the top-left, then grows by the visible
   // children (each sized first): in a row by their widths, in a column by
   // their heights, the other side as large as the largest child.

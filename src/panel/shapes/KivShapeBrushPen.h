@@ -20,7 +20,7 @@ class TKivCustomShapeBrushPen : public TPersistent {
   explicit TKivCustomShapeBrushPen(std::unique_ptr<TKivBrush> ABrush = nullptr);
   ~TKivCustomShapeBrushPen() override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   virtual void SetParentChart(TCustomKivPanel* Value);
   // Invalidates the parent panel, when there is one.
   virtual void Repaint();

@@ -37,7 +37,7 @@ class TAnnotationTool : public TKivCustomTool {
   explicit TAnnotationTool(TComponent* AOwner = nullptr);
   ~TAnnotationTool() override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   // The box of a new tool (called by the constructor, so this class's).
   virtual std::unique_ptr<TTextShape> CreateTextShape() const;
   // The box and its text, then the callout.

@@ -1,7 +1,6 @@
 #include "kiv/tree/control/TreeLists.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -12,41 +11,38 @@ namespace kiv {
 
 void TTreeList::SetCapacity(int Value) {
   Value = std::max(Value, 0);
-  if (Value == FCapacity) return;
-  auto NewList = Value > 0 ? std::make_unique<void*[]>(Value) : nullptr;
-  FCount = std::min(FCount, Value);
-  if (FCount > 0) std::memcpy(NewList.get(), FList.get(), sizeof(void*) * FCount);
-  FList = std::move(NewList);
-  FCapacity = Value;
+  if (Value == Capacity()) return;
+  // A vector never lowers its capacity in place: the items move to one
+  // reserved at exactly the new size.
+  std::vector<void*> Resized;
+  Resized.reserve(std::size_t(Value));
+  Resized.assign(FList.begin(), FList.begin() + std::min(Count(), Value));
+  FList = std::move(Resized);
   IDelta = Value < 9 ? 4 : Value <= 64 ? 16 : Value / 4;
 }
 
-void TTreeList::Grow() { SetCapacity(FCapacity + (IDelta == 0 ? 4 : IDelta)); }
+void TTreeList::GrowWhenFull() {
+  if (Count() == Capacity()) SetCapacity(Capacity() + (IDelta == 0 ? 4 : IDelta));
+}
 
 void TTreeList::SetCount(int Value) {
   Value = std::max(Value, 0);
-  if (Value > FCapacity) SetCapacity(Value);
-  for (int I = FCount; I < Value; ++I) FList[I] = nullptr;
-  FCount = Value;
+  if (Value > Capacity()) SetCapacity(Value);
+  FList.resize(std::size_t(Value), nullptr);
 }
 
 int TTreeList::Add(void* Item) {
-  if (FCount == FCapacity) Grow();
-  FList[FCount] = Item;
-  return FCount++;
+  GrowWhenFull();
+  FList.push_back(Item);
+  return Count() - 1;
 }
 
 void TTreeList::Insert(int Index, void* Item) {
-  if (FCount == FCapacity) Grow();
-  std::memmove(&FList[Index + 1], &FList[Index], sizeof(void*) * (FCount - Index));
-  FList[Index] = Item;
-  ++FCount;
+  GrowWhenFull();
+  FList.insert(FList.begin() + Index, Item);
 }
 
-void TTreeList::Delete(int Index) {
-  --FCount;
-  std::memmove(&FList[Index], &FList[Index + 1], sizeof(void*) * (FCount - Index));
-}
+void TTreeList::Delete(int Index) { FList.erase(FList.begin() + Index); }
 
 int TTreeList::Remove(const void* Item) {
   const int Index = IndexOf(Item);
@@ -54,27 +50,22 @@ int TTreeList::Remove(const void* Item) {
   return Index;
 }
 
-void TTreeList::Exchange(int Index1, int Index2) { std::swap(FList[Index1], FList[Index2]); }
+void TTreeList::Exchange(int Index1, int Index2) { std::swap(FList[std::size_t(Index1)], FList[std::size_t(Index2)]); }
 
 void TTreeList::Move(int CurIndex, int NewIndex) {
-  if (CurIndex == NewIndex) return;
-  void* Item = FList[CurIndex];
+  const auto Cur = FList.begin() + CurIndex;
+  const auto New = FList.begin() + NewIndex;
   if (CurIndex < NewIndex)
-    std::memmove(&FList[CurIndex], &FList[CurIndex + 1], sizeof(void*) * (NewIndex - CurIndex));
-  else
-    std::memmove(&FList[NewIndex + 1], &FList[NewIndex], sizeof(void*) * (CurIndex - NewIndex));
-  FList[NewIndex] = Item;
+    std::rotate(Cur, Cur + 1, New + 1);
+  else if (NewIndex < CurIndex)
+    std::rotate(New, Cur, Cur + 1);
 }
 
-void TTreeList::Clear() {
-  FCount = 0;
-  SetCapacity(0);
-}
+void TTreeList::Clear() { SetCapacity(0); }
 
 int TTreeList::IndexOf(const void* Item) const {
-  for (int I = 0; I < FCount; ++I)
-    if (FList[I] == Item) return I;
-  return -1;
+  const auto Found = std::find(FList.begin(), FList.end(), Item);
+  return Found == FList.end() ? -1 : int(Found - FList.begin());
 }
 
 // ---- TNodeShapeList ----

@@ -1,11 +1,13 @@
 #pragma once
 // Light-weight element lists. None owns its items.
 //
-// TTreeList grows by a step that follows its capacity (4 up to 8 entries,
-// 16 up to 64, a quarter of the capacity above), so that a diagram of
-// hundreds of thousands of nodes appends in amortised constant time.
+// TTreeList keeps its items in a std::vector whose capacity grows by a step
+// that follows it (4 up to 8 entries, 16 up to 64, a quarter of the capacity
+// above), so that a diagram of hundreds of thousands of nodes appends in
+// amortised constant time.
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "kiv/platform/KivTypes.h"
 #include "kiv/tree/connection/TreeConnectionPen.h"
@@ -20,10 +22,10 @@ class TTreeList {
   TTreeList& operator=(const TTreeList&) = delete;
   virtual ~TTreeList() = default;
 
-  int Count() const { return FCount; }
+  int Count() const { return int(FList.size()); }
   // Raising the count fills the new places with nothing.
   void SetCount(int Value);
-  int Capacity() const { return FCapacity; }
+  int Capacity() const { return int(FList.capacity()); }
   void SetCapacity(int Value);
   // Growth step of the next enlargement.
   int Delta() const { return IDelta; }
@@ -40,15 +42,14 @@ class TTreeList {
   // Count and capacity become 0.
   void Clear();
   int IndexOf(const void* Item) const;
-  void* Get(int Index) const { return FList[Index]; }
-  void Put(int Index, void* Item) { FList[Index] = Item; }
+  void* Get(int Index) const { return FList[std::size_t(Index)]; }
+  void Put(int Index, void* Item) { FList[std::size_t(Index)] = Item; }
 
  private:
-  void Grow();
+  // Makes room for one more item by the growth step.
+  void GrowWhenFull();
 
-  std::unique_ptr<void*[]> FList;
-  int FCount = 0;
-  int FCapacity = 0;
+  std::vector<void*> FList;
   int IDelta = 0;
 };
 

@@ -20,7 +20,7 @@ class TCustomTreeElement : public TComponent {
   explicit TCustomTreeElement(TComponent* AOwner);
   ~TCustomTreeElement() override;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations ----
   // Change handler of every owned attribute: repaints the tree.
   virtual void ElementChanged(TPersistent* Sender);
   virtual void SetTree(TCustomTree* Value);

@@ -35,7 +35,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   explicit TTreeNodeShape(TComponent* AOwner);
   ~TTreeNodeShape() override;
 
-  // ---- virtual operations, in slot order after the element's ----
+  // ---- virtual operations ----
   // Shadow outline of Style over Rect.
   virtual void DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas, TTreeShapeStyle AStyle);
   // Shadow, fill, border outline and centred picture.

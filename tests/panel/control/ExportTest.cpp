@@ -8,6 +8,7 @@
 
 #include "kiv/platform/KivExceptions.h"
 #include "PanelFixture.h"
+#include "SvgDocument.h"
 
 namespace kiv::test {
 namespace {
@@ -68,6 +69,18 @@ TEST_F(ExportTest, UnknownExtensionRaisesAndKeepsTheFile) {
 
 TEST_F(ExportTest, UnwritablePathRaises) {
   EXPECT_THROW(Panel->SaveToBitmapFile(Path("missing/panel.png")), EFileError);
+  EXPECT_THROW(Panel->SaveToSvgFile(Path("missing/panel.svg")), EFileError);
+}
+
+TEST_F(ExportTest, SvgFileOfPartOfThePanelDrawsAsThePanel) {
+  const QString File = Path("panel.svg");
+  WriteText(File, "old");
+  Panel->SaveToSvgFile(File, TRectF{100, 50, 200, 100});
+  const QByteArray Document = ReadText(File);
+  EXPECT_TRUE(Document.contains("viewBox=\"0 0 100 50\"")) << Document.left(400).toStdString();
+  const QImage Image = RenderSvg(Document, QSize(100, 50));
+  ASSERT_FALSE(Image.isNull());
+  EXPECT_EQ(Pixel(Image, 50, 25), 0xFF336699u);
 }
 
 TEST_F(ExportTest, BitmapWithBackColourAndResolution) {

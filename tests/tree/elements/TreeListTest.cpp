@@ -37,6 +37,19 @@ TEST(TreeListTest, APresetCapacityIsUsedBeforeGrowing) {
   EXPECT_EQ(List.Capacity(), 125);
 }
 
+TEST(TreeListTest, LoweringTheCapacityDropsTheLastItems) {
+  TTreeList List;
+  for (int I = 0; I < 70; ++I) List.Add(&Items[I]);
+  List.SetCapacity(6);
+  EXPECT_EQ(List.Capacity(), 6);
+  EXPECT_EQ(List.Delta(), 4);
+  ASSERT_EQ(List.Count(), 6);
+  for (int I = 0; I < 6; ++I) EXPECT_EQ(List.Get(I), &Items[I]) << I;
+  List.Add(&Items[99]);
+  EXPECT_EQ(List.Capacity(), 10);
+  EXPECT_EQ(List.IndexOf(&Items[99]), 6);
+}
+
 TEST(TreeListTest, RemovingShiftsTheLaterItemsForward) {
   TTreeList List;
   for (int I = 0; I < 5; ++I) List.Add(&Items[I]);
