@@ -77,12 +77,12 @@ class TClassBuilder {
     constexpr bool Narrow = sizeof(TArg) < sizeof(double);
     const double TypeMax = Narrow ? double(std::numeric_limits<TArg>::max()) : std::numeric_limits<double>::infinity();
     const double Low = std::max(Min, -TypeMax), High = std::min(Max, TypeMax);
-    const bool TakesNaN = !Narrow && std::isinf(Low) && std::isinf(High);
     return Scalar(
         std::move(Name), TPropKind::Float,
         [Get](const T& O) { return TStoredValue::FromFloat(static_cast<double>(std::invoke(Get, O))); },
-        [Set, Low, High, TakesNaN](T& O, const TStoredValue& V) {
+        [Set, Low, High](T& O, const TStoredValue& V) {
           const double F = V.AsFloat();
+          const bool TakesNaN = !Narrow && std::isinf(Low) && std::isinf(High);
           if (std::isnan(F) ? !TakesNaN : (F < Low || F > High))
             throw EPropertyValueError("a number in " + FloatText(Low) + ".." + FloatText(High));
           std::invoke(Set, O, static_cast<TArg>(F));

@@ -34,14 +34,17 @@ QString Decode(QStringConverter::Encoding Encoding, QByteArrayView Bytes, const 
   return Text;
 }
 
-// UTF-16 without a mark: plain text in it has a zero byte beside almost every
-// Latin character, on the high-byte side.
-std::optional<QStringConverter::Encoding> Utf16ByZeroBytes(const QByteArray& Bytes) {
+// The byte order of UTF-16 without a mark: Latin characters put their zero
+// byte on the high-byte side.
+QStringConverter::Encoding Utf16Order(const QByteArray& Bytes) {
   qsizetype EvenZeros = 0, OddZeros = 0;
   for (qsizetype I = 0; I < Bytes.size(); ++I)
     if (Bytes[I] == 0) ++(I % 2 == 0 ? EvenZeros : OddZeros);
-  if (EvenZeros + OddZeros == 0) return std::nullopt;
   return OddZeros >= EvenZeros ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+[[noreturn]] void NulByte(const QByteArray& Bytes) {
+  NotText("a NUL byte at byte " + std::to_string(Bytes.indexOf(char(0))));
 }
 
 // UTF-16 without a mark, taken only when every character is an assigned
@@ -52,10 +55,10 @@ std::optional<QString> PlainUtf16(QStringConverter::Encoding Encoding, QByteArra
   QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
   const QString Text = Decoder(Bytes);
   if (Decoder.hasError()) return std::nullopt;
-  for (const QChar C : Text) {
-    switch (C.category()) {
+  for (const char32_t C : QStringView(Text).toUcs4()) {
+    switch (QChar::category(C)) {
       case QChar::Other_Control:
-        if (C != u'\t' && C != u'\r' && C != u'\n') return std::nullopt;
+        if (C != U'\t' && C != U'\r' && C != U'\n') return std::nullopt;
         break;
       case QChar::Other_NotAssigned:
       case QChar::Other_PrivateUse:
@@ -82,12 +85,16 @@ QString DecodeTextFile(const QByteArray& Bytes) {
   if (StartsWith(Bytes, {0xEF, 0xBB, 0xBF})) return Decode(QStringConverter::Utf8, View.sliced(3), "UTF-8");
   if (StartsWith(Bytes, {0xFF, 0xFE})) return Decode(QStringConverter::Utf16LE, View.sliced(2), "UTF-16");
   if (StartsWith(Bytes, {0xFE, 0xFF})) return Decode(QStringConverter::Utf16BE, View.sliced(2), "UTF-16");
-  if (const auto Utf16 = Utf16ByZeroBytes(Bytes)) {
-    if (const std::optional<QString> Wide = PlainUtf16(*Utf16, View)) return *Wide;
-    NotText("a NUL byte at byte " + std::to_string(Bytes.indexOf(char(0))));
-  }
   QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   const QString Text = Utf8(View);
+  // Zero bytes mean UTF-16 when they are a quarter of the bytes or more
+  // (Latin text) or when the bytes are no UTF-8 (other scripts); a few zero
+  // bytes in UTF-8 are NUL characters.
+  if (const qsizetype Zeros = Bytes.count(char(0)); Zeros > 0) {
+    if (!Utf8.hasError() && 4 * Zeros < Bytes.size()) NulByte(Bytes);
+    if (const std::optional<QString> Wide = PlainUtf16(Utf16Order(Bytes), View)) return *Wide;
+    NulByte(Bytes);
+  }
   if (!Utf8.hasError()) return Text;
   // One line in no Latin script, as SaveToTextFile writes it without a line end.
   if (const std::optional<QString> Wide = PlainUtf16(QStringConverter::Utf16LE, View)) return *Wide;

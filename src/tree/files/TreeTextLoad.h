@@ -10,11 +10,12 @@ namespace kiv {
 
 // The text of a file's bytes: UTF-16 little or big endian and UTF-8, each
 // with or without a byte-order mark. Without a mark, zero bytes reveal
-// UTF-16 (what SaveToTextFile writes) and their positions its byte order;
-// bytes that are neither UTF-8 nor that are UTF-16 little endian when they
-// decode to assigned characters only. Bytes that are not text raise
-// EReadError "not a text file: ...": invalid UTF-8 without a mark, invalid
-// UTF-16, a zero byte that is no part of UTF-16, or a NUL character.
+// UTF-16 (what SaveToTextFile writes) when they are a quarter of the bytes or
+// more or the bytes are no UTF-8, and their positions its byte order; bytes
+// with no zero that are no UTF-8 are UTF-16 little endian when they decode
+// to assigned characters. Unmarked UTF-16 must decode to assigned characters
+// and no control but tab and line breaks. Anything else raises EReadError
+// "not a text file: ..." (a NUL byte, invalid UTF-8 or UTF-16).
 QString DecodeTextFile(const QByteArray& Bytes);
 
 // The lines of a text, split at CR LF, LF or CR; a final line break ends the
