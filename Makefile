@@ -1,8 +1,13 @@
-# The README's commands. Everything builds in ./build (override with BUILD=...).
+# The README's commands. Everything builds in ./build (override with BUILD=...);
+# the sanitized tests and the fuzz targets share ./build-sanitize (clang).
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 GENERATOR ?= Ninja
+FUZZ_SECONDS ?= 60
+CLANGXX ?= clang++-14
+SYMBOLIZER ?= /usr/lib/llvm-14/bin/llvm-symbolizer
 
-.PHONY: all deps configure build demo test bench clean
+.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz clean
 
 all: build
 
@@ -24,5 +29,21 @@ test: build
 bench: build
 	@QT_QPA_PLATFORM=offscreen scripts/run-bench $(BUILD)
 
+sanitize-build: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=$(CLANGXX) -DKIV_BUILD_FUZZ=ON -DKIV_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(SANITIZE_BUILD)
+
+# Leak check on; UBSan findings stop the test that meets them.
+test-sanitize: sanitize-build
+	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	  ctest --output-on-failure -j2
+
+fuzz: sanitize-build
+	@ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) scripts/run-fuzz $(SANITIZE_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

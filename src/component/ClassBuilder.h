@@ -14,6 +14,8 @@
 // stored rule means "always stored".
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -64,14 +66,26 @@ class TClassBuilder {
                    std::numeric_limits<std::uint32_t>::max());
   }
 
+  // Floating property. The reader refuses values outside Min..Max or, for a
+  // single-precision property, outside what single precision holds; NaN too,
+  // unless the property is double precision without bounds.
   template <class G, class S>
-  TClassBuilder& Float(std::string Name, G Get, S Set, TStoredRule Stored = {}) {
+  TClassBuilder& Float(std::string Name, G Get, S Set, TStoredRule Stored = {},
+                       double Min = -std::numeric_limits<double>::infinity(),
+                       double Max = std::numeric_limits<double>::infinity()) {
+    using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
+    constexpr bool Narrow = sizeof(TArg) < sizeof(double);
+    const double TypeMax = Narrow ? double(std::numeric_limits<TArg>::max()) : std::numeric_limits<double>::infinity();
+    const double Low = std::max(Min, -TypeMax), High = std::min(Max, TypeMax);
     return Scalar(
         std::move(Name), TPropKind::Float,
         [Get](const T& O) { return TStoredValue::FromFloat(static_cast<double>(std::invoke(Get, O))); },
-        [Set](T& O, const TStoredValue& V) {
-          using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
-          std::invoke(Set, O, static_cast<TArg>(V.AsFloat()));
+        [Set, Low, High](T& O, const TStoredValue& V) {
+          const double F = V.AsFloat();
+          const bool TakesNaN = !Narrow && std::isinf(Low) && std::isinf(High);
+          if (std::isnan(F) ? !TakesNaN : (F < Low || F > High))
+            throw EPropertyValueError("a number in " + FloatText(Low) + ".." + FloatText(High));
+          std::invoke(Set, O, static_cast<TArg>(F));
         },
         std::move(Stored));
   }
@@ -95,7 +109,7 @@ class TClassBuilder {
           if (I < 0) throw EPropertyValueError(EnumExpectation<E>());
           std::invoke(Set, O, static_cast<E>(I));
         },
-        std::move(Stored));
+        std::move(Stored), TEnumNames<E>::Names());
   }
 
   template <class E, class G, class S>
@@ -120,7 +134,7 @@ class TClassBuilder {
           }
           std::invoke(Set, O, Value);
         },
-        std::move(Stored));
+        std::move(Stored), TEnumNames<E>::Names());
   }
 
   // QString property, stored as UTF-8.
@@ -204,16 +218,20 @@ class TClassBuilder {
     return Text;
   }
 
+  static std::string FloatText(double Value) { return QString::number(Value, 'g', 10).toStdString(); }
+
   static std::function<bool(const TPersistent&)> Adapt(TStoredRule Rule) {
     if (!Rule) return {};
     return [Rule = std::move(Rule)](const TPersistent& O) { return Rule(static_cast<const T&>(O)); };
   }
 
   template <class R, class W>
-  TClassBuilder& Scalar(std::string Name, TPropKind Kind, R Read, W Write, TStoredRule Stored) {
+  TClassBuilder& Scalar(std::string Name, TPropKind Kind, R Read, W Write, TStoredRule Stored,
+                        std::span<const std::string_view> Names = {}) {
     TPropInfo P;
     P.Name = std::move(Name);
     P.Kind = Kind;
+    P.Names = Names;
     P.Read = [Read](const TPersistent& O) { return Read(static_cast<const T&>(O)); };
     P.Write = [Write](TPersistent& O, const TStoredValue& V) { Write(static_cast<T&>(O), V); };
     P.Stored = Adapt(std::move(Stored));

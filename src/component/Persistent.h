@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct TPropInfo {
 
   // Whether the writer writes the property (the stored rule with its default).
   std::function<bool(const TPersistent&)> Stored;
+
+  // Enum and Set: the value names, in declared order (for editors and probes).
+  std::span<const std::string_view> Names;
 
   // Object and Collection: the existing sub-object or null (never creates), and
   // access that creates a lazy sub-object on demand.

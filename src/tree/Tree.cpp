@@ -12,6 +12,7 @@
 #include "kiv/panel/control/PanelScope.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -115,6 +116,13 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
                   [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
           .Object("HorzScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FHorzScroll.get(); },
                   [](T& X) -> TKivScrollBar& { return X.HorzScrollBar(); })
+          // A tree starts without margins: any other value is stored.
+          .Integer("MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
+                   [](const T& X) { return X.MarginBottom() != 0; })
+          .Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft, [](const T& X) { return X.MarginLeft() != 0; })
+          .Integer("MarginRight", &T::MarginRight, &T::SetMarginRight,
+                   [](const T& X) { return X.MarginRight() != 0; })
+          .Integer("MarginTop", &T::MarginTop, &T::SetMarginTop, [](const T& X) { return X.MarginTop() != 0; })
           .Component<TImageList>("Images", &T::Images, &T::SetImages,
                                  [](const T& X) { return X.Images() != nullptr; })
           .Object("Page", [](const T& X) -> const TTreePage* { return X.FPage.get(); },
@@ -151,8 +159,11 @@ void TCustomTree::GlobalFormatChanged(TPersistent* Sender) {
 }
 
 void TCustomTree::SetDesigning(bool Value) {
+  // Only leaving design mode drops the selection; setting false again (an
+  // Assign, a stored form) keeps it.
+  const bool WasDesigning = FDesigning;
   UpdateProperty(FDesigning, Value);
-  if (!Value) FSelected->Clear();
+  if (WasDesigning && !Value) FSelected->Clear();
 }
 
 void TCustomTree::SetSingleSelection(bool Value) {
@@ -315,30 +326,49 @@ QString TCustomTree::FindFreeName(const TTreeNodeShape* AShape) const {
 }
 
 TTreeNodeShape* TCustomTree::CloneShape(TTreeNodeShape* AShape) {
+  // Each clone joins its parent's clone at once (so that it is never one of
+  // many roots), and is named and connected once its own sub-tree is done.
+  // The stack holds the clones on the way down.
+  std::vector<TTreeNodeShape*> Clones{CloneAlone(AShape)};
+  WalkDescendants(
+      AShape,
+      [this, &Clones](TTreeNodeShape* Child, int) {
+        TTreeNodeShape* ChildClone = CloneAlone(Child);
+        ChildClone->SetParent(Clones.back());
+        Clones.push_back(ChildClone);
+        return true;
+      },
+      [this, &Clones](TTreeNodeShape* Child) {
+        TTreeNodeShape* ChildClone = Clones.back();
+        Clones.pop_back();
+        NameClone(ChildClone);
+        if (const TNodeConnectionList* Links = Child->Parent()->ConnectionsIfAny())
+          if (TTreeConnection* Old = Links->ToShape(Child))
+            if (TTreeConnection* New = Clones.back()->AddConnection(ChildClone)) New->Assign(*Old);
+      });
+  return Clones.front();
+}
+
+TTreeNodeShape* TCustomTree::CloneAlone(TTreeNodeShape* AShape) {
   TTreeNodeShape* Clone = CreateShape(AShape->ClassInfo(), Owner());
   Clone->Assign(*AShape);
   Clone->SetTree(this);
   Clone->SetVisible(false);
-  for (int I = 0; I < AShape->Count(); ++I) {
-    TTreeNodeShape* Child = AShape->Children()[I];
-    TTreeNodeShape* ChildClone = AddCloneShape(Child);
-    ChildClone->SetParent(Clone);
-    if (const TNodeConnectionList* Links = AShape->ConnectionsIfAny())
-      if (TTreeConnection* Old = Links->ToShape(Child))
-        if (TTreeConnection* New = Clone->AddConnection(ChildClone)) New->Assign(*Old);
-  }
   return Clone;
 }
 
 TTreeNodeShape* TCustomTree::AddCloneShape(TTreeNodeShape* AShape) {
   TTreeNodeShape* Clone = CloneShape(AShape);
   Clone->SetVisible(true);
-  if (!NoOwnerShapes) {
-    const QString Name = FindFreeName(Clone);
-    Clone->SetName(Name.toStdString());
-    if (Clone->TextLineCount() == 0) Clone->SetSimpleText(Name);
-  }
+  NameClone(Clone);
   return Clone;
+}
+
+void TCustomTree::NameClone(TTreeNodeShape* Clone) {
+  if (NoOwnerShapes) return;
+  const QString Name = FindFreeName(Clone);
+  Clone->SetName(Name.toStdString());
+  if (Clone->TextLineCount() == 0) Clone->SetSimpleText(Name);
 }
 
 void TCustomTree::DeleteShape(TTreeNodeShape* AShape) { delete AShape; }
@@ -378,14 +408,13 @@ void TCustomTree::SelectConnection(TTreeConnection* AConnection) {
 
 namespace {
 
-void ExpandSubTree(TTreeNodeShape* Shape, bool Expand) {
-  Shape->SetExpanded(Expand);
-  for (int I = 0; I < Shape->Count(); ++I) ExpandSubTree(Shape->Children()[I], Expand);
-}
-
+// Descendants' children lists are sorted before a node's own.
 void SortSubTree(TTreeNodeShape* Shape, bool Ascending, bool IgnoreCase) {
-  for (int I = 0; I < Shape->Count(); ++I) SortSubTree(Shape->Children()[I], Ascending, IgnoreCase);
-  Shape->Children().Sort(Ascending, IgnoreCase);
+  const auto SortChildren = [Ascending, IgnoreCase](TTreeNodeShape* Node) {
+    Node->Children().Sort(Ascending, IgnoreCase);
+  };
+  WalkDescendants(Shape, [](TTreeNodeShape*, int) { return true; }, SortChildren);
+  SortChildren(Shape);
 }
 
 }  // namespace
@@ -418,19 +447,22 @@ void TCustomTree::EndUpdate() {
 
 int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
   int Changed = 0;
-  for (int I = 0; I < Shape->Count(); ++I) {
-    TTreeNodeShape* Child = Shape->Children()[I];
-    if (Child->FVisible != Expand) {
-      Child->FVisible = Expand;
-      ++Changed;
-      if (Child->FExpanded && Child->HasChilds()) Changed += ExpandChildren(Child, Expand);
-    }
-    // A selection inside a collapsed sub-tree moves up to the collapsed shape.
-    if (!Expand && Child->Selected()) {
-      if (FSingleSelection) Child->SetSelected(false);
-      Shape->SetSelected(true);
-    }
-  }
+  WalkDescendants(
+      Shape,
+      [&Changed, Expand](TTreeNodeShape* Child, int) {
+        if (Child->FVisible == Expand) return false;
+        Child->FVisible = Expand;
+        ++Changed;
+        // Below an expanded child, its own children change with it.
+        return Child->FExpanded && Child->HasChilds();
+      },
+      [this, Expand](TTreeNodeShape* Child) {
+        // A selection inside a collapsed sub-tree moves up to the collapsed shape.
+        if (!Expand && Child->Selected()) {
+          if (FSingleSelection) Child->SetSelected(false);
+          Child->Parent()->SetSelected(true);
+        }
+      });
   return Changed;
 }
 

@@ -235,7 +235,9 @@ class TCustomTree : public TCustomKivPanelExtended {
                                 const TClassInfo& AClass);
   void AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
                    TTreeNodeShape* AParentShape);
+  // A copy of AShape and its whole sub-tree; the copy itself stays hidden.
   TTreeNodeShape* CloneShape(TTreeNodeShape* AShape);
+  // CloneShape, shown and named.
   TTreeNodeShape* AddCloneShape(TTreeNodeShape* AShape);
   QString FindFreeName(const TTreeNodeShape* AShape) const;
   void DeleteShape(TTreeNodeShape* AShape);
@@ -364,6 +366,14 @@ class TCustomTree : public TCustomKivPanelExtended {
  private:
   void CreateGlobalFormat();
   int ExpandChildren(TTreeNodeShape* Shape, bool Expand);
+  // EReadError when a stored form made shapes that the tree owns their own
+  // ancestors.
+  void CheckNoParentRing() const;
+  // A hidden copy of one shape, in this tree, without its children.
+  TTreeNodeShape* CloneAlone(TTreeNodeShape* AShape);
+  // Names a clone (and gives the name as text to an empty one) when shapes
+  // have owners.
+  void NameClone(TTreeNodeShape* Clone);
 
   // ---- scrolling and zoom by the mouse, the wheel and touch ----
   // Starts the zoom rectangle when the zoom settings accept the press.

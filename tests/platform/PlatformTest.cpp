@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "kiv/platform/KivColor.h"
@@ -13,6 +15,20 @@ TEST(Round, HalvesGoToEven) {
   const std::pair<double, int> Cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0},
                                           {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
   for (auto [In, Out] : Cases) EXPECT_EQ(Round(In), Out) << In;
+}
+
+TEST(Round, OutOfRangeSaturatesAndNaNGivesZero) {
+  constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+  const std::pair<double, int> Cases[] = {{3e9, Max}, {-3e9, Min}, {1e300, Max}, {-HUGE_VAL, Min},
+                                          {2147483647.4, Max}, {-2147483648.0, Min}};
+  for (auto [In, Out] : Cases) {
+    EXPECT_EQ(Round(In), Out) << In;
+    EXPECT_EQ(Trunc(In), Out) << In;
+  }
+  EXPECT_EQ(Round(std::nan("")), 0);
+  EXPECT_EQ(Trunc(std::nan("")), 0);
+  EXPECT_EQ(Round64(1e300), std::numeric_limits<long long>::max());
+  EXPECT_EQ(Round64(std::nan("")), 0);
 }
 
 TEST(Random, RangeAndSeed) {

@@ -172,6 +172,9 @@ TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
       {{"render", Empty, "--out", Out}, "empty"},
       {{"render", Empty, "--out", Path("no/such/folder/x.png"), "--size", "10x10"}, "x.png"},
       {{"render", Empty, "--out", Path("no/such/folder/x.svg"), "--size", "10x10"}, "x.svg"},
+      // The output folder is checked before the input is even read.
+      {{"render", Path("missing.txt"), "--out", Path("no/such/folder/x.png")}, "does not exist"},
+      {{"random", "--count", "5", "--out", Path("no/such/folder/x.kiv")}, "does not exist"},
   };
   for (const Case& C : Cases) {
     const TRun Run = RunKivTree(C.Arguments);
@@ -182,6 +185,47 @@ TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
     EXPECT_TRUE(Run.Err.contains(C.Expected)) << Name << ": " << Run.Err.toStdString();
     EXPECT_EQ(ReadAll(Out), "previous picture") << Name;
   }
+}
+
+TEST_F(KivTreeToolTest, InputThatIsNotTextOrDrawsNothingIsNamedForWhatItIs) {
+  QByteArray Binary;
+  for (int I = 0; I < 4096; ++I) Binary.append(char((I * 7919 + 13) % 251));
+  WriteAll(Path("binary.txt"), Binary);
+  WriteAll(Path("nul.txt"), QByteArray("root\n child\0 two\n", 18));
+  WriteAll(Path("latin1.txt"), "caf\xe9\n au lait\n");
+  WriteAll(Path("reversed.kiv"),
+           "object Tree1: TTree\n"
+           "  object Shape1: TTreeNodeShape\n    AutoSize = False\n    X0 = 100\n    Y0 = 10\n    X1 = 20\n"
+           "    Y1 = 40\n  end\n"
+           "end\n");
+  struct Case {
+    const char* Input;
+    const char* Expected;
+  };
+  const Case Cases[] = {
+      {"binary.txt", "not a text file"},
+      {"nul.txt", "not a text file: a NUL byte"},
+      {"latin1.txt", "not a text file: invalid UTF-8"},
+      {"reversed.kiv", "the shapes cover no area"},
+  };
+  for (const Case& C : Cases) {
+    const TRun Run = RunKivTree({"render", Path(C.Input), "--out", Path("out.png")});
+    EXPECT_EQ(Run.ExitCode, 1) << C.Input;
+    EXPECT_TRUE(Run.Err.contains(C.Expected)) << C.Input << ": " << Run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("out.png"))) << C.Input;
+  }
+}
+
+TEST_F(KivTreeToolTest, ATooLargePictureIsMeasuredInWholePixels) {
+  WriteAll(Path("wide.kiv"),
+           "object Tree1: TTree\n"
+           "  object Shape1: TTreeNodeShape\n    X0 = 0\n    Y0 = 0\n  end\n"
+           "  object Shape2: TTreeNodeShape\n    X0 = 268000000\n    Y0 = 0\n  end\n"
+           "end\n");
+  const TRun Run = RunKivTree({"render", Path("wide.kiv"), "--out", Path("wide.png"), "--zoom", "10000"});
+  EXPECT_EQ(Run.ExitCode, 1);
+  EXPECT_TRUE(Run.Err.contains("would be 2680000")) << Run.Err.toStdString();
+  EXPECT_FALSE(Run.Err.contains("be -") || Run.Err.contains("x-")) << Run.Err.toStdString();
 }
 
 }  // namespace

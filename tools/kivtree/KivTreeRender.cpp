@@ -1,5 +1,6 @@
 #include "KivTreeRender.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -50,6 +51,9 @@ void PrepareForPicture(TCustomTree& Tree, double ZoomPercent) {
   Tree.View3DOptions().SetZoomFloat(ZoomPercent);
 }
 
+// A picture side as digits, however large.
+std::string WholePixels(double Side) { return QString::number(Side, 'f', 0).toStdString(); }
+
 void SetOffsets(TCustomTree& Tree, double X, double Y) {
   Tree.View3DOptions().SetHorizOffsetFloat(X);
   Tree.View3DOptions().SetVertOffsetFloat(Y);
@@ -70,18 +74,31 @@ bool IsPictureFile(const QString& FileName) {
   return Suffixes.contains(QFileInfo(FileName).suffix().toLower());
 }
 
-void LoadDiagram(TCustomTree& Tree, const QString& FileName) {
-  const QByteArray Bytes = ReadInput(FileName);
+void CheckOutputFolder(const QString& FileName) {
+  const QFileInfo Folder(QFileInfo(FileName).absolutePath());
+  const std::string Where = "cannot write " + FileName.toStdString() + ": the folder " +
+                            QDir::toNativeSeparators(Folder.filePath()).toStdString();
+  if (!Folder.exists()) throw EFileError(Where + " does not exist");
+  if (!Folder.isDir()) throw EFileError(Where + " is not a folder");
+  if (!Folder.isWritable()) throw EFileError(Where + " is not writable");
+}
+
+void LoadDiagramBytes(TCustomTree& Tree, const QByteArray& Bytes) {
   const QString Text = DecodeTextFile(Bytes);
   if (IsStoredForm(Text)) {
     const QByteArray Utf8 = Text.toUtf8();
-    try {
-      ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
-    } catch (const EReadError& E) {
-      throw EReadError(FileName.toStdString() + ": " + E.what());
-    }
+    ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
   } else {
     Tree.LoadFromStrings(SplitTextLines(Text));
+  }
+}
+
+void LoadDiagram(TCustomTree& Tree, const QString& FileName) {
+  const QByteArray Bytes = ReadInput(FileName);
+  try {
+    LoadDiagramBytes(Tree, Bytes);
+  } catch (const EReadError& E) {
+    throw EReadError(FileName.toStdString() + ": " + E.what());
   }
 }
 
@@ -91,14 +108,15 @@ void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<
   SetOffsets(Tree, 0, 0);
   Tree.KivCreateBitmap(0, TRectF{0, 0, 1, 1});
   const TRectF Bounds = Tree.TotalBounds();
-  if (Tree.Shapes().Count() == 0 || Bounds.Left > Bounds.Right || Bounds.Top > Bounds.Bottom)
-    throw EKivError("nothing to draw: the diagram is empty");
+  if (Tree.Shapes().Count() == 0) throw EKivError("nothing to draw: the diagram is empty");
+  if (Bounds.Left > Bounds.Right || Bounds.Top > Bounds.Bottom)
+    throw EKivError("nothing to draw: the shapes cover no area (hidden, or with X1 < X0 or Y1 < Y0)");
   const double Longer = std::max<double>({Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top, 1});
   const double Zoom = ZoomPercent.value_or(std::min(100.0, 100.0 * FittedSide / Longer));
   const double Width = std::ceil((Bounds.Right - Bounds.Left) * Zoom / 100) + 1 + 2 * PictureMargin;
   const double Height = std::ceil((Bounds.Bottom - Bounds.Top) * Zoom / 100) + 1 + 2 * PictureMargin;
   if (Width > MaxSide || Height > MaxSide)
-    throw EKivError("the whole diagram would be " + std::to_string(int(Width)) + "x" + std::to_string(int(Height)) +
+    throw EKivError("the whole diagram would be " + WholePixels(Width) + "x" + WholePixels(Height) +
                     " pixels at this zoom; choose a smaller --zoom or a --size");
   const TRectF Picture{0, 0, float(Width), float(Height)};
   // Zoom scales about the centre of the picture: find where the diagram's

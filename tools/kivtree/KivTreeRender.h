@@ -1,6 +1,7 @@
 #pragma once
 // Loading diagrams for kivtree and drawing them into picture files: bitmaps,
 // or SVG documents.
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -13,9 +14,16 @@ namespace kivtree {
 // Whether the name ends in .png, .bmp, .jpg, .jpeg or .svg (any case).
 bool IsPictureFile(const QString& FileName);
 
+// Refuses (kiv::EFileError) an output whose folder is missing or not
+// writable, before any work is done for it.
+void CheckOutputFolder(const QString& FileName);
+
 // Fills Tree from a file: a stored-form diagram when its first line is an
-// "object" header, else an indented text tree.
+// "object" header, else an indented text tree; kiv::EReadError naming the
+// file when it holds no text or a malformed diagram.
 void LoadDiagram(kiv::TCustomTree& Tree, const QString& FileName);
+// The same from a file's bytes; kiv::EReadError without a file name.
+void LoadDiagramBytes(kiv::TCustomTree& Tree, const QByteArray& Bytes);
 
 // The whole diagram (its TotalBounds) at ZoomPercent, or at 100 % made
 // smaller so that the longer side fits in 4096 pixels. kiv::EKivError when

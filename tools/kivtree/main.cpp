@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     return ecDone;
   }
   try {
+    kivtree::CheckOutputFolder(Args.Output);
     kiv::TTree Tree(nullptr);
     Tree.SetBounds(0, 0, TreeWidth, TreeHeight);
     if (Args.Command == kivtree::TCommand::Random)

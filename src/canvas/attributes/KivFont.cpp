@@ -1,6 +1,9 @@
 #include "kiv/canvas/attributes/KivFont.h"
 
+#include <cmath>
+
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/SystemFont.h"
 
 namespace kiv {
@@ -35,8 +38,9 @@ const TClassInfo& TKivFont::StaticClassInfo() {
           .String("Family", &F::Family, &F::SetFamily,
                   [](const F& X) { return X.Family() != DefaultFontFamily(); })
           .Float("Size", &F::Size, &F::SetSize,
-                 [](const F& X) { return X.Size() != static_cast<float>(DefaultFontSize()); })
-          .Float("SizeFloat", &F::SizeFloat, &F::SetSizeFloat, Never)
+                 [](const F& X) { return X.Size() != static_cast<float>(DefaultFontSize()); }, -MaxFontSize,
+                 MaxFontSize)
+          .Float("SizeFloat", &F::SizeFloat, &F::SetSizeFloat, Never, -MaxFontSize, MaxFontSize)
           .Object("Brush", [](const F& X) -> const TKivBrush* { return &X.Brush(); },
                   [](F& X) -> TKivBrush& { return X.Brush(); })
           .Float("Depth", &F::Depth, &F::SetDepth, [](const F& X) { return X.Depth() != 0; })
@@ -136,7 +140,9 @@ void TKivFont::DefineProperties(TFiler& Filer) {
   Filer.DefineProperty(
       "Height",
       [this](const TStoredValue& Value) {
-        SetSize(static_cast<float>(static_cast<double>(Value.AsInteger()) * -72.0 / 96.0));
+        const double Points = static_cast<double>(Value.AsInteger()) * -72.0 / 96.0;
+        if (std::abs(Points) > MaxFontSize) throw EPropertyValueError("a font height within the font size limit");
+        SetSize(static_cast<float>(Points));
       },
       {});
 }

@@ -1,5 +1,6 @@
 #include "kiv/canvas/attributes/KivPen.h"
 
+#include "kiv/platform/KivLimits.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
@@ -10,14 +11,15 @@ const TClassInfo& TKivPen::StaticClassInfo() {
   using P = TKivPen;
   static const TClassInfo Info =
       TClassBuilder<P>("TKivPen", &TPersistent::StaticClassInfo())
-          // Peeks at the fill so that writing a stored form does not create it.
+          // Peeks at the fill so that writing a stored form does not create it;
+          // a pen whose owner gave it another colour compares with that one.
           .Color("Color", &P::Color, &P::SetColor,
-                 [](const P& X) { return X.FFill && X.FFill->Color() != clBlack; })
+                 [](const P& X) { return X.FFill && X.FFill->Color() != X.FFill->DefaultColor; })
           .Enum<TPenMode>("Mode", &P::Mode, &P::SetMode, [](const P& X) { return X.Mode() != pmCopy; })
           .Enum<TPenStyle>("Style", &P::Style, &P::SetStyle,
                            [](const P& X) { return X.Style() != psSolid; })
           .Float("Width", &P::Width, &P::SetWidth,
-                 [](const P& X) { return X.Width() != X.DefaultWidth; })
+                 [](const P& X) { return X.Width() != X.DefaultWidth; }, 0, MaxPenWidth)
           .Enum<TPenEndStyle>("EndStyle", &P::EndStyle, &P::SetEndStyle,
                               [](const P& X) { return X.EndStyle() != X.DefaultEnd; })
           .Object("Fill", &P::FillIfAny, [](P& X) -> TKivBrush& { return X.Fill(); })

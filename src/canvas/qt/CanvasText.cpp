@@ -19,7 +19,25 @@ double LayoutDpi() {
   return Screen ? Screen->logicalDotsPerInchY() : 96.0;
 }
 
+// Qt lays text out in 26.6 fixed point: a line wider than 2^25 pixels wraps
+// round and comes out empty. Text is cut well below that, at 2^24 pixels
+// for glyphs two em wide.
+constexpr double MaxLineWidth = 1 << 24;
+
+double PixelSize(const QFont& Font) {
+  return Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF() * LayoutDpi() / 72.0;
+}
+
 }  // namespace
+
+QString DrawableText(const QString& Text, const QFont& Font) {
+  const qsizetype Limit = std::max<qsizetype>(2, qsizetype(MaxLineWidth / (2 * std::max(1.0, PixelSize(Font)))));
+  if (Text.size() <= Limit) return Text;
+  qsizetype Kept = Limit - 1;
+  // Never half a surrogate pair.
+  if (Text[Kept - 1].isHighSurrogate()) --Kept;
+  return Text.left(Kept) + QChar(0x2026);
+}
 
 QFont ToQFont(const TFont& AFont) {
   QFont Font(AFont.Family());
@@ -34,9 +52,10 @@ QFont ToQFont(const TFont& AFont) {
 }
 
 const QTextLine& TCanvasText::Layout(const QString& Text, const QFont& Font) {
-  if (FValid && FLayout.text() == Text && FLayout.font() == Font) return FLine;
+  if (FValid && FText == Text && FLayout.font() == Font) return FLine;
+  FText = Text;
   FLayout.clearLayout();
-  FLayout.setText(Text);
+  FLayout.setText(DrawableText(Text, Font));
   FLayout.setFont(Font);
   QTextOption Option(Qt::AlignLeft | Qt::AlignTop);
   Option.setWrapMode(QTextOption::NoWrap);
@@ -66,7 +85,7 @@ void TCanvasText::Draw(QPainter& Painter, const QPointF& TopLeft, const QString&
 
 QPainterPath TCanvasText::TextPath(const QString& Text, const QFont& Font) {
   QPainterPath Path;
-  Path.addText(QPointF(0, QFontMetricsF(Font).ascent()), Font, Text);
+  Path.addText(QPointF(0, QFontMetricsF(Font).ascent()), Font, DrawableText(Text, Font));
   return Path;
 }
 

@@ -14,6 +14,10 @@ class TFont;
 // The font with its size in pixels, as the pack's fonts are sized.
 QFont ToQFont(const TFont& AFont);
 
+// Text as it is measured and drawn: a line too long for Qt's text
+// arithmetic in this font is cut, and ends with an ellipsis.
+QString DrawableText(const QString& Text, const QFont& Font);
+
 class TCanvasText {
  public:
   // Width and height of the text's layout rectangle.
@@ -29,6 +33,7 @@ class TCanvasText {
   // Lays the text out again only when the text or the font changed.
   const QTextLine& Layout(const QString& Text, const QFont& Font);
 
+  QString FText;  // as given, before any cut
   QTextLayout FLayout;
   QTextLine FLine;
   bool FValid = false;

@@ -169,7 +169,7 @@ void TKivCanvas3D::Donut(int XCenter, int YCenter, int XRadius, int YRadius, dou
                          double EndAngle, double HolePercent) {
   const TRectF R{float(XCenter - XRadius), float(YCenter - YRadius), float(XCenter + XRadius),
                  float(YCenter + YRadius)};
-  Donut(R, StartAngle / DegToRad, EndAngle / DegToRad, HolePercent / 100);
+  Donut(R, StartAngle / DegToRad, EndAngle / DegToRad, HolePercent);
 }
 
 std::unique_ptr<TKivBasePath> TKivCanvas3D::CreatePath() {

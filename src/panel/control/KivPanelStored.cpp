@@ -1,6 +1,7 @@
 // TCustomPanelNoCaption and TCustomKivPanel: published properties, extra
 // stored properties and loading.
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
@@ -12,10 +13,12 @@ const TClassInfo& TCustomPanelNoCaption::StaticClassInfo() {
   using T = TCustomPanelNoCaption;
   static const TClassInfo Info =
       TClassBuilder<T>("TCustomPanelNoCaption", &TComponent::StaticClassInfo())
-          .Float("Left", &T::Left, [](T& P, float V) { P.SetBounds(V, P.Top(), P.Width(), P.Height()); })
-          .Float("Top", &T::Top, [](T& P, float V) { P.SetBounds(P.Left(), V, P.Width(), P.Height()); })
-          .Float("Width", &T::Width, &T::SetWidth)
-          .Float("Height", &T::Height, &T::SetHeight)
+          .Float("Left", &T::Left, [](T& P, float V) { P.SetBounds(V, P.Top(), P.Width(), P.Height()); }, {},
+                 -MaxControlSide, MaxControlSide)
+          .Float("Top", &T::Top, [](T& P, float V) { P.SetBounds(P.Left(), V, P.Width(), P.Height()); }, {},
+                 -MaxControlSide, MaxControlSide)
+          .Float("Width", &T::Width, &T::SetWidth, {}, 0, MaxControlSide)
+          .Float("Height", &T::Height, &T::SetHeight, {}, 0, MaxControlSide)
           .Build();
   return Info;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kiv/platform/KivLimits.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/component/PropertyErrors.h"
@@ -222,11 +223,18 @@ void TConnectionPoints::FromStored(const TStoredValue& Value) {
       throw EPropertyValueError("a point style in 0.." + std::to_string(ConnectionPointStyleCount - 1));
     return TConnectionPointStyle(S);
   };
+  auto Coordinate = [](const TStoredValue& V) {
+    const std::int64_t C = V.AsInteger();
+    if (C < -MaxCoordinate || C > MaxCoordinate)
+      throw EPropertyValueError("coordinates in " + std::to_string(-MaxCoordinate) + ".." +
+                                std::to_string(MaxCoordinate));
+    return float(C);
+  };
   std::vector<TConnectionPoint> Read;
   for (std::size_t I = 0; I < Value.List.size(); I += 6) {
     const TStoredValue* V = &Value.List[I];
-    Read.push_back({Style(V[0]), Style(V[1]), float(V[2].AsInteger()), float(V[3].AsInteger()),
-                    float(V[4].AsInteger()), float(V[5].AsInteger())});
+    Read.push_back({Style(V[0]), Style(V[1]), Coordinate(V[2]), Coordinate(V[3]), Coordinate(V[4]),
+                    Coordinate(V[5])});
   }
   Item = std::move(Read);
 }

@@ -2,6 +2,7 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/panel/control/StreamedEnumNames.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeStrings.h"
@@ -67,6 +68,8 @@ const TClassInfo& TSelectedShapeList::StaticClassInfo() {
           .Boolean("ScrollToView", &S::ScrollToView, &S::SetScrollToView, [](const S& X) { return !X.ScrollToView(); })
           .Boolean("ScrollToCenter", &S::ScrollToCenter, &S::SetScrollToCenter,
                    [](const S& X) { return X.ScrollToCenter(); })
+          .Set<TShiftStateItem>("ShiftState", &S::ShiftState, &S::SetShiftState,
+                                [](const S& X) { return X.ShiftState() != TShiftState{ssShift}; })
           .Color("TextColor", &S::TextColor, &S::SetTextColor, [](const S& X) { return X.TextColor() != 0xFFFFFFFF; })
           .Build();
   return Info;

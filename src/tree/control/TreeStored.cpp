@@ -1,5 +1,8 @@
 // The tree as a component: copying its options, stored forms (the elements it
 // carries, legacy entries, loading) and its events as a whole.
+#include <unordered_map>
+#include <vector>
+
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
@@ -54,7 +57,31 @@ void TCustomTree::Loaded() {
   TCustomKivPanelExtended::Loaded();
   FHorzScroll->Sync();
   FVertScroll->Sync();
+  CheckNoParentRing();
   ZoomSetHome();
+}
+
+void TCustomTree::CheckNoParentRing() const {
+  // Shapes read with the tree are owned by it and join its lists only once
+  // they are loaded themselves: their parents are already set.
+  // Each chain of parents is walked once: true marks shapes whose chain ends
+  // at a root, false those on the chain being walked.
+  std::unordered_map<const TTreeNodeShape*, bool> Done;
+  std::vector<const TTreeNodeShape*> Chain;
+  for (int I = 0; I < ComponentCount(); ++I) {
+    Chain.clear();
+    for (auto* Node = dynamic_cast<const TTreeNodeShape*>(Components(I)); Node; Node = Node->Parent()) {
+      if (const auto Found = Done.find(Node); Found != Done.end()) {
+        if (Found->second) break;
+        // The ring is opened again, so that its shapes can be destroyed.
+        const_cast<TTreeNodeShape*>(Chain.back())->SetParent(nullptr);
+        throw EReadError("shape " + Node->Name() + " is its own ancestor");
+      }
+      Done.emplace(Node, false);
+      Chain.push_back(Node);
+    }
+    for (const TTreeNodeShape* Node : Chain) Done[Node] = true;
+  }
 }
 
 void TCustomTree::GetChildren(const std::function<void(TComponent&)>& Proc) const {

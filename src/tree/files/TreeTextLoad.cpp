@@ -21,20 +21,54 @@ bool StartsWith(const QByteArray& Bytes, std::initializer_list<unsigned char> Ma
   return true;
 }
 
-QString Decode(QStringConverter::Encoding Encoding, QByteArrayView Bytes) {
+[[noreturn]] void NotText(const std::string& Why) { throw EReadError("not a text file: " + Why); }
+
+// The text in one encoding; bytes that are not valid in it, or a NUL
+// character, mean the input is not text.
+QString Decode(QStringConverter::Encoding Encoding, QByteArrayView Bytes, const char* EncodingName) {
   QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
-  return Decoder(Bytes);
+  const QString Text = Decoder(Bytes);
+  if (Decoder.hasError()) NotText(std::string("invalid ") + EncodingName);
+  if (const qsizetype Nul = Text.indexOf(QChar(0)); Nul >= 0)
+    NotText("a NUL character at character " + std::to_string(Nul));
+  return Text;
 }
 
-// UTF-16 without a mark: plain text in it has a zero byte beside almost every
-// Latin character, on the high-byte side.
-std::optional<QStringConverter::Encoding> Utf16ByZeroBytes(const QByteArray& Bytes) {
-  if (Bytes.size() % 2 != 0) return std::nullopt;
+// The byte order of UTF-16 without a mark: Latin characters put their zero
+// byte on the high-byte side.
+QStringConverter::Encoding Utf16Order(const QByteArray& Bytes) {
   qsizetype EvenZeros = 0, OddZeros = 0;
   for (qsizetype I = 0; I < Bytes.size(); ++I)
     if (Bytes[I] == 0) ++(I % 2 == 0 ? EvenZeros : OddZeros);
-  if (EvenZeros + OddZeros == 0) return std::nullopt;
   return OddZeros >= EvenZeros ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+[[noreturn]] void NulByte(const QByteArray& Bytes) {
+  NotText("a NUL byte at byte " + std::to_string(Bytes.indexOf(char(0))));
+}
+
+// UTF-16 without a mark, taken only when every character is an assigned
+// one and no control other than tab and line breaks: stray bytes decode to
+// unassigned, private or control characters sooner or later.
+std::optional<QString> PlainUtf16(QStringConverter::Encoding Encoding, QByteArrayView Bytes) {
+  if (Bytes.size() % 2 != 0) return std::nullopt;
+  QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
+  const QString Text = Decoder(Bytes);
+  if (Decoder.hasError()) return std::nullopt;
+  for (const char32_t C : QStringView(Text).toUcs4()) {
+    switch (QChar::category(C)) {
+      case QChar::Other_Control:
+        if (C != U'\t' && C != U'\r' && C != U'\n') return std::nullopt;
+        break;
+      case QChar::Other_NotAssigned:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_Surrogate:
+        return std::nullopt;
+      default:
+        break;
+    }
+  }
+  return Text;
 }
 
 // A line's leading blanks (code 32 only; tabs are text).
@@ -48,15 +82,23 @@ qsizetype LeadingBlanks(const QString& Line) {
 
 QString DecodeTextFile(const QByteArray& Bytes) {
   const QByteArrayView View(Bytes);
-  if (StartsWith(Bytes, {0xEF, 0xBB, 0xBF})) return Decode(QStringConverter::Utf8, View.sliced(3));
-  if (StartsWith(Bytes, {0xFF, 0xFE})) return Decode(QStringConverter::Utf16LE, View.sliced(2));
-  if (StartsWith(Bytes, {0xFE, 0xFF})) return Decode(QStringConverter::Utf16BE, View.sliced(2));
-  if (const auto Utf16 = Utf16ByZeroBytes(Bytes)) return Decode(*Utf16, View);
+  if (StartsWith(Bytes, {0xEF, 0xBB, 0xBF})) return Decode(QStringConverter::Utf8, View.sliced(3), "UTF-8");
+  if (StartsWith(Bytes, {0xFF, 0xFE})) return Decode(QStringConverter::Utf16LE, View.sliced(2), "UTF-16");
+  if (StartsWith(Bytes, {0xFE, 0xFF})) return Decode(QStringConverter::Utf16BE, View.sliced(2), "UTF-16");
   QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   const QString Text = Utf8(View);
+  // Zero bytes mean UTF-16 when they are a quarter of the bytes or more
+  // (Latin text) or when the bytes are no UTF-8 (other scripts); a few zero
+  // bytes in UTF-8 are NUL characters.
+  if (const qsizetype Zeros = Bytes.count(char(0)); Zeros > 0) {
+    if (!Utf8.hasError() && 4 * Zeros < Bytes.size()) NulByte(Bytes);
+    if (const std::optional<QString> Wide = PlainUtf16(Utf16Order(Bytes), View)) return *Wide;
+    NulByte(Bytes);
+  }
   if (!Utf8.hasError()) return Text;
-  if (Bytes.size() % 2 == 0) return Decode(QStringConverter::Utf16LE, View);
-  return QString::fromLatin1(Bytes);
+  // One line in no Latin script, as SaveToTextFile writes it without a line end.
+  if (const std::optional<QString> Wide = PlainUtf16(QStringConverter::Utf16LE, View)) return *Wide;
+  NotText("invalid UTF-8 (and no byte-order mark)");
 }
 
 QStringList SplitTextLines(const QString& Text) {
@@ -79,7 +121,11 @@ QStringList ReadTextFileLines(const QString& FileName) {
   const QByteArray Bytes = File.readAll();
   if (File.error() != QFileDevice::NoError)
     throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
-  return SplitTextLines(DecodeTextFile(Bytes));
+  try {
+    return SplitTextLines(DecodeTextFile(Bytes));
+  } catch (const EReadError& E) {
+    throw EReadError(FileName.toStdString() + ": " + E.what());
+  }
 }
 
 TTreeNodeShape* TCustomTree::LoadFromStrings(const QStringList& Strings) {

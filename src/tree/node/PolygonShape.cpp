@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kiv/platform/KivLimits.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
@@ -14,8 +15,10 @@ namespace kiv {
 
 const TClassInfo& TPointItem::StaticClassInfo() {
   static const TClassInfo Info = TClassBuilder<TPointItem>("TPointItem", &TPersistent::StaticClassInfo())
-                                     .Integer("X", &TPointItem::X, &TPointItem::SetX)
-                                     .Integer("Y", &TPointItem::Y, &TPointItem::SetY)
+                                     .Integer("X", &TPointItem::X, &TPointItem::SetX, {}, -MaxCoordinate,
+                                              MaxCoordinate)
+                                     .Integer("Y", &TPointItem::Y, &TPointItem::SetY, {}, -MaxCoordinate,
+                                              MaxCoordinate)
                                      .Build();
   return Info;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kiv/platform/KivLimits.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
@@ -13,6 +14,7 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeImagePool.h"
@@ -123,10 +125,12 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
                    [](const N& X) { return X.Transparency() != 0; }, 0, 100)
           .Boolean("Transparent", &N::Transparent, &N::SetTransparent, [](const N& X) { return X.Transparent(); })
           .Boolean("Visible", &N::Visible, &N::SetVisible, [](const N& X) { return !X.Visible(); })
-          .Integer("X0", &N::X0, &N::SetX0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionLeft()); })
-          .Integer("Y0", &N::Y0, &N::SetY0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionTop()); })
-          .Integer("X1", &N::X1, &N::SetX1, [](const N& X) { return !X.AutoSize(); })
-          .Integer("Y1", &N::Y1, &N::SetY1, [](const N& X) { return !X.AutoSize(); })
+          .Integer("X0", &N::X0, &N::SetX0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionLeft()); },
+                   -MaxCoordinate, MaxCoordinate)
+          .Integer("Y0", &N::Y0, &N::SetY0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionTop()); },
+                   -MaxCoordinate, MaxCoordinate)
+          .Integer("X1", &N::X1, &N::SetX1, [](const N& X) { return !X.AutoSize(); }, -MaxCoordinate, MaxCoordinate)
+          .Integer("Y1", &N::Y1, &N::SetY1, [](const N& X) { return !X.AutoSize(); }, -MaxCoordinate, MaxCoordinate)
           .Boolean("Expanded", &N::Expanded, &N::SetExpanded, [](const N& X) { return X.Expanded(); })
           .Enum<TTreeNodeImageIndex>("ImageIndex", &N::ImageIndex, &N::SetImageIndex,
                                      [](const N& X) {
@@ -314,9 +318,30 @@ void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
   FX1 += OfsX;
   FY0 += OfsY;
   FY1 += OfsY;
-  if (MoveChilds)
-    for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->MoveRelative(OfsX, OfsY, true);
   ElementChanged(this);
+  if (MoveChilds) MoveDescendants(OfsX, OfsY);
+}
+
+void TTreeNodeShape::MoveDescendants(int OfsX, int OfsY) {
+  // Each node moves by what its parent moved, which the left and top edges
+  // may have cut short; each one's own MoveRelative moves it.
+  struct TMove {
+    TTreeNodeShape* Node;
+    int X, Y;
+  };
+  std::vector<TMove> Pending;
+  const auto AddChildren = [&Pending](const TTreeNodeShape& Parent, int X, int Y) {
+    for (int I = Parent.FChildren.Count() - 1; I >= 0; --I) Pending.push_back({Parent.FChildren[I], X, Y});
+  };
+  AddChildren(*this, OfsX, OfsY);
+  while (!Pending.empty()) {
+    const TMove Move = Pending.back();
+    Pending.pop_back();
+    TTreeNodeShape& Node = *Move.Node;
+    const int OldX = Node.X0(), OldY = Node.Y0();
+    Node.MoveRelative(Move.X, Move.Y, false);
+    AddChildren(Node, Node.FX0 - OldX, Node.FY0 - OldY);
+  }
 }
 
 void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
@@ -477,7 +502,10 @@ TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
 }
 
 void TTreeNodeShape::Clear() {
-  while (FChildren.Count() > 0) delete FChildren.First();
+  // Deepest first, so that no node destroys a sub-tree of its own.
+  std::vector<TTreeNodeShape*> Descendants;
+  ForEachDescendant(this, [&Descendants](TTreeNodeShape* Child, int) { Descendants.push_back(Child); });
+  for (auto Node = Descendants.rbegin(); Node != Descendants.rend(); ++Node) delete *Node;
   if (FConnections) FConnections->DestroyAll();
 }
 
@@ -509,10 +537,7 @@ void TTreeNodeShape::SendToBack() {
 }
 
 void TTreeNodeShape::SelectChilds() {
-  for (int I = 0; I < FChildren.Count(); ++I) {
-    FChildren[I]->SetSelected(true);
-    FChildren[I]->SelectChilds();
-  }
+  ForEachDescendant(this, [](TTreeNodeShape* Child, int) { Child->SetSelected(true); });
 }
 
 // ---- state ----
@@ -526,9 +551,10 @@ void TTreeNodeShape::SetExpanded(bool Value) {
 }
 
 void TTreeNodeShape::Collapse(bool Recursive) {
-  SetExpanded(false);
   if (Recursive)
-    for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->Collapse(true);
+    ExpandSubTree(this, false);
+  else
+    SetExpanded(false);
 }
 
 void TTreeNodeShape::SetVisible(bool Value) {
@@ -895,17 +921,17 @@ void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) {
 
 // ---- text file ----
 
-void TTreeNodeShape::WriteTextLines(QString& Out, int Indent) const {
+void TTreeNodeShape::WriteTextLine(QString& Out, int Indent) const {
   const QString Text = SimpleText();
   Out += QString(Indent, u' ');
   Out += Text.isEmpty() ? QString::fromStdString(Name()) : Text;
   Out += QStringLiteral("\r\n");
-  for (int I = 0; I < FChildren.Count(); ++I) FChildren[I]->WriteTextLines(Out, Indent + 1);
 }
 
 void TTreeNodeShape::SaveToTextFile(const QString& FileName) {
   QString Out;
-  WriteTextLines(Out, 0);
+  WriteTextLine(Out, 0);
+  ForEachDescendant(this, [&Out](TTreeNodeShape* Child, int Depth) { Child->WriteTextLine(Out, Depth); });
   QByteArray Bytes;
   Bytes.reserve(Out.size() * 2);
   for (const QChar C : Out) {

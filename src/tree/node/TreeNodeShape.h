@@ -353,7 +353,10 @@ class TTreeNodeShape : public TCustomTreeElement {
   TTreePicture& OwnPicture();
   void ImageChanged(TPersistent* Sender);
   void MoveChildTo(TTreeNodeShape* Child, int Index);
-  void WriteTextLines(QString& Out, int Indent) const;
+  // Moves every descendant with its own MoveRelative, without recursion.
+  void MoveDescendants(int OfsX, int OfsY);
+  // One line of SaveToTextFile: the text (or name) after Indent blanks.
+  void WriteTextLine(QString& Out, int Indent) const;
 };
 
 }  // namespace kiv

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QScreen>
+#include <algorithm>
+#include <limits>
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
@@ -84,21 +86,30 @@ void TTreePage::SetHeight(int Value) {
 
 void TTreePage::SetUsePrinter(bool Value) { ITree->UpdateProperty(FUsePrinter, Value); }
 
-int TTreePage::Columns() const {
-  const int PageWidth = Width();
-  return PageWidth > 0 ? Round(ITree->TotalBounds().Right / PageWidth) + 1 : 1;
+namespace {
+
+// Pages along one side: the extent over the page side, rounded, plus one.
+// Tiny pages on a huge diagram give at most int's largest value.
+int PagesAlong(float Extent, int PageSide) {
+  if (PageSide <= 0) return 1;
+  return int(std::min<long long>(Round64(double(Extent) / PageSide) + 1, std::numeric_limits<int>::max()));
 }
 
-int TTreePage::Rows() const {
-  const int PageHeight = Height();
-  return PageHeight > 0 ? Round(ITree->TotalBounds().Bottom / PageHeight) + 1 : 1;
-}
+}  // namespace
 
-void TTreePage::UpdateCount() { FCount = Rows() * Columns(); }
+int TTreePage::Columns() const { return PagesAlong(ITree->TotalBounds().Right, Width()); }
+
+int TTreePage::Rows() const { return PagesAlong(ITree->TotalBounds().Bottom, Height()); }
+
+void TTreePage::UpdateCount() { FCount = PageCount(); }
 
 int TTreePage::Count() const {
-  if (FCount < 0) FCount = Rows() * Columns();
+  if (FCount < 0) FCount = PageCount();
   return FCount;
+}
+
+int TTreePage::PageCount() const {
+  return int(std::min<long long>(static_cast<long long>(Rows()) * Columns(), std::numeric_limits<int>::max()));
 }
 
 TRectF TTreePage::RectOfPage(int APage) const {

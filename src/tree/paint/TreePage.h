@@ -67,6 +67,8 @@ class TTreePage : public TPersistent {
   // is not positive.
   int Columns() const;
   int Rows() const;
+  // Rows × Columns, at most int's largest value.
+  int PageCount() const;
   int SizeOf(int Stored, float TKivSize::*PrinterSide) const;
   TRectF RectOfPage(int APage) const;
 

@@ -30,8 +30,12 @@ TEST(StoredRulesTest, OwnerDefaultsAreNotStored) {
   TKivPen Pen;
   Pen.SetDefaultEndStyle(esFlat);
   Pen.SetDefaultVisible(false);
-  Pen.Fill().SetDefaultColor(0xFF808080);
-  EXPECT_EQ(StoredNames(Pen), TNames{"Color"});  // the pen's colour default stays black
+  Pen.SetDefaultColor(0xFF808080);
+  EXPECT_EQ(StoredNames(Pen), TNames{});
+  // The pen compares its colour with its own default, so black is stored
+  // (and with it the fill that holds it).
+  Pen.SetColor(0xFF000000);
+  EXPECT_EQ(StoredNames(Pen), (TNames{"Color", "Fill.Color"}));
 
   TKivBrush Brush;
   Brush.SetDefaultColor(0xFF112233);

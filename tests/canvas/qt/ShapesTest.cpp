@@ -54,6 +54,17 @@ TEST_F(ShapesTest, DonutOutlineStaysInsideItsRectangle) {
   EXPECT_TRUE(IsWhite(60, 100));              // the lower half is not part of the slice
 }
 
+TEST_F(ShapesTest, CentreFormDonutHasTheHoleAskedFor) {
+  SolidFill(clBlue);
+  // The whole ring about (60, 60), radius 50, hole half of it; angles in radians.
+  Canvas.Donut(60, 60, 50, 50, 0, 2 * 3.14159265358979, 50);
+  EXPECT_TRUE(IsWhite(60, 60));                 // the centre
+  EXPECT_TRUE(IsWhite(60, 60 - 20));            // radius 20: still in the hole
+  EXPECT_EQ(Pixel(60, 60 - 35), QColor(Qt::blue));  // radius 35: the ring
+  EXPECT_EQ(Pixel(60 - 35, 60), QColor(Qt::blue));
+  EXPECT_TRUE(IsWhite(60, 60 - 52));            // beyond the ring
+}
+
 TEST_F(ShapesTest, PieFromRadialPointsCoversTheQuarterBetweenThem) {
   SolidFill(clRed);
   // From the right (0°) to the top (90°): the upper right quarter.

@@ -1,5 +1,6 @@
 // Text: alignment, measurement with shadow and emboss, shadows, rotated labels.
 #include "QtCanvasFixture.h"
+#include "kiv/canvas/qt/CanvasText.h"
 
 namespace kiv::test {
 namespace {
@@ -33,6 +34,20 @@ TEST_F(TextTest, CentredBottomAlignmentStartsHalfAWidthLeftAndAHeightUp) {
   EXPECT_LE(Ink.right(), 100 + Width / 2 + 1);
   EXPECT_LE(Ink.bottom(), 50);
   EXPECT_GE(Ink.top(), 50 - Height);
+}
+
+TEST_F(TextTest, ALineTooLongForQtIsCutWithAnEllipsisRatherThanLost) {
+  // About 40 million pixels of text at 14 pixels: past Qt's fixed-point width.
+  const QString Long(3000000, u'W');
+  const int Width = Canvas.TextWidth(Long);
+  EXPECT_GT(Width, 1000000);
+  EXPECT_LT(Width, 1 << 25);
+  Canvas.TextOut(2, 2, Long);
+  EXPECT_FALSE(InkBounds(Result()).isEmpty());
+  const QString Drawn = DrawableText(Long, ToQFont(Canvas.Font()));
+  EXPECT_LT(Drawn.size(), Long.size());
+  EXPECT_TRUE(Drawn.endsWith(QChar(0x2026)));
+  EXPECT_EQ(DrawableText(Sample, ToQFont(Canvas.Font())), Sample);
 }
 
 TEST_F(TextTest, RightAlignmentEndsAtX) {

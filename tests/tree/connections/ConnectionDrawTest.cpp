@@ -26,7 +26,9 @@ const TRecordedCall* Find(const TTreeRecordingCanvas& Canvas, const std::string&
 }
 
 TEST_F(ConnectionDraw, LineRunsThroughItsPointsWithItsOwnPen) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   C->Border().SetColor(0xFFFF0000);
   C->ArrowTo().SetStyle(casNone);
   auto& Canvas = Paint();
@@ -34,7 +36,9 @@ TEST_F(ConnectionDraw, LineRunsThroughItsPointsWithItsOwnPen) {
 }
 
 TEST_F(ConnectionDraw, SidesTurnOnceBetweenTwoPoints) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 100), csSides);
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 100);
+  TTreeConnection* C = Line(From, To, csSides);
   C->Border().SetColor(0xFFFF0000);
   // From the bottom-right corner down, then right to the target's corner.
   EXPECT_EQ(RedLines(Paint()),
@@ -52,7 +56,9 @@ TEST_F(ConnectionDraw, EndArrowPointsAlongTheLastLeg) {
       {{0, 100, 40, 120}, {{18, 96}, {22, 96}, {20, 100}}},  // down
   };
   for (const TArrowCase& Case : Cases) {
-    TTreeConnection* C = Line(Box(0, 0), Box(Case.To.Left, Case.To.Top));
+    TTreeNodeShape* From = Box(0, 0);
+    TTreeNodeShape* To = Box(Case.To.Left, Case.To.Top);
+    TTreeConnection* C = Line(From, To);
     auto& Canvas = Paint();
     const TRecordedCall* Head = Find(Canvas, "Polygon");
     ASSERT_NE(Head, nullptr);
@@ -66,7 +72,9 @@ TEST_F(ConnectionDraw, EndArrowPointsAlongTheLastLeg) {
 }
 
 TEST_F(ConnectionDraw, StartArrowOfALegGoingRightPointsLeft) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   C->ArrowFrom().SetStyle(casLines);
   C->ArrowFrom().SetSize(8);
   C->ArrowTo().SetStyle(casNone);
@@ -79,11 +87,14 @@ TEST_F(ConnectionDraw, StartArrowOfALegGoingRightPointsLeft) {
 }
 
 TEST_F(ConnectionDraw, BoxArrowsAreSquaresCirclesAndDiamonds) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   C->ArrowTo().SetSize(6);
   C->ArrowTo().SetStyle(casSquare);
-  EXPECT_NE(Find(Paint(), "RectangleWithZ", 2), nullptr);
-  EXPECT_EQ(Find(Paint(), "RectangleWithZ", 2)->ToString(), "RectangleWithZ(97,7,103,13,0)");
+  // Among the boxes' own rectangles, wherever the arrow comes in the drawing.
+  const std::vector<std::string> Rectangles = Paint().Log({"RectangleWithZ"});
+  EXPECT_NE(std::find(Rectangles.begin(), Rectangles.end(), "RectangleWithZ(97,7,103,13,0)"), Rectangles.end());
   C->ArrowTo().SetStyle(casCircle);
   EXPECT_EQ(Find(Paint(), "EllipseWithZ")->ToString(), "EllipseWithZ(97,7,103,13,0)");
   C->ArrowTo().SetStyle(casDiamond);
@@ -118,7 +129,9 @@ TEST_F(ConnectionDraw, TextFollowsTheLastLegAndNeverReadsUpsideDown) {
 }
 
 TEST_F(ConnectionDraw, ConnectionOutsideTheVisibleAreaDrawsNoLine) {
-  TTreeConnection* C = Line(Box(1000, 1000), Box(1200, 1000));
+  TTreeNodeShape* From = Box(1000, 1000);
+  TTreeNodeShape* To = Box(1200, 1000);
+  TTreeConnection* C = Line(From, To);
   C->Border().SetColor(0xFFFF0000);
   auto& Canvas = Paint();
   EXPECT_TRUE(std::none_of(Canvas.Calls.begin(), Canvas.Calls.end(),
@@ -131,7 +144,9 @@ struct THitCase {
 };
 
 TEST_F(ConnectionDraw, SidesLegsAreHitWithinThreeUnits) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 100), csSides);
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 100);
+  TTreeConnection* C = Line(From, To, csSides);
   C->Points().Insert(1, 60, 60);  // a turn in the middle: two segments
   Paint();
   const THitCase Cases[] = {
@@ -151,7 +166,9 @@ TEST_F(ConnectionDraw, SidesLegsAreHitWithinThreeUnits) {
 }
 
 TEST_F(ConnectionDraw, HandleUnderAPoint) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   Paint();
   EXPECT_EQ(C->Points().Clicked(102, 12), 1);
   EXPECT_EQ(C->Points().Clicked(37, 7), 0);
@@ -159,7 +176,9 @@ TEST_F(ConnectionDraw, HandleUnderAPoint) {
 }
 
 TEST_F(ConnectionDraw, HandlesAreColouredByTheirRule) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   C->Points().Insert(1, 50, 50);
   C->Points().Insert(2, 70, 50);
   C->Points().ChangeXStyle(1, cpsFromRel);
@@ -184,7 +203,9 @@ TEST_F(ConnectionDraw, ConnectionOfAShapeToItselfDrawsAndGoes) {
 // Pixel check with the Qt canvas: the curve bends through its control
 // points and is hit where it is drawn.
 TEST_F(ConnectionDraw, CurveBendsThroughItsControlPoints) {
-  TTreeConnection* C = Line(Box(0, 0), Box(200, 200), csCurve);
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(200, 200);
+  TTreeConnection* C = Line(From, To, csCurve);
   C->Border().SetStyle(psSolid);
   C->Border().SetWidth(3);
   C->Border().SetColor(0xFFFF0000);

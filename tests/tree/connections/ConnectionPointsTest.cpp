@@ -30,13 +30,17 @@ TEST_F(ConnectionPoints, DefaultLineMeetsFacingSidesEdgesOrCorners) {
 }
 
 TEST_F(ConnectionPoints, VisibleBordersWidenTheShapesByHalfTheirWidth) {
-  TTreeConnection* C = Line(Box(0, 0, 40, 20, true), Box(100, 0, 40, 20, true));
+  TTreeNodeShape* From = Box(0, 0, 40, 20, true);
+  TTreeNodeShape* To = Box(100, 0, 40, 20, true);
+  TTreeConnection* C = Line(From, To);
   Calculate(C);
   EXPECT_EQ(At(C, 1), (TPointF{99.5f, 10}));
 }
 
 TEST_F(ConnectionPoints, StyleChangesSetTheDefaultPoints) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 50));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 50);
+  TTreeConnection* C = Line(From, To);
   ASSERT_EQ(C->Points().Count(), 2);
   EXPECT_EQ(C->Points()[0].XStyle, cpsAutoFrom);
   EXPECT_EQ(C->Points()[1].YStyle, cpsAutoTo);
@@ -134,14 +138,18 @@ TEST_F(ConnectionPoints, PercentOfAShapeWithoutWidthIsRefused) {
 }
 
 TEST_F(ConnectionPoints, LastPointAttachedToTheStartIsPlacedAsIfToTheTarget) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   C->Points()[1].XStyle = cpsAutoFrom;
   Calculate(C);
   EXPECT_EQ(At(C, 1), (TPointF{100, 10}));
 }
 
 TEST_F(ConnectionPoints, InsertAddFromPreviousAndDelete) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0));
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To);
   C->Points().Insert(1, 50, 60);
   C->Points().AddFromPrevious(5, 5);
   C->Points().Insert(9, 1, 1);  // beyond the end: appended, nothing moves
@@ -194,7 +202,9 @@ TEST_F(ConnectionPoints, StoredPointsReadBack) {
 }
 
 TEST_F(ConnectionPoints, MalformedStoredPointsAreRejected) {
-  TTreeConnection* C = Line(Box(0, 0), Box(100, 0), csSides);
+  TTreeNodeShape* From = Box(0, 0);
+  TTreeNodeShape* To = Box(100, 0);
+  TTreeConnection* C = Line(From, To, csSides);
   for (const char* Bad : {"Points = (0 0 0 0 0)", "Points = (9 0 0 0 0 0)", "Points = ('a' 0 0 0 0 0)",
                           "Points = 5"})
     EXPECT_THROW(ReadPersistentFromString(*C, Bad), EKivError) << Bad;

@@ -37,6 +37,22 @@ class TreeSelectionTest : public CoreTest {
   std::vector<QString> Events;
 };
 
+TEST_F(TreeSelectionTest, OnlyLeavingDesignModeClearsTheSelection) {
+  Tree->SetSingleSelection(false);
+  Select({1, 2});
+  // Already false: an Assign from another tree sets it false again.
+  Tree->SetDesigning(false);
+  TTree Other(nullptr);
+  Other.SetSingleSelection(false);
+  Tree->Assign(Other);
+  EXPECT_EQ(Tree->Selected().Count(), 2);
+  EXPECT_TRUE(Events.empty());
+  Tree->SetDesigning(true);
+  Tree->SetDesigning(false);
+  EXPECT_EQ(Tree->Selected().Count(), 0);
+  EXPECT_EQ(Events.size(), 2u);
+}
+
 TEST_F(TreeSelectionTest, SelectingAppendsInOrderAndDeselectingRemoves) {
   Tree->SetSingleSelection(false);
   Shapes[2]->SetSelected(true);

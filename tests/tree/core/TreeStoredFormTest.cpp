@@ -8,6 +8,7 @@
 #include "kiv/component/StoredForm.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/paint/TreeGrid.h"
+#include "kiv/tree/paint/TreePage.h"
 
 namespace kiv::test {
 namespace {
@@ -53,6 +54,25 @@ TEST_F(TreeStoredFormTest, ChangedOptionsReadBack) {
   EXPECT_EQ(Copy->WheelNavigation(), wnScrollHoriz);
   EXPECT_EQ(Copy->Color(), 0xFF336699u);
   EXPECT_EQ(Copy->GridStep(), 16);
+}
+
+TEST_F(TreeStoredFormTest, TheSelectionShiftStateIsStored) {
+  Tree->Selected().SetShiftState(TShiftState{ssCtrl});
+  const std::string Text = WriteComponentToString(*Tree);
+  EXPECT_NE(Text.find("Selected.ShiftState = [ssCtrl]"), std::string::npos) << Text;
+  EXPECT_EQ(Read(Text)->Selected().ShiftState(), TShiftState{ssCtrl});
+}
+
+TEST_F(TreeStoredFormTest, TreePensKeepTheirOwnDefaultColoursOutOfTheForm) {
+  // Connection, selection, cross box, page border and grid pens.
+  const std::string Text = WriteComponentToString(*Tree);
+  EXPECT_EQ(Text.find("Color"), std::string::npos) << Text;
+  // Black differs from their defaults, so it is written and read back.
+  Tree->Page().Border().SetColor(0xFF000000);
+  Tree->Grid().Pen().SetColor(0xFF000000);
+  std::unique_ptr<TTree> Copy = Read(WriteComponentToString(*Tree));
+  EXPECT_EQ(Copy->Page().Border().Color(), 0xFF000000u);
+  EXPECT_EQ(Copy->Grid().Pen().Color(), 0xFF000000u);
 }
 
 TEST_F(TreeStoredFormTest, LegacyGridEntriesAreReadButNotWritten) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QScreen>
+#include <limits>
 
 #include "kiv/platform/KivMath.h"
 #include "PaintFixture.h"
@@ -109,6 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PageSizeTest,
                                            TPageSizeCase{-5, -5, 1}, TPageSizeCase{0, 0, 1}));
 
 TEST_F(PaintTest, PageCountBeforeAnyPaintIsOne) { EXPECT_EQ(Tree.Page().Count(), 1); }
+
+TEST_F(PaintTest, PageCountOfTinyPagesOnAHugeDiagramStopsAtTheLargestInt) {
+  Tree.Page().SetWidth(1);
+  Tree.Page().SetHeight(1);
+  Tree.SetTotalBounds(TRectF{0, 0, 2e8f, 2e8f});
+  EXPECT_EQ(Tree.Page().Count(), std::numeric_limits<int>::max());
+}
 
 }  // namespace
 }  // namespace kiv::test
