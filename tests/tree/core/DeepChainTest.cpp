@@ -1,10 +1,13 @@
 // A chain of 200 000 nodes, each the only child of the one before, goes
-// through every operation that walks sub-trees without running out of stack.
+// through every operation that walks sub-trees (painting and hit tests too)
+// without running out of stack.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 
 #include "CoreFixture.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/files/TreeFile.h"
 
 namespace kiv::test {
@@ -46,6 +49,18 @@ TEST_F(DeepChainTest, SavesLoadsAndDestroys) {
   EXPECT_EQ(CopyDeepest->Level(), ChainDepth - 1);
   EXPECT_TRUE(CopyDeepest->Visible());
   Copy.reset();
+}
+
+TEST_F(DeepChainTest, PaintsAndHitTests) {
+  Tree->FullExpandCollapse(true);
+  const QImage Picture = Tree->KivCreateBitmap(0, TRectF{0, 0, 300, 200});
+  // Every level is laid out below the one before it.
+  EXPECT_GT(Tree->TotalBounds().Bottom, ChainDepth);
+  int Drawn = 0;
+  for (int Y = 0; Y < Picture.height(); ++Y)
+    for (int X = 0; X < Picture.width(); ++X) Drawn += Picture.pixel(X, Y) != Picture.pixel(299, 199) ? 1 : 0;
+  EXPECT_GT(Drawn, 50);
+  EXPECT_EQ(Tree->ClickedShape(Round(Root->XCenter()), Round(Root->YCenter())), Root);
 }
 
 TEST_F(DeepChainTest, AssignsAndClears) {
