@@ -89,12 +89,13 @@ TEST_F(PackageTest, InstallsLibrariesHeadersByModuleTheCommandAndThePackageConfi
                            "include/kiv/canvas/qt/KivCanvas3D.h",     "include/kiv/html/RichText.h",
                            "include/kiv/panel/control/KivPanel.h",    "include/kiv/tree/Tree.h",
                            "include/kiv/tree/node/TreeNodeShape.h",   "include/kiv/tree/connection/TreeConnection.h",
-                           "include/kiv/chart/host/Chart.h",           "include/kiv/tools/rectangle/RectangleTool.h"};
+                           "include/kiv/chart/host/Chart.h",           "include/kiv/tools/rectangle/RectangleTool.h",
+                           "include/kiv/navigator/TreeNavigator.h"};
   for (const char* Header : Headers) EXPECT_TRUE(QFile::exists(Installed(Header))) << Header;
   EXPECT_TRUE(QFileInfo(Installed("bin/kivtree")).isExecutable());
   const char* Files[] = {"libkiv_platform.a", "libkiv_component.a",   "libkiv_canvas.a",
                          "libkiv_html.a",     "libkiv_panel.a",       "libkiv_tree.a",
-                         "libkiv_chart.a",    "libkiv_tools.a",
+                         "libkiv_chart.a",    "libkiv_tools.a",       "libkiv_navigator.a",
                          "KivTreeConfig.cmake", "KivTreeConfigVersion.cmake", "KivTreeTargets.cmake",
                          "RichTextRegistration.cpp"};
   for (const char* Name : Files) EXPECT_FALSE(FindInstalled(Name).isEmpty()) << Name;
@@ -107,7 +108,7 @@ TEST_F(PackageTest, InstallsLibrariesHeadersByModuleTheCommandAndThePackageConfi
 
 TEST_F(PackageTest, ExportsOneTargetPerModule) {
   const QString Targets = ReadText(FindInstalled("KivTreeTargets.cmake"));
-  for (const char* Module : {"platform", "component", "canvas", "html", "panel", "tree", "chart", "tools"})
+  for (const char* Module : {"platform", "component", "canvas", "html", "panel", "tree", "chart", "tools", "navigator"})
     EXPECT_TRUE(Targets.contains(QStringLiteral("add_library(KivTree::%1 ").arg(Module))) << Module;
 }
 
