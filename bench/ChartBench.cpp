@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "kiv/chart/host/Chart.h"
 #include "kiv/panel/background/BackImage.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
@@ -167,11 +167,10 @@ BENCHMARK(BM_SceneDragStep)->Name("chart_scene_drag_step")->MinTime(0.2);
 }  // namespace kiv
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  return kiv::bench::RunAndPrintRatios(
-      argc, argv,
-      {{"chart_repaint_vs_scene", "chart_repaint", "chart_scene_repaint"},
-       {"chart_repaint_vs_floor", "chart_repaint", "chart_floor_repaint"},
-       {"chart_drag_step_vs_scene", "chart_drag_step", "chart_scene_drag_step"}});
+  return kiv::bench::RunQtBenchmarks(argc, argv, [] {
+    return std::vector<kiv::bench::TRatio>{
+        {"chart_repaint_vs_scene", "chart_repaint", "chart_scene_repaint"},
+        {"chart_repaint_vs_floor", "chart_repaint", "chart_floor_repaint"},
+        {"chart_drag_step_vs_scene", "chart_drag_step", "chart_scene_drag_step"}};
+  });
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
 #include "kiv/demo/FormTreeNavigator.h"
 #include "kiv/demo/TreeUtils.h"
@@ -105,18 +105,20 @@ void DemoFirstFrame(benchmark::State& State, int Count) {
 }  // namespace kiv::bench
 
 int main(int argc, char** argv) {
-  QApplication App(argc, argv);
-  using namespace kiv::bench;
-  std::vector<TRatio> Ratios;
-  for (kiv::TNavigatorQuality Q : Qualities) {
-    const std::string Name = NameOf(Q);
-    benchmark::RegisterBenchmark(("map_navigator_" + Name).c_str(), NavigatorMap, Q)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("map_scene_" + Name).c_str(), SceneMap, Q)->Unit(benchmark::kMillisecond);
-    Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
-  }
-  for (int Count : {4000, 400000})
-    benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame, Count)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(Count > 4000 ? 1 : 3);
-  return RunAndPrintRatios(argc, argv, Ratios);
+  return kiv::bench::RunQtBenchmarks(argc, argv, [] {
+    using namespace kiv::bench;
+    std::vector<TRatio> Ratios;
+    for (kiv::TNavigatorQuality Q : Qualities) {
+      const std::string Name = NameOf(Q);
+      benchmark::RegisterBenchmark(("map_navigator_" + Name).c_str(), NavigatorMap, Q)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("map_scene_" + Name).c_str(), SceneMap, Q)->Unit(benchmark::kMillisecond);
+      Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
+    }
+    for (int Count : {4000, 400000})
+      benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame, Count)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(Count > 4000 ? 1 : 3);
+    return Ratios;
+  });
 }

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <string>
 
-#include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 
 namespace kiv {
@@ -71,8 +71,7 @@ BENCHMARK(BM_Blit)->Name("qpainter_blit")->MinTime(0.2);
 }  // namespace kiv
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  return kiv::bench::RunAndPrintRatios(
-      argc, argv, {{"panel_buffered_repaint_vs_blit", "panel_buffered_repaint", "qpainter_blit"}});
+  return kiv::bench::RunQtBenchmarks(argc, argv, [] {
+    return std::vector<kiv::bench::TRatio>{{"panel_buffered_repaint_vs_blit", "panel_buffered_repaint", "qpainter_blit"}};
+  });
 }
