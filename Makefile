@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 CLANGXX ?= clang++-14
 SYMBOLIZER ?= /usr/lib/llvm-14/bin/llvm-symbolizer
 
-.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz clean
+.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz format format-check clean
 
 all: build
 
@@ -44,6 +44,13 @@ test-sanitize: sanitize-build
 
 fuzz: sanitize-build
 	@ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) scripts/run-fuzz $(SANITIZE_BUILD) $(FUZZ_SECONDS)
+
+# One layout for every C++ file (.clang-format).
+format: deps
+	@scripts/format
+
+format-check: deps
+	@scripts/format --check
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
