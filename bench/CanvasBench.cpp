@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
-#include "kiv/platform/KivColor.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/qt/CanvasText.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivRandom.h"
 
 namespace kiv {
@@ -40,8 +40,8 @@ const std::vector<TShape>& Shapes() {
       const float X = float(Random(ImageWidth - 80)), Y = float(Random(ImageHeight - 40));
       const float W = float(20 + Random(60)), H = float(10 + Random(30));
       const auto Channel = [] { return std::uint8_t(Random(256)); };
-      Result.push_back({TRectF{X, Y, X + W, Y + H}, MakeColor(Channel(), Channel(), Channel()),
-                        QString::number(I)});
+      Result.push_back(
+          {TRectF{X, Y, X + W, Y + H}, MakeColor(Channel(), Channel(), Channel()), QString::number(I)});
     }
     return Result;
   }();
@@ -159,7 +159,6 @@ void Register() {
     benchmark::RegisterBenchmark(("qpainter_" + Name).c_str(), BM_QPainter, Kind)->MinTime(0.2);
   }
 }
-
 
 }  // namespace
 }  // namespace kiv

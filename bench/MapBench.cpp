@@ -27,10 +27,14 @@ constexpr std::uint64_t Seed = 20240601;
 const TNavigatorQuality Qualities[] = {nqLow, nqNormal, nqHigh, nqHighest};
 const char* NameOf(TNavigatorQuality Q) {
   switch (Q) {
-    case nqLow: return "low";
-    case nqHigh: return "high";
-    case nqHighest: return "highest";
-    case nqNormal: break;
+    case nqLow:
+      return "low";
+    case nqHigh:
+      return "high";
+    case nqHighest:
+      return "highest";
+    case nqNormal:
+      break;
   }
   return "normal";
 }
@@ -116,7 +120,8 @@ int main(int argc, char** argv) {
       Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
     }
     for (int Count : {4000, 400000})
-      benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame, Count)
+      benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame,
+                                   Count)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(Count > 4000 ? 1 : 3);
     return Ratios;

@@ -66,12 +66,12 @@ BENCHMARK(BM_EmptyPass)->Name("panel_empty_pass")->MinTime(0.2);
 BENCHMARK(BM_BufferedRepaint)->Name("panel_buffered_repaint")->MinTime(0.2);
 BENCHMARK(BM_Blit)->Name("qpainter_blit")->MinTime(0.2);
 
-
 }  // namespace
 }  // namespace kiv
 
 int main(int argc, char** argv) {
   return kiv::bench::RunQtBenchmarks(argc, argv, [] {
-    return std::vector<kiv::bench::TRatio>{{"panel_buffered_repaint_vs_blit", "panel_buffered_repaint", "qpainter_blit"}};
+    return std::vector<kiv::bench::TRatio>{
+        {"panel_buffered_repaint_vs_blit", "panel_buffered_repaint", "qpainter_blit"}};
   });
 }

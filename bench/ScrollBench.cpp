@@ -114,7 +114,8 @@ void TreeScrollStep(benchmark::State& State, int Count) {
   TScrollDiagram& D = DiagramOf(Count);
   TView3DOptions& Options = D.Tree->View3DOptions();
   // A larger VertOffset moves the drawing down, the view up the diagram.
-  ScrollSteps(State, D.Tree->Widget(), [&](int Pixels) { Options.SetVertOffset(Options.VertOffset() - Pixels); });
+  ScrollSteps(State, D.Tree->Widget(),
+              [&](int Pixels) { Options.SetVertOffset(Options.VertOffset() - Pixels); });
 }
 
 void ViewScrollStep(benchmark::State& State, int Count) {

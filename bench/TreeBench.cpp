@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "QtBenchMain.h"
+#include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
-#include "TreeBenchPeer.h"
-#include "kiv/demo/TreeUtils.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::bench {
 namespace {
@@ -253,7 +253,8 @@ std::vector<TRatio> RegisterAll() {
       Register("tree_" + Suffix, Count, [=](benchmark::State& S) { TreeRepaint(S, Count, View); });
       Register("qgraphicsscene_" + Suffix, Count, [=](benchmark::State& S) { SceneRepaint(S, Count, View); });
       Register("floor_" + Suffix, Count, [=](benchmark::State& S) { FloorRepaint(S, Count, View); });
-      Ratios.push_back({"tree_" + Suffix + "_vs_qgraphicsscene", "tree_" + Suffix, "qgraphicsscene_" + Suffix});
+      Ratios.push_back(
+          {"tree_" + Suffix + "_vs_qgraphicsscene", "tree_" + Suffix, "qgraphicsscene_" + Suffix});
       Ratios.push_back({"tree_" + Suffix + "_vs_floor", "tree_" + Suffix, "floor_" + Suffix});
     }
     Register("tree_scroll_step_" + N, Count, [=](benchmark::State& S) { TreeScroll(S, Count); });

@@ -40,8 +40,7 @@ std::vector<TShapeRecord> ShapeRecords(TCustomTree& Tree);
 std::unique_ptr<QGraphicsScene> BuildScene(const std::vector<TShapeRecord>& Records);
 
 // The records that overlap Area (touching edges count), in drawing order.
-std::vector<const TShapeRecord*> VisibleRecords(const std::vector<TShapeRecord>& Records,
-                                                const QRectF& Area);
+std::vector<const TShapeRecord*> VisibleRecords(const std::vector<TShapeRecord>& Records, const QRectF& Area);
 
 // Fills the painter's device white and draws Shapes with Area's top-left at
 // the device origin: the least any renderer must do for that view.

@@ -6,6 +6,7 @@
 // lines (ours / peer).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
@@ -175,8 +175,8 @@ std::vector<TRatio> RegisterAll() {
   Register(("qjson_file_write_" + N).c_str(), JsonWrite);
   Register(("tree_file_read_" + N).c_str(), TreeRead);
   Register(("qjson_scene_file_read_" + N).c_str(), JsonRead);
-  return {{"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N, "qgraphicsscene_memory_" + N,
-           "bytes_per_shape"},
+  return {{"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N,
+           "qgraphicsscene_memory_" + N, "bytes_per_shape"},
           {"tree_file_write_" + N + "_vs_qjson", "tree_file_write_" + N, "qjson_file_write_" + N},
           {"tree_file_read_" + N + "_vs_qjson_scene", "tree_file_read_" + N, "qjson_scene_file_read_" + N}};
 }

@@ -50,10 +50,14 @@ class TResizeWatch : public QObject {
 
 TNavigatorQuality QualityOfItem(int ItemIndex) {
   switch (ItemIndex) {
-    case 0: return nqLow;
-    case 1: return nqNormal;
-    case 2: return nqHigh;
-    default: return nqHighest;
+    case 0:
+      return nqLow;
+    case 1:
+      return nqNormal;
+    case 2:
+      return nqHigh;
+    default:
+      return nqHighest;
   }
 }
 
@@ -109,8 +113,8 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FLabel1->move(512, 16);
   FLabel1->adjustSize();
   FCBQuality = new QComboBox(Options);
-  FCBQuality->addItems({QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("High"),
-                        QStringLiteral("Highest")});
+  FCBQuality->addItems(
+      {QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("High"), QStringLiteral("Highest")});
   FCBQuality->setCurrentIndex(1);
   FCBQuality->setGeometry(560, 13, 100, 22);
   Row->addWidget(Options);

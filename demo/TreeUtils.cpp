@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"

@@ -10,8 +10,8 @@
 #include "kiv/demo/DemoOptions.h"
 #include "kiv/demo/FormTreeNavigator.h"
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/platform/KivRandom.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
 
 namespace {
 

@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     kiv::fuzz::Finding(std::string("a written form does not read back: ") + E.what() + "\n" + First);
   }
   const std::string Second = kiv::WriteComponentToString(*Again);
-  if (Second != First) kiv::fuzz::Finding("a form read back writes differently:\n" + First + "----\n" + Second);
+  if (Second != First)
+    kiv::fuzz::Finding("a form read back writes differently:\n" + First + "----\n" + Second);
   return 0;
 }

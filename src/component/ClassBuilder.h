@@ -23,9 +23,9 @@
 #include <utility>
 
 #include "kiv/component/EnumNames.h"
-#include "kiv/platform/EnumSet.h"
 #include "kiv/component/Persistent.h"
 #include "kiv/component/PropertyErrors.h"
+#include "kiv/platform/EnumSet.h"
 
 namespace kiv {
 
@@ -48,7 +48,9 @@ class TClassBuilder {
                          std::int64_t Max = std::numeric_limits<std::int32_t>::max()) {
     return Scalar(
         std::move(Name), TPropKind::Integer,
-        [Get](const T& O) { return TStoredValue::FromInteger(static_cast<std::int64_t>(std::invoke(Get, O))); },
+        [Get](const T& O) {
+          return TStoredValue::FromInteger(static_cast<std::int64_t>(std::invoke(Get, O)));
+        },
         [Set, Min, Max](T& O, const TStoredValue& V) {
           const std::int64_t I = V.AsInteger();
           if (I < Min || I > Max)
@@ -75,7 +77,8 @@ class TClassBuilder {
                        double Max = std::numeric_limits<double>::infinity()) {
     using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
     constexpr bool Narrow = sizeof(TArg) < sizeof(double);
-    const double TypeMax = Narrow ? double(std::numeric_limits<TArg>::max()) : std::numeric_limits<double>::infinity();
+    const double TypeMax =
+        Narrow ? double(std::numeric_limits<TArg>::max()) : std::numeric_limits<double>::infinity();
     const double Low = std::max(Min, -TypeMax), High = std::min(Max, TypeMax);
     return Scalar(
         std::move(Name), TPropKind::Float,
@@ -95,8 +98,7 @@ class TClassBuilder {
     return Scalar(
         std::move(Name), TPropKind::Boolean,
         [Get](const T& O) { return TStoredValue::FromBoolean(std::invoke(Get, O)); },
-        [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, V.AsBoolean()); },
-        std::move(Stored));
+        [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, V.AsBoolean()); }, std::move(Stored));
   }
 
   template <class E, class G, class S>

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "kiv/platform/EnumSet.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/EnumSet.h"
 
 namespace kiv {
 

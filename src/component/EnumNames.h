@@ -28,11 +28,11 @@ std::string_view EnumName(E Value) {
 }  // namespace kiv
 
 // Declares the value names of enum E (must be used in the global namespace).
-#define KIV_ENUM_NAMES(E, ...)                                        \
-  template <>                                                         \
-  struct kiv::TEnumNames<E> {                                         \
-    static std::span<const std::string_view> Names() {                \
-      static constexpr std::string_view Values[] = {__VA_ARGS__};     \
-      return Values;                                                  \
-    }                                                                 \
+#define KIV_ENUM_NAMES(E, ...)                                    \
+  template <>                                                     \
+  struct kiv::TEnumNames<E> {                                     \
+    static std::span<const std::string_view> Names() {            \
+      static constexpr std::string_view Values[] = {__VA_ARGS__}; \
+      return Values;                                              \
+    }                                                             \
   };

@@ -12,8 +12,7 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view PropName) const {
 }
 
 std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
-  std::vector<const TPropInfo*> Result = Parent ? Parent->AllProperties()
-                                                : std::vector<const TPropInfo*>{};
+  std::vector<const TPropInfo*> Result = Parent ? Parent->AllProperties() : std::vector<const TPropInfo*>{};
   for (const TPropInfo& P : Properties) {
     bool Replaced = false;
     for (const TPropInfo*& Existing : Result)

@@ -82,8 +82,7 @@ class TFiler {
 
   virtual ~TFiler() = default;
   // WriteData may be empty: a legacy property that is read but never written.
-  virtual void DefineProperty(const std::string& Name, TReadProc ReadData,
-                              TWriteProc WriteData) = 0;
+  virtual void DefineProperty(const std::string& Name, TReadProc ReadData, TWriteProc WriteData) = 0;
 };
 
 class TPersistent {
@@ -111,7 +110,7 @@ class TPersistent {
 }  // namespace kiv
 
 // Declares the class-information members of a persistent class.
-#define KIV_PERSISTENT(Class)                                        \
- public:                                                             \
-  static const ::kiv::TClassInfo& StaticClassInfo();                 \
+#define KIV_PERSISTENT(Class)                        \
+ public:                                             \
+  static const ::kiv::TClassInfo& StaticClassInfo(); \
   const ::kiv::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }

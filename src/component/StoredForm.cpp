@@ -4,9 +4,9 @@
 #include <QSaveFile>
 
 #include "kiv/component/Component.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/component/StoredFormReader.h"
 #include "kiv/component/StoredFormWriter.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 
@@ -56,10 +56,12 @@ void ReadComponentInto(TComponent& Root, std::string_view Text) {
     TStoredFormReader Trial(Text, std::move(Scope));
     const TObjectHeader Header = Trial.Parser().ReadObjectHeader();
     if (Header.ClassName != Root.ClassName())
-      ThrowReadError(Header.Line, "expected an object of class " + Root.ClassName() + ", found " + Header.ClassName);
+      ThrowReadError(Header.Line,
+                     "expected an object of class " + Root.ClassName() + ", found " + Header.ClassName);
     if (!Root.ClassInfo().Create)
       ThrowReadError(Header.Line, "class '" + Root.ClassName() + "' cannot be created from a stored form");
-    const std::unique_ptr<TComponent> StandIn(TStoredFormReader::Create(Root.ClassInfo(), nullptr, Header.Line));
+    const std::unique_ptr<TComponent> StandIn(
+        TStoredFormReader::Create(Root.ClassInfo(), nullptr, Header.Line));
     Trial.ReadRootBody(*StandIn, Header);
   }
   // The text read cleanly into the stand-in, so it reads the same way into
@@ -93,7 +95,8 @@ void ReadPersistentFromString(TPersistent& Object, std::string_view Text) {
 void WriteComponentToFile(const TComponent& Root, const QString& Path) {
   const std::string Text = WriteComponentToString(Root);
   QSaveFile File(Path);
-  if (!File.open(QIODevice::WriteOnly)) throw EFileError(FileErrorText("Cannot create", Path, File.errorString()));
+  if (!File.open(QIODevice::WriteOnly))
+    throw EFileError(FileErrorText("Cannot create", Path, File.errorString()));
   const auto Size = static_cast<qint64>(Text.size());
   if (File.write(Text.data(), Size) != Size || !File.commit())
     throw EFileError(FileErrorText("Cannot write", Path, File.errorString()));
@@ -101,14 +104,16 @@ void WriteComponentToFile(const TComponent& Root, const QString& Path) {
 
 std::unique_ptr<TComponent> ReadComponentFromFile(const QString& Path, TComponent* Owner) {
   QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly)) throw EFileError(FileErrorText("Cannot open", Path, File.errorString()));
+  if (!File.open(QIODevice::ReadOnly))
+    throw EFileError(FileErrorText("Cannot open", Path, File.errorString()));
   if (File.size() > MaxFormFileSize)
     throw EReadError(Path.toStdString() + ": a stored form larger than 1 GiB is refused");
   const QByteArray Data = File.readAll();
   if (File.error() != QFileDevice::NoError)
     throw EFileError(FileErrorText("Cannot read", Path, File.errorString()));
   try {
-    return ReadComponentFromString(std::string_view(Data.constData(), static_cast<std::size_t>(Data.size())), Owner);
+    return ReadComponentFromString(std::string_view(Data.constData(), static_cast<std::size_t>(Data.size())),
+                                   Owner);
   } catch (const EReadError& E) {
     throw EReadError(Path.toStdString() + ": " + E.what());
   }

@@ -143,8 +143,9 @@ TFormToken TStoredFormLexer::ReadNumber() {
   const char* First = Token.Text.data();
   const char* Last = First + Token.Text.size();
   const auto Result = Token.Kind == TTokenKind::Float ? std::from_chars(First, Last, Token.Float)
-                                                       : std::from_chars(First, Last, Token.Magnitude);
-  if (Result.ec != std::errc() || Result.ptr != Last) ThrowReadError(FLine, "number out of range: " + Token.Describe());
+                                                      : std::from_chars(First, Last, Token.Magnitude);
+  if (Result.ec != std::errc() || Result.ptr != Last)
+    ThrowReadError(FLine, "number out of range: " + Token.Describe());
   return Token;
 }
 

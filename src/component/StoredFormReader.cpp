@@ -5,8 +5,8 @@
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/component/Collection.h"
 #include "kiv/component/Component.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/component/PropertyErrors.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 
@@ -59,13 +59,15 @@ TStoredFormReader::TStoredFormReader(std::string_view Text, TReadScope Scope)
 const TClassInfo& TStoredFormReader::CreatableClass(const TObjectHeader& Header) {
   const TClassInfo* Info = FindClass(Header.ClassName);
   if (!Info) ThrowReadError(Header.Line, "unknown class '" + Header.ClassName + "'");
-  if (!Info->Create) ThrowReadError(Header.Line, "class '" + Header.ClassName + "' cannot be created from a stored form");
+  if (!Info->Create)
+    ThrowReadError(Header.Line, "class '" + Header.ClassName + "' cannot be created from a stored form");
   return *Info;
 }
 
 TComponent* TStoredFormReader::Create(const TClassInfo& Info, TComponent* Owner, int Line) {
   TComponent* Component = nullptr;
-  OnLine(Line, [&] { Component = Info.Create(Owner); }, [&] { return "creating a " + Info.Name + ": "; });
+  OnLine(
+      Line, [&] { Component = Info.Create(Owner); }, [&] { return "creating a " + Info.Name + ": "; });
   if (!Component) ThrowReadError(Line, "class '" + Info.Name + "' created no component");
   return Component;
 }
@@ -120,7 +122,9 @@ void TStoredFormReader::ReadChild(TComponent& Parent) {
 }
 
 void TStoredFormReader::Apply(TPersistent& Object, const TStoredProperty& Property) {
-  OnLine(Property.Line, [&] { AssignProperty(Object, Property); }, [&] { return PropertyContext(Property.Name); });
+  OnLine(
+      Property.Line, [&] { AssignProperty(Object, Property); },
+      [&] { return PropertyContext(Property.Name); });
 }
 
 void TStoredFormReader::AssignProperty(TPersistent& Object, const TStoredProperty& Property) {
@@ -139,7 +143,8 @@ void TStoredFormReader::AssignProperty(TPersistent& Object, const TStoredPropert
     TReadingFiler Filer(Name);
     Target->DefineProperties(Filer);
     if (!Filer.Found)
-      ThrowReadError(Property.Line, "unknown property '" + Property.Name + "' of class " + Target->ClassName());
+      ThrowReadError(Property.Line,
+                     "unknown property '" + Property.Name + "' of class " + Target->ClassName());
     Filer.Found(Property.Value);
     return;
   }
@@ -151,8 +156,7 @@ void TStoredFormReader::AssignProperty(TPersistent& Object, const TStoredPropert
       AssignCollection(*Target, *Prop, Property);
       break;
     case TPropKind::Component:
-      if (Property.Value.Kind != TStoredValue::TKind::Ident)
-        throw EPropertyValueError("a component name");
+      if (Property.Value.Kind != TStoredValue::TKind::Ident) throw EPropertyValueError("a component name");
       FReferences.push_back({Target, Prop, Property.Value.Text, Property.Name, Property.Line});
       break;
     default:
@@ -200,7 +204,8 @@ void TStoredFormReader::ResolveReferences() {
 
 void TStoredFormReader::FinishLoading() {
   const auto Load = [](TComponent& Component, int Line) {
-    OnLine(Line, [&] { Component.Loaded(); }, [&] { return "loading " + Component.ClassName() + ": "; });
+    OnLine(
+        Line, [&] { Component.Loaded(); }, [&] { return "loading " + Component.ClassName() + ": "; });
   };
   Load(*FRoot, FRootLine);
   for (std::size_t I = 0; I < FCreated.size(); ++I) Load(*FCreated[I], FCreatedLines[I]);

@@ -6,9 +6,9 @@
 
 #include "kiv/component/Collection.h"
 #include "kiv/component/Component.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/component/StoredFormLexer.h"
 #include "kiv/component/StoredValue.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 
@@ -68,8 +68,9 @@ void TStoredFormWriter::WriteProperties(const TPersistent& Object, const std::st
           const auto* Items = dynamic_cast<const TCollection*>(Sub);
           if (!Items) throw EAssertionFailed("Property " + Name + " is not a TCollection");
           BeginProperty(Name, Indent);
-          WriteItems(Items->Count(), Indent,
-                     [&](int I, int ItemIndent) { WriteProperties(Items->Item(I), std::string(), ItemIndent); });
+          WriteItems(Items->Count(), Indent, [&](int I, int ItemIndent) {
+            WriteProperties(Items->Item(I), std::string(), ItemIndent);
+          });
           FOut += '\n';
         }
         break;
@@ -90,7 +91,8 @@ void TStoredFormWriter::WriteProperties(const TPersistent& Object, const std::st
   WriteDefinedProperties(Object, Prefix, Indent);
 }
 
-void TStoredFormWriter::WriteDefinedProperties(const TPersistent& Object, const std::string& Prefix, int Indent) {
+void TStoredFormWriter::WriteDefinedProperties(const TPersistent& Object, const std::string& Prefix,
+                                               int Indent) {
   TWritingFiler Filer;
   // DefineProperties is the one hook for reading and writing; writing only asks
   // the object for values.

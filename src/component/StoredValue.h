@@ -14,9 +14,9 @@ struct TStoredValue {
   TKind Kind = TKind::Integer;
   std::int64_t Integer = 0;
   double Float = 0;
-  std::string Text;                               // String (unescaped) or Ident
-  std::vector<std::string> Set;                   // [a, b]
-  std::vector<TStoredValue> List;                 // ( ... )
+  std::string Text;                                 // String (unescaped) or Ident
+  std::vector<std::string> Set;                     // [a, b]
+  std::vector<TStoredValue> List;                   // ( ... )
   std::vector<std::vector<TStoredProperty>> Items;  // < item ... end >
 
   static TStoredValue FromInteger(std::int64_t V);

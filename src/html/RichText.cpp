@@ -1,7 +1,7 @@
 #include "kiv/html/RichText.h"
 
-#include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/html/RichTextStacks.h"
 
 namespace kiv {
@@ -22,7 +22,10 @@ TRichTextSize Interpret(TKivCanvas& Canvas, const QString& Text, float X, float 
 class TRichTextStateSnapshot {
  public:
   explicit TRichTextStateSnapshot(const TKivFont& Font)
-      : FFamily(Font.Family()), FSize(Font.Size()), FStyle(Font.Style()), FColor(Font.Color()),
+      : FFamily(Font.Family()),
+        FSize(Font.Size()),
+        FStyle(Font.Style()),
+        FColor(Font.Color()),
         FStacks(RichTextStacks()) {}
 
   void Restore(TKivFont& Font) const {
@@ -76,9 +79,8 @@ TRichTextSize RichTextMeasure(TKivCanvas& Canvas, const QString& Text) {
 }
 
 void InstallRichTextRenderer() {
-  TKivCanvas::SetRichTextRenderer([](TKivCanvas& Canvas, const QString& Text, int X, int Y) {
-    RichTextDraw(Canvas, Text, X, Y);
-  });
+  TKivCanvas::SetRichTextRenderer(
+      [](TKivCanvas& Canvas, const QString& Text, int X, int Y) { RichTextDraw(Canvas, Text, X, Y); });
 }
 
 }  // namespace kiv

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/html/RichTextAttributes.h"
 #include "kiv/html/RichTextColor.h"
 #include "kiv/html/RichTextText.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 
@@ -48,8 +48,7 @@ void ApplyWeight(TKivFont& Font, const QString& Value) {
     const QString Upper = AsciiUpper(Word);
     const auto Known = std::find_if(std::begin(WeightWords), std::end(WeightWords),
                                     [&](const auto& W) { return Upper == QLatin1String(W.Word); });
-    if (Known == std::end(WeightWords))
-      throw EKivError("Unknown field in FONT WEIGHT=" + ToStdString(Value));
+    if (Known == std::end(WeightWords)) throw EKivError("Unknown field in FONT WEIGHT=" + ToStdString(Value));
     Style.Include(Known->Style);
   }
   Font.SetStyle(Style);
@@ -70,8 +69,7 @@ void ApplyAttribute(TKivFont& Font, const TRichTextAttribute& Attribute) {
   } else if (Attribute.Name == u"SIZE") {
     ApplySize(Font, Attribute.Value);
   } else if (Attribute.Name == u"COLOR") {
-    if (const auto Color = ParseRichTextColor(Unquoted(AsciiUpper(Attribute.Value))))
-      Font.SetColor(*Color);
+    if (const auto Color = ParseRichTextColor(Unquoted(AsciiUpper(Attribute.Value)))) Font.SetColor(*Color);
   } else if (Attribute.Name == u"WEIGHT") {
     ApplyWeight(Font, Attribute.Value);
   } else {
@@ -86,10 +84,9 @@ void SetRichTextFontSize(TKivFont& Font, double Size) {
 }
 
 QString FontDescription(const TKivFont& Font) {
-  return QStringLiteral("<FONT size=") + FormatSize(Font.Size()) + QStringLiteral(" name=") +
-         Font.Family() + QStringLiteral(" color=") +
-         QString::number(static_cast<std::int32_t>(Font.Color())) + QStringLiteral(" weight=") +
-         WeightText(Font.Style()) + u'>';
+  return QStringLiteral("<FONT size=") + FormatSize(Font.Size()) + QStringLiteral(" name=") + Font.Family() +
+         QStringLiteral(" color=") + QString::number(static_cast<std::int32_t>(Font.Color())) +
+         QStringLiteral(" weight=") + WeightText(Font.Style()) + u'>';
 }
 
 void ApplyFontTag(TKivFont& Font, QStringView Tag) {

@@ -24,7 +24,7 @@ void SetRichTextImageHooks(TRichTextImageFormatHook FormatHook, TRichTextImageLo
 namespace kiv {
 
 struct TRichTextImageTag {
-  int Width = 0;   // 0 when absent or not a number
+  int Width = 0;  // 0 when absent or not a number
   int Height = 0;
   QString Source;  // quotes removed
 };

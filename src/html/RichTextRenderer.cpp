@@ -5,15 +5,15 @@
 #include <utility>
 
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/platform/KivColor.h"
-#include "kiv/platform/KivMath.h"
+#include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/html/RichTextFont.h"
 #include "kiv/html/RichTextImages.h"
 #include "kiv/html/RichTextStacks.h"
 #include "kiv/html/RichTextText.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -29,8 +29,7 @@ constexpr float RuleLength = 100;
 // Round to a whole number that fits an int, however far garbled mark-up (huge
 // pictures, endless runs) has pushed the position.
 int RoundPosition(double Value) {
-  return Round(std::clamp<double>(Value, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+  return Round(std::clamp<double>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

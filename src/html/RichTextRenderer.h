@@ -2,9 +2,9 @@
 // One pass of the rich-text interpreter over a canvas: draws or only measures.
 #include <QString>
 
-#include "kiv/platform/KivTypes.h"
 #include "kiv/html/RichTextTags.h"
 #include "kiv/html/RichTextTokenizer.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

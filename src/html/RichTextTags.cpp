@@ -28,7 +28,7 @@ QHash<QString, TRichTag> BuildTagTable() {
   const struct {
     const char* Name;
     TFontStyle Style;
-  } StyleTags[] = {{"B", fsBold},   {"BOLD", fsBold},      {"STRONG", fsBold},
+  } StyleTags[] = {{"B", fsBold},   {"BOLD", fsBold},   {"STRONG", fsBold},
                    {"I", fsItalic}, {"U", fsUnderline}, {"STRIKE", fsStrikeOut}};
   for (const auto& Tag : StyleTags) {
     const QString Name = QString::fromLatin1(Tag.Name);

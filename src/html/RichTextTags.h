@@ -30,8 +30,8 @@ enum TRichTagKind : int {
 
 struct TRichTag {
   TRichTagKind Kind = rtText;
-  float HeadingSize = 0;         // rtHeading
-  TFontStyle Style = fsBold;     // rtStyleOn, rtStyleOff
+  float HeadingSize = 0;      // rtHeading
+  TFontStyle Style = fsBold;  // rtStyleOn, rtStyleOff
 };
 
 // The tag a token's text stands for; UpperTag is the token in upper case.

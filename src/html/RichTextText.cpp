@@ -10,8 +10,8 @@ QString AsciiUpper(QStringView Text) {
 }
 
 QString Unquoted(QStringView Text) {
-  const bool Quoted = Text.size() >= 2 && Text.front() == Text.back() &&
-                      (Text.front() == u'"' || Text.front() == u'\'');
+  const bool Quoted =
+      Text.size() >= 2 && Text.front() == Text.back() && (Text.front() == u'"' || Text.front() == u'\'');
   return (Quoted ? Text.mid(1, Text.size() - 2) : Text).toString();
 }
 

@@ -12,9 +12,7 @@ namespace kiv {
 
 double TNavigatorAxis::ViewStart(double Offset) const { return Centre - (Centre + Offset) / Zoom; }
 
-int TNavigatorAxis::FrameStart(double Offset) const {
-  return Round(MapLength / Total * ViewStart(Offset));
-}
+int TNavigatorAxis::FrameStart(double Offset) const { return Round(MapLength / Total * ViewStart(Offset)); }
 
 int TNavigatorAxis::FrameLength() const { return Round(MapLength / Total * ViewLength / Zoom); }
 
@@ -23,8 +21,8 @@ double TNavigatorAxis::OffsetFor(int Frame) const {
 }
 
 double TNavigatorAxis::Clamp(double Offset) const {
-  const double Highest = Centre * (Zoom - 1);                     // view starts at 0
-  const double Lowest = Highest - Zoom * Total + ViewLength;      // view ends at Total
+  const double Highest = Centre * (Zoom - 1);                 // view starts at 0
+  const double Lowest = Highest - Zoom * Total + ViewLength;  // view ends at Total
   if (Lowest > Highest) return Highest;
   const double Low = std::ceil(Lowest), High = std::floor(Highest);
   if (Low > High) return High;  // no whole offset inside: the nearer edge

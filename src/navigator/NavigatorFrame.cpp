@@ -41,7 +41,8 @@ TViewArea VerticalArea(const TCustomTree& Tree) {
 }
 
 TNavigatorAxis AxisOf(const TViewArea& Area, double ZoomPercent, double Total, double MapLength) {
-  return TNavigatorAxis{Area.Centre, Area.Length, std::max(1.0, ZoomPercent) / 100, Total, std::max(1.0, MapLength)};
+  return TNavigatorAxis{Area.Centre, Area.Length, std::max(1.0, ZoomPercent) / 100, Total,
+                        std::max(1.0, MapLength)};
 }
 
 }  // namespace
@@ -73,8 +74,7 @@ void TTreeNavigator::Reposition() {
   ITool->SetTop(IPlacedFrame.y());
   ITool->SetWidth(IPlacedFrame.width());
   ITool->SetHeight(IPlacedFrame.height());
-  if (FAutoBorderSize)
-    ITool->Shape().Pen().SetWidth(std::clamp(ITool->Width() / 8, 1, WidestAutoFrame));
+  if (FAutoBorderSize) ITool->Shape().Pen().SetWidth(std::clamp(ITool->Width() / 8, 1, WidestAutoFrame));
 }
 
 void TTreeNavigator::ClampOffsets() {

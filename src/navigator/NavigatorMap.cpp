@@ -19,10 +19,14 @@ namespace kiv {
 
 int MapLongerSide(TNavigatorQuality Quality) {
   switch (Quality) {
-    case nqLow: return 512;
-    case nqHigh: return 2048;
-    case nqHighest: return 4096;
-    case nqNormal: break;
+    case nqLow:
+      return 512;
+    case nqHigh:
+      return 2048;
+    case nqHighest:
+      return 4096;
+    case nqNormal:
+      break;
   }
   return 1024;
 }
@@ -38,7 +42,8 @@ void TTreeNavigator::RefreshTreeMap() {
   if (IRefreshing || !FTree) return;
   TTemporaryValue<bool> Refreshing(IRefreshing, true);
   // The passes below draw the tree elsewhere; its own layout comes back.
-  TScopeExit RestoreMetrics([Tree = FTree, Metrics = FTree->PassMetrics()] { Tree->RestorePassMetrics(Metrics); });
+  TScopeExit RestoreMetrics(
+      [Tree = FTree, Metrics = FTree->PassMetrics()] { Tree->RestorePassMetrics(Metrics); });
   TKivSize Size = TotalSize();
   if (Size.Width == 0 || Size.Height == 0) {
     // Total bounds come from a drawing pass: one into a single pixel.
@@ -87,7 +92,8 @@ void TTreeNavigator::RepaintTreeAfterMap() {
   if (!TreeWidget) return;
   // Queued: from inside the tree's paint an immediate request is lost.
   TCustomTree* Tree = FTree;
-  QMetaObject::invokeMethod(TreeWidget, [Tree] { Tree->Invalidate(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      TreeWidget, [Tree] { Tree->Invalidate(); }, Qt::QueuedConnection);
 }
 
 }  // namespace kiv

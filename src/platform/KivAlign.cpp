@@ -50,8 +50,7 @@ std::vector<QRectF> AlignBounds(const QRectF& Area, const std::vector<TAlignItem
     const bool Horizontal = Side == TAlignLayout::Top || Side == TAlignLayout::Bottom;
     for (std::size_t I = 0; I < Items.size(); ++I)
       if (Items[I].Align == Side)
-        Result[I] = TakeStrip(Free, Side,
-                              Horizontal ? Items[I].Bounds.height() : Items[I].Bounds.width());
+        Result[I] = TakeStrip(Free, Side, Horizontal ? Items[I].Bounds.height() : Items[I].Bounds.width());
   }
   for (std::size_t I = 0; I < Items.size(); ++I)
     if (Items[I].Align == TAlignLayout::Client) Result[I] = Free;
@@ -81,9 +80,7 @@ void TKivAlignLayout::SetWidgetAlign(QWidget* Child, TAlignLayout Align) {
   invalidate();
 }
 
-void TKivAlignLayout::addItem(QLayoutItem* Item) {
-  FEntries.push_back({Item, TAlignLayout::None});
-}
+void TKivAlignLayout::addItem(QLayoutItem* Item) { FEntries.push_back({Item, TAlignLayout::None}); }
 
 QLayoutItem* TKivAlignLayout::itemAt(int Index) const {
   return Index >= 0 && Index < count() ? FEntries[Index].Item : nullptr;

@@ -15,8 +15,7 @@ constexpr std::uint8_t RedOf(TAlphaColor C) { return static_cast<std::uint8_t>(C
 constexpr std::uint8_t GreenOf(TAlphaColor C) { return static_cast<std::uint8_t>(C >> 8); }
 constexpr std::uint8_t BlueOf(TAlphaColor C) { return static_cast<std::uint8_t>(C); }
 
-constexpr TAlphaColor MakeColor(std::uint8_t R, std::uint8_t G, std::uint8_t B,
-                                std::uint8_t A = 0xFF) {
+constexpr TAlphaColor MakeColor(std::uint8_t R, std::uint8_t G, std::uint8_t B, std::uint8_t A = 0xFF) {
   return (TAlphaColor(A) << 24) | (TAlphaColor(R) << 16) | (TAlphaColor(G) << 8) | B;
 }
 

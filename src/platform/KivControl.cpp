@@ -66,8 +66,7 @@ void TKivControl::ReportAfterPaint(std::exception_ptr Failure) {
   // Queued on the widget: dropped if the widget, and with it the control,
   // is gone by then.
   QMetaObject::invokeMethod(
-      FWidget, [this, Failure] { Forward([&] { std::rethrow_exception(Failure); }); },
-      Qt::QueuedConnection);
+      FWidget, [this, Failure] { Forward([&] { std::rethrow_exception(Failure); }); }, Qt::QueuedConnection);
 }
 
 TKivAlignLayout& TKivControl::ChildAlignLayout() {

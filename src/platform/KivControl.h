@@ -32,20 +32,20 @@ class TKivControl {
   using TControlNotifyEvent = std::function<void(TKivControl* Sender)>;
   using TControlPaintEvent =
       std::function<void(TKivControl* Sender, QPainter& Device, const QRectF& DirtyRect)>;
-  using TControlMouseEvent = std::function<void(TKivControl* Sender, TMouseButton Button,
-                                                TShiftState Shift, float X, float Y)>;
+  using TControlMouseEvent =
+      std::function<void(TKivControl* Sender, TMouseButton Button, TShiftState Shift, float X, float Y)>;
   using TControlMouseMoveEvent =
       std::function<void(TKivControl* Sender, TShiftState Shift, float X, float Y)>;
-  using TControlMouseWheelEvent = std::function<void(TKivControl* Sender, TShiftState Shift,
-                                                     int WheelDelta, bool& Handled)>;
-  using TControlKeyEvent = std::function<void(TKivControl* Sender, int& Key, char16_t& KeyChar,
-                                              TShiftState Shift)>;
+  using TControlMouseWheelEvent =
+      std::function<void(TKivControl* Sender, TShiftState Shift, int WheelDelta, bool& Handled)>;
+  using TControlKeyEvent =
+      std::function<void(TKivControl* Sender, int& Key, char16_t& KeyChar, TShiftState Shift)>;
   using TControlDragOverEvent = std::function<void(TKivControl* Sender, const TDragObject& Data,
                                                    TPointF Point, TDragOperation& Operation)>;
   using TControlDragDropEvent =
       std::function<void(TKivControl* Sender, const TDragObject& Data, TPointF Point)>;
-  using TControlGestureEvent = std::function<void(TKivControl* Sender,
-                                                  const TGestureEventInfo& Info, bool& Handled)>;
+  using TControlGestureEvent =
+      std::function<void(TKivControl* Sender, const TGestureEventInfo& Info, bool& Handled)>;
 
   TKivControl();
   TKivControl(const TKivControl&) = delete;

@@ -20,10 +20,14 @@ TPointF PointOf(const QPointF& P) { return {float(P.x()), float(P.y())}; }
 
 Qt::DropAction ToQtDropAction(TDragOperation Operation) {
   switch (Operation) {
-    case TDragOperation::Move: return Qt::MoveAction;
-    case TDragOperation::Copy: return Qt::CopyAction;
-    case TDragOperation::Link: return Qt::LinkAction;
-    case TDragOperation::None: break;
+    case TDragOperation::Move:
+      return Qt::MoveAction;
+    case TDragOperation::Copy:
+      return Qt::CopyAction;
+    case TDragOperation::Link:
+      return Qt::LinkAction;
+    case TDragOperation::None:
+      break;
   }
   return Qt::IgnoreAction;
 }
@@ -38,11 +42,10 @@ char16_t CharacterOf(const QKeyEvent& Event) {
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
   TShiftState S;
-  const std::pair<Qt::KeyboardModifier, TShiftStateItem> Keys[] = {
-      {Qt::ShiftModifier, ssShift},
-      {Qt::AltModifier, ssAlt},
-      {Qt::ControlModifier, ssCtrl},
-      {Qt::MetaModifier, ssCommand}};
+  const std::pair<Qt::KeyboardModifier, TShiftStateItem> Keys[] = {{Qt::ShiftModifier, ssShift},
+                                                                   {Qt::AltModifier, ssAlt},
+                                                                   {Qt::ControlModifier, ssCtrl},
+                                                                   {Qt::MetaModifier, ssCommand}};
   for (auto [Modifier, Item] : Keys)
     if (Modifiers.testFlag(Modifier)) S.Include(Item);
   const std::pair<Qt::MouseButton, TShiftStateItem> Mouse[] = {
@@ -54,10 +57,17 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Butto
 
 bool MouseButtonOf(Qt::MouseButton Button, TMouseButton& Result) {
   switch (Button) {
-    case Qt::LeftButton: Result = mbLeft; return true;
-    case Qt::RightButton: Result = mbRight; return true;
-    case Qt::MiddleButton: Result = mbMiddle; return true;
-    default: return false;
+    case Qt::LeftButton:
+      Result = mbLeft;
+      return true;
+    case Qt::RightButton:
+      Result = mbRight;
+      return true;
+    case Qt::MiddleButton:
+      Result = mbMiddle;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -78,15 +88,18 @@ TKivControl* TKivControlWidget::ControlOf(const QObject* Object) {
 bool TKivControlWidget::event(QEvent* Event) {
   if (FControl) {
     switch (Event->type()) {
-      case QEvent::Gesture: return Gesture(static_cast<QGestureEvent*>(Event));
+      case QEvent::Gesture:
+        return Gesture(static_cast<QGestureEvent*>(Event));
       case QEvent::NativeGesture:
         if (NativeGesture(static_cast<QNativeGestureEvent*>(Event))) return true;
         break;
       case QEvent::TouchBegin:
       case QEvent::TouchUpdate:
       case QEvent::TouchEnd:
-      case QEvent::TouchCancel: return Touch(static_cast<QTouchEvent*>(Event));
-      default: break;
+      case QEvent::TouchCancel:
+        return Touch(static_cast<QTouchEvent*>(Event));
+      default:
+        break;
     }
   }
   return QWidget::event(Event);
@@ -129,8 +142,7 @@ bool TKivControlWidget::IsSecondPress(const QMouseEvent& Event) const {
   const QStyleHints* Hints = QGuiApplication::styleHints();
   return !FLastPress.Double && Event.button() == FLastPress.Button &&
          Event.timestamp() - FLastPress.Time < quint64(Hints->mouseDoubleClickInterval()) &&
-         (Event.position() - FLastPress.Point).manhattanLength() <=
-             Hints->mouseDoubleClickDistance();
+         (Event.position() - FLastPress.Point).manhattanLength() <= Hints->mouseDoubleClickDistance();
 }
 
 void TKivControlWidget::mousePressEvent(QMouseEvent* Event) { Press(Event, false); }
@@ -152,8 +164,7 @@ void TKivControlWidget::mouseMoveEvent(QMouseEvent* Event) {
 
 void TKivControlWidget::StartAutomaticDrag(QMouseEvent* Event) {
   if (!FLeftDown || FControl->DragMode() != dmAutomatic) return;
-  if ((Event->position() - FPressPoint).manhattanLength() < QApplication::startDragDistance())
-    return;
+  if ((Event->position() - FPressPoint).manhattanLength() < QApplication::startDragDistance()) return;
   FLeftDown = false;
   FClickPending = false;
   FControl->BeginDrag();
@@ -190,8 +201,7 @@ void TKivControlWidget::wheelEvent(QWheelEvent* Event) {
     Shift.Include(ssHorizontal);
   }
   bool Handled = false;
-  if (FControl && Delta != 0)
-    FControl->Forward([&] { FControl->MouseWheel(Shift, Delta, Handled); });
+  if (FControl && Delta != 0) FControl->Forward([&] { FControl->MouseWheel(Shift, Delta, Handled); });
   Event->setAccepted(Handled);
 }
 
@@ -267,13 +277,16 @@ bool TKivControlWidget::Gesture(QGestureEvent* Event) {
       Handled = SendGesture(FPan.Begin(PointOf(Start + Pan->offset())));
       break;
     }
-    case Qt::GestureUpdated: Handled = SendGesture(FPan.MoveBy(PointOf(Pan->delta()))); break;
+    case Qt::GestureUpdated:
+      Handled = SendGesture(FPan.MoveBy(PointOf(Pan->delta())));
+      break;
     case Qt::GestureFinished:
     case Qt::GestureCanceled:
       FPan.MoveBy(PointOf(Pan->delta()));
       Handled = SendGesture(FPan.End());
       break;
-    case Qt::NoGesture: break;
+    case Qt::NoGesture:
+      break;
   }
   Event->setAccepted(Pan, Handled);
   return true;

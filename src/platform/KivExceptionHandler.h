@@ -31,8 +31,7 @@ class TExceptionReporter {
   using TClock = std::chrono::steady_clock;
   using TNow = std::function<TClock::time_point()>;
 
-  explicit TExceptionReporter(TNow Now = &TClock::now,
-                              TClock::duration Interval = std::chrono::seconds(1));
+  explicit TExceptionReporter(TNow Now = &TClock::now, TClock::duration Interval = std::chrono::seconds(1));
 
   void Report(const std::exception& E) noexcept;
 

@@ -28,8 +28,7 @@ double RandomFloat() {
 void RandSeed(std::uint64_t Seed) { Generator().seed(Seed); }
 
 void Randomize() {
-  RandSeed(static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  RandSeed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 }  // namespace kiv

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
-#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/node/TreeStrings.h"
-#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 
@@ -99,36 +99,46 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
   using T = TCustomTree;
   static const TClassInfo Info =
       TClassBuilder<T>("TCustomTree", &TCustomKivPanelExtended::StaticClassInfo())
-          .Boolean("AllowDelete", &T::AllowDelete, &T::SetAllowDelete, [](const T& X) { return !X.AllowDelete(); })
+          .Boolean("AllowDelete", &T::AllowDelete, &T::SetAllowDelete,
+                   [](const T& X) { return !X.AllowDelete(); })
           .Enum<TPanelBevel>("BevelInner", &T::BevelInner, &T::SetBevelInner,
                              [](const T& X) { return X.BevelInner() != bvLowered; })
           .Enum<TPanelBevel>("BevelOuter", &T::BevelOuter, &T::SetBevelOuter,
                              [](const T& X) { return X.BevelOuter() != bvLowered; })
           .Color("Color", &T::Color, &T::SetColor, [](const T& X) { return X.Color() != 0xFFFFFFFF; })
-          .Object("CrossBox", [](const T& X) -> const TTreeNodeCrossBox* { return X.FCrossBox.get(); },
-                  [](T& X) -> TTreeNodeCrossBox& { return X.CrossBox(); })
+          .Object(
+              "CrossBox", [](const T& X) -> const TTreeNodeCrossBox* { return X.FCrossBox.get(); },
+              [](T& X) -> TTreeNodeCrossBox& { return X.CrossBox(); })
           .Boolean("Designing", &T::Designing, &T::SetDesigning, [](const T& X) { return X.Designing(); })
-          .Object("DragAndDrop", [](const T& X) -> const TTreeDragDrop* { return X.FDragDrop.get(); },
-                  [](T& X) -> TTreeDragDrop& { return X.DragAndDrop(); })
-          .Object("Grid", [](const T& X) -> const TTreeGrid* { return X.FGrid.get(); },
-                  [](T& X) -> TTreeGrid& { return X.Grid(); })
-          .Object("HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
-                  [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
-          .Object("HorzScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FHorzScroll.get(); },
-                  [](T& X) -> TKivScrollBar& { return X.HorzScrollBar(); })
+          .Object(
+              "DragAndDrop", [](const T& X) -> const TTreeDragDrop* { return X.FDragDrop.get(); },
+              [](T& X) -> TTreeDragDrop& { return X.DragAndDrop(); })
+          .Object(
+              "Grid", [](const T& X) -> const TTreeGrid* { return X.FGrid.get(); },
+              [](T& X) -> TTreeGrid& { return X.Grid(); })
+          .Object(
+              "HotTrack", [](const T& X) -> const TTreeHotTrack* { return X.FHotTrack.get(); },
+              [](T& X) -> TTreeHotTrack& { return X.HotTrack(); })
+          .Object(
+              "HorzScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FHorzScroll.get(); },
+              [](T& X) -> TKivScrollBar& { return X.HorzScrollBar(); })
           // A tree starts without margins: any other value is stored.
           .Integer("MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
                    [](const T& X) { return X.MarginBottom() != 0; })
-          .Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft, [](const T& X) { return X.MarginLeft() != 0; })
+          .Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft,
+                   [](const T& X) { return X.MarginLeft() != 0; })
           .Integer("MarginRight", &T::MarginRight, &T::SetMarginRight,
                    [](const T& X) { return X.MarginRight() != 0; })
-          .Integer("MarginTop", &T::MarginTop, &T::SetMarginTop, [](const T& X) { return X.MarginTop() != 0; })
+          .Integer("MarginTop", &T::MarginTop, &T::SetMarginTop,
+                   [](const T& X) { return X.MarginTop() != 0; })
           .Component<TImageList>("Images", &T::Images, &T::SetImages,
                                  [](const T& X) { return X.Images() != nullptr; })
-          .Object("Page", [](const T& X) -> const TTreePage* { return X.FPage.get(); },
-                  [](T& X) -> TTreePage& { return X.Page(); })
-          .Object("Selected", [](const T& X) -> const TSelectedShapeList* { return X.FSelected.get(); },
-                  [](T& X) -> TSelectedShapeList& { return X.Selected(); })
+          .Object(
+              "Page", [](const T& X) -> const TTreePage* { return X.FPage.get(); },
+              [](T& X) -> TTreePage& { return X.Page(); })
+          .Object(
+              "Selected", [](const T& X) -> const TSelectedShapeList* { return X.FSelected.get(); },
+              [](T& X) -> TSelectedShapeList& { return X.Selected(); })
           .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly, [](const T& X) { return X.ReadOnly(); })
           .Boolean("SingleSelection", &T::SingleSelection, &T::SetSingleSelection,
                    [](const T& X) { return !X.SingleSelection(); })
@@ -136,11 +146,14 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
                    [](const T& X) { return !X.ShowRootCross(); })
           .Boolean("ShowHintShapes", &T::ShowHintShapes, &T::SetShowHintShapes,
                    [](const T& X) { return !X.ShowHintShapes(); })
-          .Object("TextEditor", [](const T& X) -> const TTreeTextEditor* { return X.FTextEditor.get(); },
-                  [](T& X) -> TTreeTextEditor& { return X.TextEditor(); })
-          .Boolean("SnapToGrid", &T::SnapToGrid, &T::SetSnapToGrid, [](const T& X) { return !X.SnapToGrid(); })
-          .Object("VertScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FVertScroll.get(); },
-                  [](T& X) -> TKivScrollBar& { return X.VertScrollBar(); })
+          .Object(
+              "TextEditor", [](const T& X) -> const TTreeTextEditor* { return X.FTextEditor.get(); },
+              [](T& X) -> TTreeTextEditor& { return X.TextEditor(); })
+          .Boolean("SnapToGrid", &T::SnapToGrid, &T::SetSnapToGrid,
+                   [](const T& X) { return !X.SnapToGrid(); })
+          .Object(
+              "VertScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FVertScroll.get(); },
+              [](T& X) -> TKivScrollBar& { return X.VertScrollBar(); })
           .Enum<TTreeWheelNavigation>("WheelNavigation", &T::WheelNavigation, &T::SetWheelNavigation,
                                       [](const T& X) { return X.WheelNavigation() != wnSelection; })
           .Build();
@@ -413,7 +426,8 @@ void SortSubTree(TTreeNodeShape* Shape, bool Ascending, bool IgnoreCase) {
   const auto SortChildren = [Ascending, IgnoreCase](TTreeNodeShape* Node) {
     Node->Children().Sort(Ascending, IgnoreCase);
   };
-  WalkDescendants(Shape, [](TTreeNodeShape*, int) { return true; }, SortChildren);
+  WalkDescendants(
+      Shape, [](TTreeNodeShape*, int) { return true; }, SortChildren);
   SortChildren(Shape);
 }
 
@@ -484,9 +498,10 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
 TTree::TTree(TComponent* AOwner) : TCustomTree(AOwner) {}
 
 const TClassInfo& TTree::StaticClassInfo() {
-  static const TClassInfo Info = TClassBuilder<TTree>("TTree", &TCustomTree::StaticClassInfo())
-                                     .Creatable([](TComponent* Owner) -> TComponent* { return new TTree(Owner); })
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<TTree>("TTree", &TCustomTree::StaticClassInfo())
+          .Creatable([](TComponent* Owner) -> TComponent* { return new TTree(Owner); })
+          .Build();
   return Info;
 }
 

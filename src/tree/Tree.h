@@ -10,14 +10,14 @@
 #include <optional>
 
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/tree/TreeTypes.h"
 #include "kiv/tree/control/ShapeNameIndex.h"
 #include "kiv/tree/control/TreeDragDrop.h"
 #include "kiv/tree/control/TreeEvents.h"
-#include "kiv/tree/paint/TreeFormats.h"
 #include "kiv/tree/control/TreeLists.h"
 #include "kiv/tree/control/TreeSelection.h"
 #include "kiv/tree/control/TreeTextEditor.h"
-#include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/paint/TreeFormats.h"
 #include "kiv/tree/view/KivScrollBar.h"
 
 namespace kiv {
@@ -49,7 +49,6 @@ struct TTreeGlobal {
   TTreeGlobal(const TTreeGlobal&) = delete;
   TTreeGlobal& operator=(const TTreeGlobal&) = delete;
 };
-
 
 // The home view: zoom in percent and view offsets.
 struct TTreeZoomDefault {
@@ -233,8 +232,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeNodeShape* AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape);
   TTreeNodeShape* AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
                                 const TClassInfo& AClass);
-  void AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
-                   TTreeNodeShape* AParentShape);
+  void AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText, TTreeNodeShape* AParentShape);
   // A copy of AShape and its whole sub-tree; the copy itself stays hidden.
   TTreeNodeShape* CloneShape(TTreeNodeShape* AShape);
   // CloneShape, shown and named.

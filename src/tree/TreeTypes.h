@@ -136,20 +136,20 @@ using TConnListForEachProc = std::function<void(TTreeConnection* Sender)>;
 
 }  // namespace kiv
 
-KIV_ENUM_NAMES(kiv::TTreeShapeStyle, "tssRectangle", "tssCircle", "tssVertLine", "tssHorizLine",
-               "tssLine", "tssInvertLine", "tssDiamond", "tssTriangleTop", "tssTriangleBottom",
-               "tssTriangleLeft", "tssTriangleRight", "tssRoundRectangle", "tssCustom", "tssChamfer")
-KIV_ENUM_NAMES(kiv::TTreeNodeImageIndex, "tiNone", "tiFolderClose", "tiFolderOpen", "tiDesktop",
-               "tiMyPC", "tiNetworkNei", "tiFloppy3", "tiRecycleBin", "tiHardDisk", "tiNetShare",
-               "tiComputer", "tiWorld", "tiFolderOpenClose", "tiFolderCloseChecked",
-               "tiFolderCloseUnChecked", "tiChecked", "tiUnChecked", "tiRadioChecked",
-               "tiRadioUnChecked", "tiFolderRadioChecked", "tiFolderRadioUnChecked")
-KIV_ENUM_NAMES(kiv::TTreeImageAlignment, "iaAutomatic", "iaLeftTop", "iaRightBottom",
-               "iaLeftBottom", "iaRightTop", "iaLeft", "iaTop", "iaRight", "iaBottom", "iaCenter")
+KIV_ENUM_NAMES(kiv::TTreeShapeStyle, "tssRectangle", "tssCircle", "tssVertLine", "tssHorizLine", "tssLine",
+               "tssInvertLine", "tssDiamond", "tssTriangleTop", "tssTriangleBottom", "tssTriangleLeft",
+               "tssTriangleRight", "tssRoundRectangle", "tssCustom", "tssChamfer")
+KIV_ENUM_NAMES(kiv::TTreeNodeImageIndex, "tiNone", "tiFolderClose", "tiFolderOpen", "tiDesktop", "tiMyPC",
+               "tiNetworkNei", "tiFloppy3", "tiRecycleBin", "tiHardDisk", "tiNetShare", "tiComputer",
+               "tiWorld", "tiFolderOpenClose", "tiFolderCloseChecked", "tiFolderCloseUnChecked", "tiChecked",
+               "tiUnChecked", "tiRadioChecked", "tiRadioUnChecked", "tiFolderRadioChecked",
+               "tiFolderRadioUnChecked")
+KIV_ENUM_NAMES(kiv::TTreeImageAlignment, "iaAutomatic", "iaLeftTop", "iaRightBottom", "iaLeftBottom",
+               "iaRightTop", "iaLeft", "iaTop", "iaRight", "iaBottom", "iaCenter")
 KIV_ENUM_NAMES(kiv::TTreeNodeShapeShowCross, "scAuto", "scAlways", "scNever")
 KIV_ENUM_NAMES(kiv::THorizTextAlign, "htaCenter", "htaLeft", "htaRight")
-KIV_ENUM_NAMES(kiv::TTreeShapeHandle, "rcNone", "rcLeftTop", "rcRightBottom", "rcLeftBottom",
-               "rcRightTop", "rcLeft", "rcTop", "rcRight", "rcBottom", "rcCustom")
+KIV_ENUM_NAMES(kiv::TTreeShapeHandle, "rcNone", "rcLeftTop", "rcRightBottom", "rcLeftBottom", "rcRightTop",
+               "rcLeft", "rcTop", "rcRight", "rcBottom", "rcCustom")
 KIV_ENUM_NAMES(kiv::TTreeCrossBoxStyle, "cbsSquare", "cbsDiamond", "cbsCircle")
 KIV_ENUM_NAMES(kiv::TTreeCrossSignStyle, "cssCross", "cssTriangle")
 KIV_ENUM_NAMES(kiv::TTreeNavigation, "tnExplorer", "tnNearest", "tnNone", "tnCircularExplorer")

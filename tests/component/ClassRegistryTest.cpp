@@ -1,9 +1,9 @@
 // Finding classes by name for stored forms.
 #include <gtest/gtest.h>
 
+#include "TestClasses.h"
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/platform/KivExceptions.h"
-#include "TestClasses.h"
 
 namespace kiv::test {
 namespace {

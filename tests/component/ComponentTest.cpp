@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "TestClasses.h"
 #include "kiv/component/Component.h"
 #include "kiv/platform/KivExceptions.h"
-#include "TestClasses.h"
 
 namespace kiv::test {
 namespace {
@@ -69,7 +69,8 @@ TEST(ComponentTest, RemovingInAnyOrderKeepsTheOrderOfTheRest) {
   }
   for (TComponent* C : Dropped) delete C;
   ASSERT_EQ(Owner.ComponentCount(), static_cast<int>(Kept.size()));
-  for (int I = 0; I < Owner.ComponentCount(); ++I) EXPECT_EQ(Owner.Components(I), Kept[static_cast<std::size_t>(I)]);
+  for (int I = 0; I < Owner.ComponentCount(); ++I)
+    EXPECT_EQ(Owner.Components(I), Kept[static_cast<std::size_t>(I)]);
   EXPECT_EQ(Owner.FindComponent("c3"), Kept[1]);
   EXPECT_EQ(Owner.FindComponent("C4"), nullptr);
   EXPECT_THROW(Owner.Components(Owner.ComponentCount()), ERangeError);
@@ -122,9 +123,8 @@ TEST(ComponentTest, NamesAreIdentifiersUniqueIgnoringCase) {
     const char* Name;
     bool Valid;
   };
-  const TCase Cases[] = {{"Shape1", true},  {"_x9", true},   {"", true},     {"Taken", false},
-                         {"TAKEN", false},  {"1abc", false}, {"a b", false}, {"a-b", false},
-                         {"Grüße", false},  {"a.b", false}};
+  const TCase Cases[] = {{"Shape1", true}, {"_x9", true},  {"", true},     {"Taken", false}, {"TAKEN", false},
+                         {"1abc", false},  {"a b", false}, {"a-b", false}, {"Grüße", false}, {"a.b", false}};
   for (const TCase& Case : Cases) {
     TComponent Owner(nullptr);
     TComponent Other(&Owner);

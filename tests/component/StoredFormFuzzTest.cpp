@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/component/StoredForm.h"
 #include "TestClasses.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {
 namespace {
@@ -44,7 +44,9 @@ const char* const ValidForm =
     "end\n";
 
 std::string Mutate(std::string Text, std::mt19937& Random) {
-  const auto Pick = [&Random](std::size_t N) { return std::uniform_int_distribution<std::size_t>(0, N)(Random); };
+  const auto Pick = [&Random](std::size_t N) {
+    return std::uniform_int_distribution<std::size_t>(0, N)(Random);
+  };
   const int Mutations = 1 + static_cast<int>(Pick(3));
   for (int M = 0; M < Mutations; ++M) {
     const std::size_t At = Pick(Text.size());

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <limits>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/component/StoredForm.h"
 #include "TestClasses.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/component/StoredForm.h"
 #include "TestClasses.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {
 namespace {
@@ -30,11 +30,20 @@ TEST(StoredFormWriteTest, EachChangedPropertyWritesOneLine) {
       {[](TTestAll& A) { A.SetRatio(1e-7); }, "Ratio = 1e-07\n"},
       {[](TTestAll& A) { A.SetEnabled(false); }, "Enabled = False\n"},
       {[](TTestAll& A) { A.SetTint(tcBlue); }, "Tint = tcBlue\n"},
-      {[](TTestAll& A) { A.SetStyle({tsBold, tsUnderline}); }, "Style = [tsBold, tsUnderline]\n"},
+      {[](TTestAll& A) {
+         A.SetStyle({tsBold, tsUnderline});
+       },
+       "Style = [tsBold, tsUnderline]\n"},
       {[](TTestAll& A) { A.SetCaption("it's"); }, "Caption = 'it''s'\n"},
       {[](TTestAll& A) { A.SetCaption("a\r\nb"); }, "Caption = 'a'#13#10'b'\n"},
-      {[](TTestAll& A) { A.SetLines({"first line", "second"}); }, "Lines = ('first line' 'second')\n"},
-      {[](TTestAll& A) { A.Points = {1, -2, 3}; }, "Points = (1 -2 3)\n"},
+      {[](TTestAll& A) {
+         A.SetLines({"first line", "second"});
+       },
+       "Lines = ('first line' 'second')\n"},
+      {[](TTestAll& A) {
+         A.Points = {1, -2, 3};
+       },
+       "Points = (1 -2 3)\n"},
       {[](TTestAll& A) { A.Sub().SetSize(3); }, "Sub.Size = 3\n"},
       {[](TTestAll& A) { A.Sub(); }, ""},
       {[](TTestAll& A) { A.Items(); }, "Items = <>\n"},

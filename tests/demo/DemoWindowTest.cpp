@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -22,7 +22,8 @@ TEST(DemoWindow, StartsInARealWindowShowsTheFrameAndQuits) {
   QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
   Environment.remove("QT_QPA_PLATFORM");  // a real X window, not offscreen
   Demo.setProcessEnvironment(Environment);
-  Demo.start(XvfbRun, {"-a", "-s", "-screen 0 1280x900x24", KIV_DEMO_PROGRAM, "--count", "1000", "--screenshot", Shot});
+  Demo.start(XvfbRun, {"-a", "-s", "-screen 0 1280x900x24", KIV_DEMO_PROGRAM, "--count", "1000",
+                       "--screenshot", Shot});
   ASSERT_TRUE(Demo.waitForFinished(120000)) << Demo.errorString().toStdString();
   const QString Output = QString::fromUtf8(Demo.readAllStandardOutput());
   ASSERT_EQ(Demo.exitStatus(), QProcess::NormalExit);
@@ -31,7 +32,8 @@ TEST(DemoWindow, StartsInARealWindowShowsTheFrameAndQuits) {
   const QImage Picture(Shot);
   ASSERT_FALSE(Picture.isNull());
   EXPECT_EQ(Picture.size(), QSize(1280, 800));
-  const QRegularExpressionMatch Frame = QRegularExpression("frame: (-?\\d+),(-?\\d+),(\\d+),(\\d+)").match(Output);
+  const QRegularExpressionMatch Frame =
+      QRegularExpression("frame: (-?\\d+),(-?\\d+),(\\d+),(\\d+)").match(Output);
   ASSERT_TRUE(Frame.hasMatch()) << Output.toStdString();
   const int X = Frame.captured(1).toInt(), Y = Frame.captured(2).toInt(), W = Frame.captured(3).toInt();
   ASSERT_GT(W, 4);

@@ -74,8 +74,8 @@ TEST_F(DemoForm, AWheelStepOnTheTreeMovesTheFrame) {
   Tree().SetWheelNavigation(wnScrollVert);
   const int Top = Frame().Top();
   const QPointF At(100, 100);
-  QWheelEvent Wheel(At, Tree().Widget()->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
+  QWheelEvent Wheel(At, Tree().Widget()->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Tree().Widget(), &Wheel);
   QApplication::processEvents();
   EXPECT_GT(Frame().Top(), Top);

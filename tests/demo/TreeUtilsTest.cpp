@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/demo/TreeUtils.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/demo/TreeUtils.h"
 
 namespace kiv::test {
 namespace {
@@ -47,7 +47,8 @@ TEST_F(TreeUtilsTest, TheFirstShapeTakesTheDrawsInTheirOrder) {
   EXPECT_EQ(First->Width(), Width);
   EXPECT_EQ(First->Height(), Height);
   EXPECT_EQ(First->Style(), StyleDraw < 5 ? tssRectangle : StyleDraw < 8 ? tssCircle : tssDiamond);
-  EXPECT_EQ(First->Color(), 0xFF000000u | TAlphaColor(Red) << 16 | TAlphaColor(Green) << 8 | TAlphaColor(Blue));
+  EXPECT_EQ(First->Color(),
+            0xFF000000u | TAlphaColor(Red) << 16 | TAlphaColor(Green) << 8 | TAlphaColor(Blue));
   EXPECT_EQ(First->FontIfAny()->Color(), TextColorForFill(First->Color()));
   EXPECT_FLOAT_EQ(First->FontIfAny()->Size(), float(Round(0.2 * std::min(Width, Height))));
   EXPECT_EQ(First->ImageIndex(), tiNone);
@@ -85,11 +86,10 @@ TEST(TreeUtilsTextColor, BlackStartsWhereLargestPlusSmallestReaches273) {
     TAlphaColor Text;
   };
   const Case Cases[] = {
-      {0xFF888888, 0xFFFFFFFF},  // 136 + 136 = 272: lightness 128.5 rounds to 128
-      {0xFF898888, 0xFF000000},  // 137 + 136 = 273
-      {0xFF000000, 0xFFFFFFFF},
-      {0xFFFE00FE, 0xFFFFFFFF},  // 254 + 0
-      {0xFFFEFE13, 0xFF000000},  // 254 + 19
+      {0xFF888888, 0xFFFFFFFF},                            // 136 + 136 = 272: lightness 128.5 rounds to 128
+      {0xFF898888, 0xFF000000},                            // 137 + 136 = 273
+      {0xFF000000, 0xFFFFFFFF}, {0xFFFE00FE, 0xFFFFFFFF},  // 254 + 0
+      {0xFFFEFE13, 0xFF000000},                            // 254 + 19
       {0xFF12FE00, 0xFFFFFFFF},
   };
   for (const Case& C : Cases) EXPECT_EQ(TextColorForFill(C.Fill), C.Text) << std::hex << C.Fill;

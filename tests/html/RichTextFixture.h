@@ -6,10 +6,10 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "RichTextTestCanvas.h"
 #include "kiv/html/RichText.h"
 #include "kiv/html/RichTextImages.h"
 #include "kiv/html/RichTextStacks.h"
-#include "RichTextTestCanvas.h"
 
 namespace kiv {
 

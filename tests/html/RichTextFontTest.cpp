@@ -1,9 +1,9 @@
 // FONT attributes, the two FONT errors and the font descriptions on the font stack.
 #include <gtest/gtest.h>
 
-#include "kiv/platform/KivExceptions.h"
 #include "RichTextFixture.h"
 #include "kiv/html/RichTextFont.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -15,14 +15,12 @@ struct TFontState {
   TFontStyles Style;
   friend bool operator==(const TFontState&, const TFontState&) = default;
   friend std::ostream& operator<<(std::ostream& S, const TFontState& F) {
-    return S << F.Family.toStdString() << ' ' << F.Size << ' ' << std::hex << F.Color << std::dec
-             << " style " << F.Style.Bits();
+    return S << F.Family.toStdString() << ' ' << F.Size << ' ' << std::hex << F.Color << std::dec << " style "
+             << F.Style.Bits();
   }
 };
 
-TFontState StateOf(const TKivFont& Font) {
-  return {Font.Family(), Font.Size(), Font.Color(), Font.Style()};
-}
+TFontState StateOf(const TKivFont& Font) { return {Font.Family(), Font.Size(), Font.Color(), Font.Style()}; }
 
 constexpr TAlphaColor Black = 0xFF000000;
 
@@ -108,8 +106,7 @@ TEST(RichTextFontDescription, HoldsSizeFamilySignedColourAndWeightWords) {
   Font.SetSize(10.5f);
   Font.SetColor(0xFF000000);
   Font.SetStyle({fsItalic, fsBold});
-  EXPECT_EQ(FontDescription(Font),
-            "<FONT size=10.5 name=Courier New color=-16777216 weight=BOLD, ITALIC>");
+  EXPECT_EQ(FontDescription(Font), "<FONT size=10.5 name=Courier New color=-16777216 weight=BOLD, ITALIC>");
   Font.SetStyle({});
   Font.SetSize(12);
   Font.SetColor(0x00FF0000);

@@ -5,24 +5,72 @@
 #include <cmath>
 #include <random>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivMath.h"
 #include "RichTextFixture.h"
 #include "kiv/html/RichTextFont.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 namespace {
 
 const char* const Fragments[] = {
-    "<",  ">",  "</>",  "<B>",  "</B>",  "<I>",  "<U>",  "<STRIKE>",  "</STRIKE>",  "<BIG>",
-    "<SMALL>",  "</BIG>",  "<SUB>",  "</SUB>",  "<SUPER>",  "</SUPER>",  "<H1>",  "</H3>",
-    "<PRE>",  "</PRE>",  "<CENTER>",  "</CENTER>",  "<BR>",  "<P>",  "<HR>",  "</FONT>",
-    "<FONT size=+1000>",  "<FONT size=-1e300>",  "<FONT size=1e999>",  "<FONT size=>",
-    "<FONT name=\"",  "<FONT color=#GGG>",  "<FONT color=99999999999>",  "<FONT weight=>",
-    "<FONT weight=BOLD, >",  "<FONT x>",  "<FONT =>",  "<FONT a=b=c d=e>",  "<IMG ",
-    "<IMG SRC=",  "<IMG WIDTH=-5 HEIGHT=999999999999>",  "<IMG \r\n>",
-    "<IMG SRC=a.png WIDTH=2147483647 HEIGHT=-2147483648>",  "<IMG SRC=b.png>",  "&lt;",  "&amp",
-    "&quot;&gt;",  "\r\n",  "\r",  "\n",  "word",  " ",  "=",  "\"",  "'",  "<<",  ">>",
+    "<",
+    ">",
+    "</>",
+    "<B>",
+    "</B>",
+    "<I>",
+    "<U>",
+    "<STRIKE>",
+    "</STRIKE>",
+    "<BIG>",
+    "<SMALL>",
+    "</BIG>",
+    "<SUB>",
+    "</SUB>",
+    "<SUPER>",
+    "</SUPER>",
+    "<H1>",
+    "</H3>",
+    "<PRE>",
+    "</PRE>",
+    "<CENTER>",
+    "</CENTER>",
+    "<BR>",
+    "<P>",
+    "<HR>",
+    "</FONT>",
+    "<FONT size=+1000>",
+    "<FONT size=-1e300>",
+    "<FONT size=1e999>",
+    "<FONT size=>",
+    "<FONT name=\"",
+    "<FONT color=#GGG>",
+    "<FONT color=99999999999>",
+    "<FONT weight=>",
+    "<FONT weight=BOLD, >",
+    "<FONT x>",
+    "<FONT =>",
+    "<FONT a=b=c d=e>",
+    "<IMG ",
+    "<IMG SRC=",
+    "<IMG WIDTH=-5 HEIGHT=999999999999>",
+    "<IMG \r\n>",
+    "<IMG SRC=a.png WIDTH=2147483647 HEIGHT=-2147483648>",
+    "<IMG SRC=b.png>",
+    "&lt;",
+    "&amp",
+    "&quot;&gt;",
+    "\r\n",
+    "\r",
+    "\n",
+    "word",
+    " ",
+    "=",
+    "\"",
+    "'",
+    "<<",
+    ">>",
 };
 
 QString RandomMarkup(std::mt19937& Random) {

@@ -36,8 +36,7 @@ TEST_F(RichTextImageTest, WithoutHooksAPlaceholderIsDrawnAndNothingRaises) {
     const char* Rectangle;
   } Cases[] = {
       {"<IMG SRC=picture.png>", "Rectangle(10,20,50,60) pen=ffff0000"},
-      {"<IMG SRC=\"/etc/passwd\" WIDTH=30 HEIGHT=10>",
-       "Rectangle(10,20,40,30) pen=ffff0000"},
+      {"<IMG SRC=\"/etc/passwd\" WIDTH=30 HEIGHT=10>", "Rectangle(10,20,40,30) pen=ffff0000"},
       {"<img \r\nwidth=\"25\" src='a.png'>", "Rectangle(10,20,35,60) pen=ffff0000"},
       {"<IMG WIDTH=wide>", "Rectangle(10,20,50,60) pen=ffff0000"},
   };
@@ -52,9 +51,9 @@ TEST_F(RichTextImageTest, WithoutHooksAPlaceholderIsDrawnAndNothingRaises) {
 
 TEST_F(RichTextImageTest, PlaceholderIsCrossedByItsDiagonalsAndDoesNotMoveTheText) {
   EXPECT_EQ(Draw("<IMG SRC=pic.png>x"), (Lines{"x@10,20 Tahoma 10"}));
-  EXPECT_EQ(Canvas.Shapes(), (Lines{"Rectangle(10,20,50,60) pen=ffff0000",
-                                    "MoveTo(10,20) pen=ffff0000", "LineTo(50,60) pen=ffff0000",
-                                    "MoveTo(50,20) pen=ffff0000", "LineTo(10,60) pen=ffff0000"}));
+  EXPECT_EQ(Canvas.Shapes(), (Lines{"Rectangle(10,20,50,60) pen=ffff0000", "MoveTo(10,20) pen=ffff0000",
+                                    "LineTo(50,60) pen=ffff0000", "MoveTo(50,20) pen=ffff0000",
+                                    "LineTo(10,60) pen=ffff0000"}));
   // White fill inside a one-pixel solid frame.
   EXPECT_EQ(Canvas.Brush().Style(), TBrushKind::Solid);
   EXPECT_EQ(Canvas.Brush().Color(), 0xFFFFFFFF);
@@ -70,15 +69,29 @@ TEST_F(RichTextImageTest, AnyFailingHookStepDrawsThePlaceholder) {
     TRichTextImageLoadHook Load;
   } Cases[] = {
       {"format hook only", [](const QString&) { return QByteArray("PNG"); }, {}},
-      {"load hook only", {}, [&](const QString&, QByteArray& S) { S = Png; return 0; }},
+      {"load hook only",
+       {},
+       [&](const QString&, QByteArray& S) {
+         S = Png;
+         return 0;
+       }},
       {"no format for the extension", [](const QString&) { return QByteArray(); },
-       [&](const QString&, QByteArray& S) { S = Png; return 0; }},
+       [&](const QString&, QByteArray& S) {
+         S = Png;
+         return 0;
+       }},
       {"load fails", [](const QString&) { return QByteArray("PNG"); },
-       [&](const QString&, QByteArray& S) { S = Png; return 1; }},
+       [&](const QString&, QByteArray& S) {
+         S = Png;
+         return 1;
+       }},
       {"empty stream", [](const QString&) { return QByteArray("PNG"); },
        [](const QString&, QByteArray&) { return 0; }},
       {"unreadable data", [](const QString&) { return QByteArray("PNG"); },
-       [](const QString&, QByteArray& S) { S = "not a picture"; return 0; }},
+       [](const QString&, QByteArray& S) {
+         S = "not a picture";
+         return 0;
+       }},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -64,21 +64,11 @@ TEST(RichTextColor, AcceptsQtColoursAndSignedIntegersOnly) {
     const char* Value;
     std::optional<TAlphaColor> Expected;
   } Cases[] = {
-      {"RED", 0xFFFF0000},
-      {"navy", 0xFF000080},
-      {"#0F0", 0xFF00FF00},
-      {"#123456", 0xFF123456},
-      {"#80123456", 0x80123456},
-      {"-16777216", 0xFF000000},
-      {"-65536", 0xFFFF0000},
-      {"255", 0x000000FF},
-      {"2147483647", 0x7FFFFFFF},
-      {"2147483648", std::nullopt},
-      {"clRed", std::nullopt},
-      {"0xFF0000", std::nullopt},
-      {"#12345", std::nullopt},
-      {"", std::nullopt},
-      {"12abc", std::nullopt},
+      {"RED", 0xFFFF0000},          {"navy", 0xFF000080},      {"#0F0", 0xFF00FF00},
+      {"#123456", 0xFF123456},      {"#80123456", 0x80123456}, {"-16777216", 0xFF000000},
+      {"-65536", 0xFFFF0000},       {"255", 0x000000FF},       {"2147483647", 0x7FFFFFFF},
+      {"2147483648", std::nullopt}, {"clRed", std::nullopt},   {"0xFF0000", std::nullopt},
+      {"#12345", std::nullopt},     {"", std::nullopt},        {"12abc", std::nullopt},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Value);

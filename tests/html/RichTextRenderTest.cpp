@@ -15,8 +15,7 @@ TEST_F(RichTextTest, DrawsEachRunWhereTheTagsPutIt) {
     Lines Expected;
   } Cases[] = {
       {"&lt;b&gt;", {"<b>@10,20 Tahoma 10"}},
-      {"one<B>two</B>three",
-       {"one@10,20 Tahoma 10", "two@25,20 Tahoma 10 B", "three@40,20 Tahoma 10"}},
+      {"one<B>two</B>three", {"one@10,20 Tahoma 10", "two@25,20 Tahoma 10 B", "three@40,20 Tahoma 10"}},
       {"<b>lower</b>", {"lower@10,20 Tahoma 10 B"}},
       {"<STRONG>a</STRONG><BOLD>b</BOLD>", {"a@10,20 Tahoma 10 B", "b@15,20 Tahoma 10 B"}},
       {"<I><U><STRIKE>s</STRIKE></U></I>t", {"s@10,20 Tahoma 10 IUS", "t@15,20 Tahoma 10"}},
@@ -102,8 +101,8 @@ TEST_F(RichTextTest, RightAndCentreAlignmentDrawLeftAlignedFromTheMeasuredStart)
     float ExpectedX;
     int AlignWhileDrawing;
   } Cases[] = {
-      {0, "abcd", 100, 0},  {2, "abcd", 80, 0},  {6, "abcd", 90, 0},
-      {6, "abc", 93, 0},    {14, "abcd", 100, 14}, {10, "abcd", 100, 10},
+      {0, "abcd", 100, 0}, {2, "abcd", 80, 0},    {6, "abcd", 90, 0},
+      {6, "abc", 93, 0},   {14, "abcd", 100, 14}, {10, "abcd", 100, 10},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Align);
@@ -128,9 +127,8 @@ TEST_F(RichTextTest, TagsLeftOpenStayOpenForTheNextText) {
   Draw("b</>c");
   Draw("<FONT size=20>d");
   Draw("</FONT>e");
-  EXPECT_EQ(Canvas.DescribedTexts(), (Lines{"a@10,20 Tahoma 10 B", "b@10,20 Tahoma 10 B",
-                                            "c@15,20 Tahoma 10", "d@10,20 Tahoma 20",
-                                            "e@10,29 Tahoma 10"}));
+  EXPECT_EQ(Canvas.DescribedTexts(), (Lines{"a@10,20 Tahoma 10 B", "b@10,20 Tahoma 10 B", "c@15,20 Tahoma 10",
+                                            "d@10,20 Tahoma 20", "e@10,29 Tahoma 10"}));
   EXPECT_EQ(RichTextStacks().Styles.Count(), 0u);
   EXPECT_EQ(RichTextStacks().Fonts.Count(), 0u);
 }

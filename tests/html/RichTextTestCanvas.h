@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
+#include "kiv/canvas/attributes/KivFont.h"
 
 namespace kiv {
 
@@ -73,20 +73,19 @@ class TRichTextTestCanvas : public test::TRecordingCanvas {
     for (const test::TRecordedCall& C : Calls) {
       const bool WithPen = std::find(std::begin(Lined), std::end(Lined), C.Name) != std::end(Lined);
       if (WithPen)
-        Result.push_back(C.ToString() + QStringLiteral(" pen=%1").arg(C.PenColor, 8, 16, QChar(u'0')).toStdString());
+        Result.push_back(C.ToString() +
+                         QStringLiteral(" pen=%1").arg(C.PenColor, 8, 16, QChar(u'0')).toStdString());
       else if (C.Name == "Draw" || C.Name == "StretchDraw")
         Result.push_back(C.ToString());
     }
     return Result;
   }
 
-  TPointF TextSize(const QString& St) override {
-    return {St.size() * Font().Size() / 2, Font().Size() + 2};
-  }
+  TPointF TextSize(const QString& St) override { return {St.size() * Font().Size() / 2, Font().Size() + 2}; }
 
   void TextOut(float X, float Y, const QString& Text) override {
-    Texts.push_back({X, Y, Text, Font().Family(), Font().Size(), Font().Style(), Font().Color(),
-                     TextAlign()});
+    Texts.push_back(
+        {X, Y, Text, Font().Family(), Font().Size(), Font().Style(), Font().Color(), TextAlign()});
     TRecordingCanvas::TextOut(X, Y, Text);
   }
 };

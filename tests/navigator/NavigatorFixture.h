@@ -9,9 +9,9 @@
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
+#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {

@@ -74,8 +74,8 @@ TEST_F(TreeNavigator, ClickCentresTheFrameInsideTheMap) {
   Bind();
   Frame().SetWidth(40);
   Frame().SetHeight(30);
-  for (auto [At, Left, Top] : {std::tuple{QPoint(150, 120), 130, 105}, {QPoint(5, 5), 0, 0},
-                               {QPoint(299, 239), 260, 210}}) {
+  for (auto [At, Left, Top] :
+       {std::tuple{QPoint(150, 120), 130, 105}, {QPoint(5, 5), 0, 0}, {QPoint(299, 239), 260, 210}}) {
     QTest::mouseClick(Navigator->Widget(), Qt::LeftButton, {}, At);
     EXPECT_EQ(Frame().Left(), Left) << At.x();
     EXPECT_EQ(Frame().Top(), Top) << At.y();
@@ -102,7 +102,7 @@ TEST_F(TreeNavigator, DraggingPastTheEdgeStopsUnlessScrollingOutside) {
       EXPECT_EQ(Frame().Left(), 260);
       EXPECT_NEAR(View().HorizOffsetFloat(), -260.0 * 1600 / 300, 1e-3);
     } else {
-      EXPECT_EQ(Frame().Left(), 225);  // 300 - 75
+      EXPECT_EQ(Frame().Left(), 225);                       // 300 - 75
       EXPECT_NEAR(View().HorizOffsetFloat(), -1200, 1e-3);  // the view ends at the diagram's edge
     }
   }

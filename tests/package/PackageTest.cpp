@@ -40,8 +40,13 @@ TRun RunCMake(const QStringList& Arguments) { return RunProgram(QStringLiteral(K
 
 // Configures examples/tree_window into BuildDir with the extra definitions.
 TRun ConfigureExample(const QString& BuildDir, const QStringList& Definitions) {
-  QStringList Arguments{"-S", QStringLiteral(KIV_SOURCE_DIR "/examples/tree_window"), "-B", BuildDir,
-                        "-G", QStringLiteral(KIV_GENERATOR), "-DCMAKE_CXX_COMPILER=" KIV_CXX_COMPILER,
+  QStringList Arguments{"-S",
+                        QStringLiteral(KIV_SOURCE_DIR "/examples/tree_window"),
+                        "-B",
+                        BuildDir,
+                        "-G",
+                        QStringLiteral(KIV_GENERATOR),
+                        "-DCMAKE_CXX_COMPILER=" KIV_CXX_COMPILER,
                         "-DCMAKE_CXX_COMPILER_LAUNCHER=" KIV_COMPILER_LAUNCHER,
                         "-DCMAKE_BUILD_TYPE=RelWithDebInfo"};
   return RunCMake(Arguments + Definitions);
@@ -76,7 +81,9 @@ class PackageTest : public ::testing::Test {
   static QString Installed(const QString& Relative) { return Prefix->filePath(Relative); }
   // The one installed file of that name, wherever the platform's folders put it.
   static QString FindInstalled(const QString& Name) {
-    const QStringList Found = FilesUnder(Prefix->path()).filter(QRegularExpression("(^|/)" + QRegularExpression::escape(Name) + "$"));
+    const QStringList Found =
+        FilesUnder(Prefix->path())
+            .filter(QRegularExpression("(^|/)" + QRegularExpression::escape(Name) + "$"));
     return Found.size() == 1 ? Installed(Found.first()) : QString();
   }
 
@@ -85,30 +92,41 @@ class PackageTest : public ::testing::Test {
 };
 
 TEST_F(PackageTest, InstallsLibrariesHeadersByModuleTheCommandAndThePackageConfig) {
-  const char* Headers[] = {"include/kiv/platform/KivTypes.h",         "include/kiv/component/Component.h",
-                           "include/kiv/canvas/qt/KivCanvas3D.h",     "include/kiv/html/RichText.h",
-                           "include/kiv/panel/control/KivPanel.h",    "include/kiv/tree/Tree.h",
-                           "include/kiv/tree/node/TreeNodeShape.h",   "include/kiv/tree/connection/TreeConnection.h",
-                           "include/kiv/chart/host/Chart.h",           "include/kiv/tools/rectangle/RectangleTool.h",
-                           "include/kiv/navigator/TreeNavigator.h"};
+  const char* Headers[] = {
+      "include/kiv/platform/KivTypes.h",       "include/kiv/component/Component.h",
+      "include/kiv/canvas/qt/KivCanvas3D.h",   "include/kiv/html/RichText.h",
+      "include/kiv/panel/control/KivPanel.h",  "include/kiv/tree/Tree.h",
+      "include/kiv/tree/node/TreeNodeShape.h", "include/kiv/tree/connection/TreeConnection.h",
+      "include/kiv/chart/host/Chart.h",        "include/kiv/tools/rectangle/RectangleTool.h",
+      "include/kiv/navigator/TreeNavigator.h"};
   for (const char* Header : Headers) EXPECT_TRUE(QFile::exists(Installed(Header))) << Header;
   EXPECT_TRUE(QFileInfo(Installed("bin/kivtree")).isExecutable());
-  const char* Files[] = {"libkiv_platform.a", "libkiv_component.a",   "libkiv_canvas.a",
-                         "libkiv_html.a",     "libkiv_panel.a",       "libkiv_tree.a",
-                         "libkiv_chart.a",    "libkiv_tools.a",       "libkiv_navigator.a",
-                         "KivTreeConfig.cmake", "KivTreeConfigVersion.cmake", "KivTreeTargets.cmake",
+  const char* Files[] = {"libkiv_platform.a",
+                         "libkiv_component.a",
+                         "libkiv_canvas.a",
+                         "libkiv_html.a",
+                         "libkiv_panel.a",
+                         "libkiv_tree.a",
+                         "libkiv_chart.a",
+                         "libkiv_tools.a",
+                         "libkiv_navigator.a",
+                         "KivTreeConfig.cmake",
+                         "KivTreeConfigVersion.cmake",
+                         "KivTreeTargets.cmake",
                          "RichTextRegistration.cpp"};
   for (const char* Name : Files) EXPECT_FALSE(FindInstalled(Name).isEmpty()) << Name;
   // Only headers go under include/, and the demo's parts are not part of the package.
   const QStringList Included = FilesUnder(Installed("include"));
-  EXPECT_EQ(Included.filter(QRegularExpression("\\.h$")).size(), Included.size()) << Included.join(' ').toStdString();
+  EXPECT_EQ(Included.filter(QRegularExpression("\\.h$")).size(), Included.size())
+      << Included.join(' ').toStdString();
   EXPECT_FALSE(QFile::exists(Installed("include/kiv/demo")));
   EXPECT_TRUE(FindInstalled("libkiv_demo_utils.a").isEmpty());
 }
 
 TEST_F(PackageTest, ExportsOneTargetPerModule) {
   const QString Targets = ReadText(FindInstalled("KivTreeTargets.cmake"));
-  for (const char* Module : {"platform", "component", "canvas", "html", "panel", "tree", "chart", "tools", "navigator"})
+  for (const char* Module :
+       {"platform", "component", "canvas", "html", "panel", "tree", "chart", "tools", "navigator"})
     EXPECT_TRUE(Targets.contains(QStringLiteral("add_library(KivTree::%1 ").arg(Module))) << Module;
 }
 
@@ -122,8 +140,8 @@ TEST_F(PackageTest, EveryModuleHeaderThatAnInstalledHeaderIncludesIsInstalled) {
     auto Matches = Include.globalMatch(ReadText(QDir(Root).filePath(Header)));
     while (Matches.hasNext()) {
       const QString Included = Matches.next().captured(1);
-      EXPECT_TRUE(QFile::exists(QDir(Root).filePath(Included))) << Header.toStdString() << " includes "
-                                                                 << Included.toStdString();
+      EXPECT_TRUE(QFile::exists(QDir(Root).filePath(Included)))
+          << Header.toStdString() << " includes " << Included.toStdString();
     }
   }
 }
@@ -145,7 +163,8 @@ TEST_F(PackageTest, TheInstalledCommandRendersADiagram) {
 
 // The sky blue of the example's root shape.
 bool IsSkyBlue(QRgb Pixel) {
-  return std::abs(qRed(Pixel) - 0x90) < 8 && std::abs(qGreen(Pixel) - 0xCA) < 8 && std::abs(qBlue(Pixel) - 0xF9) < 8;
+  return std::abs(qRed(Pixel) - 0x90) < 8 && std::abs(qGreen(Pixel) - 0xCA) < 8 &&
+         std::abs(qBlue(Pixel) - 0xF9) < 8;
 }
 
 TEST_F(PackageTest, TheExampleBuildsAgainstTheInstalledPackageAndShowsTheTreeInItsWindow) {
@@ -180,7 +199,8 @@ QStringList TargetNames(const QString& BuildDir) {
   const QDir Reply(QDir(BuildDir).filePath(".cmake/api/v1/reply"));
   const QStringList Models = Reply.entryList({"codemodel-v2-*.json"}, QDir::Files);
   if (Models.size() != 1) return {};
-  const QJsonObject Model = QJsonDocument::fromJson(ReadText(Reply.filePath(Models.first())).toUtf8()).object();
+  const QJsonObject Model =
+      QJsonDocument::fromJson(ReadText(Reply.filePath(Models.first())).toUtf8()).object();
   QStringList Names;
   for (const QJsonValue& Target : Model["configurations"].toArray().first()["targets"].toArray())
     Names << Target["name"].toString();

@@ -37,8 +37,8 @@ TEST_F(ControlDrag, ADropIsOfferedOnlyWhereTheControlAcceptsIt) {
   Control->Calls.clear();
   Control->DragAnswer = TDragOperation::Move;
   EXPECT_EQ(DragAndDrop(30, 40), std::make_pair(true, true));
-  EXPECT_EQ(Control->Calls, (Strings{"DragOver(payload, 1, 1)", "DragOver(payload, 30, 40)",
-                                     "DragDrop(payload, 30, 40)"}));
+  EXPECT_EQ(Control->Calls,
+            (Strings{"DragOver(payload, 1, 1)", "DragOver(payload, 30, 40)", "DragDrop(payload, 30, 40)"}));
 }
 
 // The offscreen platform ends every drag at once, which is enough to see
@@ -90,8 +90,8 @@ TEST_F(ControlGesture, ANativePanBecomesThePanGestureWithAMovingLocation) {
   EXPECT_TRUE(SendNative(Qt::PanNativeGesture, {50, 40}, {10, -5}));
   EXPECT_TRUE(SendNative(Qt::PanNativeGesture, {50, 40}, {3, 0}));
   EXPECT_TRUE(SendNative(Qt::EndNativeGesture, {50, 40}, {}));
-  const Strings Expected = {"Gesture(260, 50, 40, begins)", "Gesture(260, 60, 35)",
-                            "Gesture(260, 63, 35)", "Gesture(260, 63, 35, ends)"};
+  const Strings Expected = {"Gesture(260, 50, 40, begins)", "Gesture(260, 60, 35)", "Gesture(260, 63, 35)",
+                            "Gesture(260, 63, 35, ends)"};
   EXPECT_EQ(Control->Calls, Expected);
   EXPECT_EQ(igiPan, 260);
 }

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "kiv/platform/KivExceptionHandler.h"
 #include "RecordingControl.h"
+#include "kiv/platform/KivExceptionHandler.h"
 
 namespace kiv::test {
 

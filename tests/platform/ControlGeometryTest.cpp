@@ -94,8 +94,7 @@ TEST_F(ControlGeometry, DockingOrderTopBottomLeftRightThenClient) {
   };
   const std::vector<QRectF> Expected = {
       {30, 10, 70, 0}, {0, 10, 30, 0}, {0, 0, 100, 10}, {7, 8, 9, 10}, {0, 10, 100, 90}};
-  EXPECT_EQ(AlignBounds({0, 0, 100, 100}, Items), Expected)
-      << "a strip never takes more than what is left";
+  EXPECT_EQ(AlignBounds({0, 0, 100, 100}, Items), Expected) << "a strip never takes more than what is left";
 }
 
 TEST_F(ControlGeometry, ScreenAndLocalPointsConvertBothWays) {
@@ -114,14 +113,19 @@ TEST_F(ControlGeometry, MousePositionIsTheCursorOnTheScreen) {
 }
 
 TEST_F(ControlGeometry, CursorsMapToQtShapes) {
-  const std::pair<TCursor, Qt::CursorShape> Cases[] = {
-      {crArrow, Qt::ArrowCursor},           {crCross, Qt::CrossCursor},
-      {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor},
-      {crSizeNESW, Qt::SizeBDiagCursor},    {crSizeNS, Qt::SizeVerCursor},
-      {crSizeNWSE, Qt::SizeFDiagCursor},    {crSizeWE, Qt::SizeHorCursor},
-      {crHourGlass, Qt::WaitCursor},        {crDrag, Qt::DragMoveCursor},
-      {crNoDrop, Qt::ForbiddenCursor},      {crIBeam, Qt::IBeamCursor},
-      {static_cast<TCursor>(-99), Qt::ArrowCursor}};
+  const std::pair<TCursor, Qt::CursorShape> Cases[] = {{crArrow, Qt::ArrowCursor},
+                                                       {crCross, Qt::CrossCursor},
+                                                       {crHandPoint, Qt::PointingHandCursor},
+                                                       {crSizeAll, Qt::SizeAllCursor},
+                                                       {crSizeNESW, Qt::SizeBDiagCursor},
+                                                       {crSizeNS, Qt::SizeVerCursor},
+                                                       {crSizeNWSE, Qt::SizeFDiagCursor},
+                                                       {crSizeWE, Qt::SizeHorCursor},
+                                                       {crHourGlass, Qt::WaitCursor},
+                                                       {crDrag, Qt::DragMoveCursor},
+                                                       {crNoDrop, Qt::ForbiddenCursor},
+                                                       {crIBeam, Qt::IBeamCursor},
+                                                       {static_cast<TCursor>(-99), Qt::ArrowCursor}};
   for (auto [Cursor, Shape] : Cases) {
     Control->SetCursor(Cursor);
     EXPECT_EQ(Control->Cursor(), Cursor);

@@ -18,21 +18,23 @@ TEST_F(ControlMouse, PressMoveReleaseCarryButtonsShiftAndLocalPoint) {
     Strings Expected;
   };
   const Case Cases[] = {
-      {Qt::LeftButton, Qt::ShiftModifier,
+      {Qt::LeftButton,
+       Qt::ShiftModifier,
        {"MouseDown(Left, [Shift Left], 10, 20)", "MouseMove([Shift Left], 30, 40)",
         "MouseUp(Left, [Shift], 30, 40)", "Click"}},
-      {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier,
+      {Qt::RightButton,
+       Qt::ControlModifier | Qt::AltModifier,
        {"MouseDown(Right, [Alt Ctrl Right], 10, 20)", "MouseMove([Alt Ctrl Right], 30, 40)",
         "MouseUp(Right, [Alt Ctrl], 30, 40)"}},
-      {Qt::MiddleButton, Qt::NoModifier,
-       {"MouseDown(Middle, [Middle], 10, 20)", "MouseMove([Middle], 30, 40)",
-        "MouseUp(Middle, [], 30, 40)"}},
+      {Qt::MiddleButton,
+       Qt::NoModifier,
+       {"MouseDown(Middle, [Middle], 10, 20)", "MouseMove([Middle], 30, 40)", "MouseUp(Middle, [], 30, 40)"}},
   };
   for (const Case& C : Cases) {
     Control->Calls.clear();
     QTest::mousePress(W, C.Button, C.Modifiers, QPoint(10, 20));
-    QMouseEvent Move(QEvent::MouseMove, QPointF(30, 40), W->mapToGlobal(QPointF(30, 40)),
-                     Qt::NoButton, C.Button, C.Modifiers);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(30, 40), W->mapToGlobal(QPointF(30, 40)), Qt::NoButton,
+                     C.Button, C.Modifiers);
     QApplication::sendEvent(W, &Move);
     QTest::mouseRelease(W, C.Button, C.Modifiers, QPoint(30, 40));
     EXPECT_EQ(Control->CallsOf({"Mouse", "Click"}), C.Expected);
@@ -69,9 +71,11 @@ TEST_F(ControlMouse, APressTheControlCancelsIsNoClick) {
 TEST_F(ControlMouse, DoubleClickIsASecondPressMarkedDoubleThenDblClick) {
   // Through the window, so that Qt itself recognises the double click.
   QTest::mouseDClick(W->windowHandle(), Qt::LeftButton, {}, QPoint(15, 25));
-  const Strings Expected = {"MouseDown(Left, [Left], 15, 25)", "MouseUp(Left, [], 15, 25)",
+  const Strings Expected = {"MouseDown(Left, [Left], 15, 25)",
+                            "MouseUp(Left, [], 15, 25)",
                             "Click",
-                            "MouseDown(Left, [Left Double], 15, 25)", "DblClick",
+                            "MouseDown(Left, [Left Double], 15, 25)",
+                            "DblClick",
                             "MouseUp(Left, [], 15, 25)"};
   EXPECT_EQ(Control->CallsOf({"MouseDown", "MouseUp", "Click", "DblClick"}), Expected);
 }

@@ -12,15 +12,15 @@
 using namespace kiv;
 
 TEST(Round, HalvesGoToEven) {
-  const std::pair<double, int> Cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0},
+  const std::pair<double, int> Cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},
                                           {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
   for (auto [In, Out] : Cases) EXPECT_EQ(Round(In), Out) << In;
 }
 
 TEST(Round, OutOfRangeSaturatesAndNaNGivesZero) {
   constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
-  const std::pair<double, int> Cases[] = {{3e9, Max}, {-3e9, Min}, {1e300, Max}, {-HUGE_VAL, Min},
-                                          {2147483647.4, Max}, {-2147483648.0, Min}};
+  const std::pair<double, int> Cases[] = {{3e9, Max},       {-3e9, Min},         {1e300, Max},
+                                          {-HUGE_VAL, Min}, {2147483647.4, Max}, {-2147483648.0, Min}};
   for (auto [In, Out] : Cases) {
     EXPECT_EQ(Round(In), Out) << In;
     EXPECT_EQ(Trunc(In), Out) << In;

@@ -16,8 +16,8 @@ std::string Point(float X, float Y) {
 }  // namespace
 
 std::string Describe(TShiftState Shift) {
-  static const char* const Names[] = {"Shift", "Alt",   "Ctrl", "Left",    "Right",     "Middle",
-                                      "Double", "Touch", "Pen", "Command", "Horizontal"};
+  static const char* const Names[] = {"Shift",  "Alt",   "Ctrl", "Left",    "Right",     "Middle",
+                                      "Double", "Touch", "Pen",  "Command", "Horizontal"};
   std::string Result = "[";
   for (int I = ssShift; I <= ssHorizontal; ++I)
     if (Shift.Contains(TShiftStateItem(I))) Result += (Result.size() > 1 ? " " : "") + std::string(Names[I]);
@@ -26,15 +26,17 @@ std::string Describe(TShiftState Shift) {
 
 std::string Describe(TMouseButton Button) {
   switch (Button) {
-    case mbLeft: return "Left";
-    case mbRight: return "Right";
-    case mbMiddle: return "Middle";
+    case mbLeft:
+      return "Left";
+    case mbRight:
+      return "Right";
+    case mbMiddle:
+      return "Middle";
   }
   return "?";
 }
 
-std::vector<std::string> TRecordingControl::CallsOf(
-    std::initializer_list<std::string_view> Prefixes) const {
+std::vector<std::string> TRecordingControl::CallsOf(std::initializer_list<std::string_view> Prefixes) const {
   std::vector<std::string> Result;
   for (const std::string& C : Calls)
     for (std::string_view Prefix : Prefixes)

@@ -32,8 +32,10 @@ using TPath = std::vector<const TPropInfo*>;
 
 inline std::string Describe(const TStoredValue& Value) {
   switch (Value.Kind) {
-    case TStoredValue::TKind::Integer: return std::to_string(Value.Integer);
-    case TStoredValue::TKind::Float: return QString::number(Value.Float).toStdString();
+    case TStoredValue::TKind::Integer:
+      return std::to_string(Value.Integer);
+    case TStoredValue::TKind::Float:
+      return QString::number(Value.Float).toStdString();
     case TStoredValue::TKind::Set: {
       std::string Text = "[";
       for (const std::string& Name : Value.Set) Text += Name + " ";
@@ -44,7 +46,8 @@ inline std::string Describe(const TStoredValue& Value) {
       for (const TStoredValue& Item : Value.List) Text += Describe(Item) + " ";
       return Text + ")";
     }
-    default: return Value.Text;
+    default:
+      return Value.Text;
   }
 }
 
@@ -73,11 +76,13 @@ inline std::vector<TStoredValue> Candidates(const TPropInfo& Prop, const TStored
       Values.push_back(TStoredValue::FromBoolean(false));
       break;
     case TPropKind::Enum:
-      for (const std::string_view Name : Prop.Names) Values.push_back(TStoredValue::FromIdent(std::string(Name)));
+      for (const std::string_view Name : Prop.Names)
+        Values.push_back(TStoredValue::FromIdent(std::string(Name)));
       break;
     case TPropKind::Set:
       Values.push_back(TStoredValue::FromSet({}));
-      for (const std::string_view Name : Prop.Names) Values.push_back(TStoredValue::FromSet({std::string(Name)}));
+      for (const std::string_view Name : Prop.Names)
+        Values.push_back(TStoredValue::FromSet({std::string(Name)}));
       break;
     case TPropKind::String:
       for (const char* Text : {"", "x", "two words"}) Values.push_back(TStoredValue::FromString(Text));
@@ -85,9 +90,11 @@ inline std::vector<TStoredValue> Candidates(const TPropInfo& Prop, const TStored
     case TPropKind::StringList:
       Values.push_back(TStoredValue::FromList({}));
       Values.push_back(TStoredValue::FromList({TStoredValue::FromString("a")}));
-      Values.push_back(TStoredValue::FromList({TStoredValue::FromString("a"), TStoredValue::FromString("b")}));
+      Values.push_back(
+          TStoredValue::FromList({TStoredValue::FromString("a"), TStoredValue::FromString("b")}));
       break;
-    default: break;
+    default:
+      break;
   }
   return Values;
 }
@@ -106,7 +113,8 @@ inline std::string PathName(const TPath& Path) {
 }
 
 // Every scalar property reachable through nested objects (not collections).
-inline void CollectPaths(const TClassInfo& Class, TPath& Prefix, std::vector<TPath>& Paths, TPersistent& Sample) {
+inline void CollectPaths(const TClassInfo& Class, TPath& Prefix, std::vector<TPath>& Paths,
+                         TPersistent& Sample) {
   for (const TPropInfo* Prop : Class.AllProperties()) {
     Prefix.push_back(Prop);
     if (Prop->Kind == TPropKind::Object) {

@@ -110,15 +110,18 @@ TEST_F(KivTreeToolTest, ARandomPictureShowsTheWholeDiagram) {
 
 TEST_F(KivTreeToolTest, ASeededRandomDiagramFileIsTheSameEveryTimeAndRenders) {
   const QString First = Path("first.kiv"), Second = Path("second.kiv");
-  ASSERT_EQ(RunKivTree({"random", "--count", "25", "--seed", "5", "--connections", "--out", First}).ExitCode, 0);
-  ASSERT_EQ(RunKivTree({"random", "--count", "25", "--seed", "5", "--connections", "--out", Second}).ExitCode, 0);
+  ASSERT_EQ(RunKivTree({"random", "--count", "25", "--seed", "5", "--connections", "--out", First}).ExitCode,
+            0);
+  ASSERT_EQ(RunKivTree({"random", "--count", "25", "--seed", "5", "--connections", "--out", Second}).ExitCode,
+            0);
   const QByteArray Form = ReadAll(First);
   EXPECT_EQ(Form, ReadAll(Second));
   EXPECT_TRUE(Form.startsWith("object "));
   EXPECT_EQ(Form.count("TTreeNodeShape\n"), 25);
   EXPECT_EQ(Form.count("TTreeConnection\n"), 666);
   const QString Picture = Path("view.bmp");
-  const TRun Run = RunKivTree({"render", First, "--out", Picture, "--size", "320x240", "--offset", "-10,-20"});
+  const TRun Run =
+      RunKivTree({"render", First, "--out", Picture, "--size", "320x240", "--offset", "-10,-20"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
   const QImage View(Picture);
   EXPECT_EQ(View.size(), QSize(320, 240));

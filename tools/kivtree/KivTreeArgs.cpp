@@ -34,7 +34,11 @@ int ParseInteger(const QString& Option, const QString& Text, int Min, int Max) {
   bool Ok = false;
   const qlonglong Value = Text.toLongLong(&Ok);
   if (!Ok || Value < Min || Value > Max)
-    Fail(QStringLiteral("%1 expects a whole number from %2 to %3, not '%4'").arg(Option).arg(Min).arg(Max).arg(Text));
+    Fail(QStringLiteral("%1 expects a whole number from %2 to %3, not '%4'")
+             .arg(Option)
+             .arg(Min)
+             .arg(Max)
+             .arg(Text));
   return int(Value);
 }
 
@@ -112,7 +116,8 @@ TArguments ParseRender(TArgumentReader& Reader) {
 
 TArguments ParseArguments(const QStringList& Arguments) {
   if (Arguments.isEmpty()) Fail(QStringLiteral("no command given (try --help)"));
-  if (Arguments.contains(QStringLiteral("--help")) || Arguments.contains(QStringLiteral("-h"))) return TArguments{};
+  if (Arguments.contains(QStringLiteral("--help")) || Arguments.contains(QStringLiteral("-h")))
+    return TArguments{};
   TArgumentReader Reader(Arguments);
   const QString Command = Reader.Next();
   TArguments Args;

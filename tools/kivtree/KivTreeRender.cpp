@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/files/TreeTextLoad.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kivtree {
 
@@ -31,7 +31,8 @@ QByteArray ReadInput(const QString& FileName) {
   QFile File(FileName);
   if (!File.open(QIODevice::ReadOnly))
     throw EFileError("Cannot open " + FileName.toStdString() + ": " + File.errorString().toStdString());
-  if (File.size() > MaxInputSize) throw EFileError(FileName.toStdString() + ": input larger than 1 GiB is refused");
+  if (File.size() > MaxInputSize)
+    throw EFileError(FileName.toStdString() + ": input larger than 1 GiB is refused");
   const QByteArray Bytes = File.readAll();
   if (File.error() != QFileDevice::NoError)
     throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
@@ -39,7 +40,8 @@ QByteArray ReadInput(const QString& FileName) {
 }
 
 bool IsStoredForm(const QString& Text) {
-  static const QRegularExpression Header(QStringLiteral("^\\s*object\\s+([A-Za-z_]\\w*\\s*:\\s*)?[A-Za-z_]\\w*\\s*(\\r?\\n|$)"));
+  static const QRegularExpression Header(
+      QStringLiteral("^\\s*object\\s+([A-Za-z_]\\w*\\s*:\\s*)?[A-Za-z_]\\w*\\s*(\\r?\\n|$)"));
   return Header.match(Text).hasMatch();
 }
 
@@ -124,13 +126,13 @@ void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<
   PrepareForPicture(Tree, Zoom);
   Tree.KivCreateBitmap(0, Picture);
   const TPointF Corner = Tree.Canvas().Calculate3DPosition(Bounds.Left + Tree.ChartBounds().Left,
-                                                          Bounds.Top + Tree.ChartBounds().Top, 0.0f);
+                                                           Bounds.Top + Tree.ChartBounds().Top, 0.0f);
   SetOffsets(Tree, PictureMargin - Corner.X, PictureMargin - Corner.Y);
   SavePicture(Tree, FileName, Picture);
 }
 
-void SaveViewPicture(TCustomTree& Tree, const QString& FileName, int Width, int Height, int OffsetX, int OffsetY,
-                     std::optional<double> ZoomPercent) {
+void SaveViewPicture(TCustomTree& Tree, const QString& FileName, int Width, int Height, int OffsetX,
+                     int OffsetY, std::optional<double> ZoomPercent) {
   PrepareForPicture(Tree, ZoomPercent.value_or(100));
   SetOffsets(Tree, OffsetX, OffsetY);
   SavePicture(Tree, FileName, TRectF{0, 0, float(Width), float(Height)});

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "kiv/platform/KivRandom.h"
 #include "KivTreeArgs.h"
 #include "KivTreeRender.h"
+#include "kiv/demo/TreeUtils.h"
+#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
-#include "kiv/demo/TreeUtils.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args) {
 void RunRender(kiv::TTree& Tree, const kivtree::TArguments& Args) {
   kivtree::LoadDiagram(Tree, Args.Input);
   if (Args.Width)
-    kivtree::SaveViewPicture(Tree, Args.Output, *Args.Width, *Args.Height, Args.OffsetX, Args.OffsetY, Args.Zoom);
+    kivtree::SaveViewPicture(Tree, Args.Output, *Args.Width, *Args.Height, Args.OffsetX, Args.OffsetY,
+                             Args.Zoom);
   else
     kivtree::SaveWholePicture(Tree, Args.Output, Args.Zoom);
 }

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/canvas/contract/KivBlend.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivGradient.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/platform/KivGeometry.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/KivBlend.h"
+#include "kiv/platform/KivGeometry.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 namespace {
@@ -26,8 +26,8 @@ void FillPolygon(const TCustomKivGradient& Gradient, TKivCanvas& Canvas, const T
 void TCustomKivGradient::Draw(TKivCanvas& Canvas, const TRectF& Rect, int RoundRectSize) const {
   Canvas.Gradient().Assign(*this);
   if (RoundRectSize >= 1)
-    Canvas.RoundRect(Round(Rect.Left), Round(Rect.Top), Round(Rect.Right), Round(Rect.Bottom),
-                     RoundRectSize, RoundRectSize);
+    Canvas.RoundRect(Round(Rect.Left), Round(Rect.Top), Round(Rect.Right), Round(Rect.Bottom), RoundRectSize,
+                     RoundRectSize);
   else
     Canvas.FillRect(Rect);
   if (!FSub || !FSub->Visible()) return;
@@ -59,8 +59,7 @@ TRectF TKivShadow::Moved(const TRectF& Rect) const {
 }
 
 void TKivShadow::FillShape(TCanvas3D& ACanvas, const TRectF& Rect, double StartAngle, double EndAngle,
-                           int DonutPercent, const TPointArray& Points, int RoundSize,
-                           bool IsEllipse) const {
+                           int DonutPercent, const TPointArray& Points, int RoundSize, bool IsEllipse) const {
   // A shadow without transparency of its own is drawn at the canvas's; blending
   // the canvas's value again would compose it with itself.
   const bool Blending = FTransparency != 0;
@@ -95,8 +94,8 @@ void TKivShadow::Draw(TCanvas3D& ACanvas, const TRectF& Rect, int RoundSize, dou
   FillShape(ACanvas, BoundsOf(Corners), 0, 360, 0, Corners, 0, false);
 }
 
-void TKivShadow::DrawEllipse(TCanvas3D& ACanvas, const TRectF& Rect, int DonutPercent,
-                             double StartAngle, double EndAngle) const {
+void TKivShadow::DrawEllipse(TCanvas3D& ACanvas, const TRectF& Rect, int DonutPercent, double StartAngle,
+                             double EndAngle) const {
   if (!HasShape()) return;
   FillShape(ACanvas, Moved(Rect), StartAngle, EndAngle, DonutPercent, {}, 0, true);
 }

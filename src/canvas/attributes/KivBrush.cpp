@@ -13,8 +13,7 @@ const TClassInfo& TKivBrush::StaticClassInfo() {
                  [](const TKivBrush& B) { return B.Color() != B.DefaultColor; })
           .Object("Gradient", &TKivBrush::GradientIfAny,
                   [](TKivBrush& B) -> TKivGradient& { return B.Gradient(); })
-          .Object("Image", &TKivBrush::ImageIfAny,
-                  [](TKivBrush& B) -> TKivPicture& { return B.Image(); })
+          .Object("Image", &TKivBrush::ImageIfAny, [](TKivBrush& B) -> TKivPicture& { return B.Image(); })
           .Build();
   return Info;
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "kiv/component/EnumNames.h"
 #include "kiv/canvas/attributes/KivNotify.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
 
 namespace kiv {

@@ -13,13 +13,14 @@ const TClassInfo& TKivFilter::StaticClassInfo() {
 }
 
 const TClassInfo& TResizeFilter::StaticClassInfo() {
-  static const TClassInfo Info =
-      TClassBuilder<TResizeFilter>("TResizeFilter", &TKivFilter::StaticClassInfo())
-          .Integer("Width", &TResizeFilter::Width, &TResizeFilter::SetWidth,
-                   [](const TResizeFilter& F) { return F.Width() != 0; }, 0)
-          .Integer("Height", &TResizeFilter::Height, &TResizeFilter::SetHeight,
-                   [](const TResizeFilter& F) { return F.Height() != 0; }, 0)
-          .Build();
+  static const TClassInfo Info = TClassBuilder<TResizeFilter>("TResizeFilter", &TKivFilter::StaticClassInfo())
+                                     .Integer(
+                                         "Width", &TResizeFilter::Width, &TResizeFilter::SetWidth,
+                                         [](const TResizeFilter& F) { return F.Width() != 0; }, 0)
+                                     .Integer(
+                                         "Height", &TResizeFilter::Height, &TResizeFilter::SetHeight,
+                                         [](const TResizeFilter& F) { return F.Height() != 0; }, 0)
+                                     .Build();
   return Info;
 }
 

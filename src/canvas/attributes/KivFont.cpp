@@ -37,21 +37,25 @@ const TClassInfo& TKivFont::StaticClassInfo() {
           .String("Name", &F::Name, &F::SetName, Never)
           .String("Family", &F::Family, &F::SetFamily,
                   [](const F& X) { return X.Family() != DefaultFontFamily(); })
-          .Float("Size", &F::Size, &F::SetSize,
-                 [](const F& X) { return X.Size() != static_cast<float>(DefaultFontSize()); }, -MaxFontSize,
-                 MaxFontSize)
+          .Float(
+              "Size", &F::Size, &F::SetSize,
+              [](const F& X) { return X.Size() != static_cast<float>(DefaultFontSize()); }, -MaxFontSize,
+              MaxFontSize)
           .Float("SizeFloat", &F::SizeFloat, &F::SetSizeFloat, Never, -MaxFontSize, MaxFontSize)
-          .Object("Brush", [](const F& X) -> const TKivBrush* { return &X.Brush(); },
-                  [](F& X) -> TKivBrush& { return X.Brush(); })
+          .Object(
+              "Brush", [](const F& X) -> const TKivBrush* { return &X.Brush(); },
+              [](F& X) -> TKivBrush& { return X.Brush(); })
           .Float("Depth", &F::Depth, &F::SetDepth, [](const F& X) { return X.Depth() != 0; })
           .Object("Emboss", &F::EmbossIfAny, [](F& X) -> TKivEmboss& { return X.Emboss(); })
-          .Object("Gradient", [](const F& X) { return X.Brush().GradientIfAny(); },
-                  [](F& X) -> TKivGradient& { return X.Gradient(); }, Never)
+          .Object(
+              "Gradient", [](const F& X) { return X.Brush().GradientIfAny(); },
+              [](F& X) -> TKivGradient& { return X.Gradient(); }, Never)
           .Integer("InterCharSize", &F::InterCharSize, &F::SetInterCharSize,
                    [](const F& X) { return X.InterCharSize() != 0; })
           .Object("OutLine", &F::OutLineIfAny, [](F& X) -> TKivHiddenPen& { return X.OutLine(); })
-          .Object("Picture", [](const F& X) { return X.Brush().ImageIfAny(); },
-                  [](F& X) -> TKivPicture& { return X.Picture(); }, Never)
+          .Object(
+              "Picture", [](const F& X) { return X.Brush().ImageIfAny(); },
+              [](F& X) -> TKivPicture& { return X.Picture(); }, Never)
           .Enum<TFontQuality>("Quality", &F::Quality, &F::SetQuality,
                               [](const F& X) { return X.Quality() != fqDefault; })
           .Object("Shadow", &F::ShadowIfAny, [](F& X) -> TKivShadow& { return X.Shadow(); })
@@ -137,14 +141,14 @@ void TKivFont::Assign(const TPersistent& Source) {
 
 void TKivFont::DefineProperties(TFiler& Filer) {
   TFont::DefineProperties(Filer);
-  Filer.DefineProperty(
-      "Height",
-      [this](const TStoredValue& Value) {
-        const double Points = static_cast<double>(Value.AsInteger()) * -72.0 / 96.0;
-        if (std::abs(Points) > MaxFontSize) throw EPropertyValueError("a font height within the font size limit");
-        SetSize(static_cast<float>(Points));
-      },
-      {});
+  Filer.DefineProperty("Height",
+                       [this](const TStoredValue& Value) {
+                         const double Points = static_cast<double>(Value.AsInteger()) * -72.0 / 96.0;
+                         if (std::abs(Points) > MaxFontSize)
+                           throw EPropertyValueError("a font height within the font size limit");
+                         SetSize(static_cast<float>(Points));
+                       },
+                       {});
 }
 
 }  // namespace kiv

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "kiv/component/EnumNames.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/attributes/PlatformFont.h"
+#include "kiv/component/EnumNames.h"
 
 namespace kiv {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "kiv/component/ClassBuilder.h"
 #include "kiv/canvas/attributes/KivTransparency.h"
 #include "kiv/canvas/attributes/PlatformBrush.h"
+#include "kiv/component/ClassBuilder.h"
 
 namespace kiv {
 const TClassInfo& TCustomKivGradient::StaticClassInfo() {
@@ -12,10 +12,10 @@ const TClassInfo& TCustomKivGradient::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<G>("TCustomKivGradient", &TPersistent::StaticClassInfo())
           .Integer("Angle", &G::Angle, &G::SetAngle, [](const G& X) { return X.Angle() != 0; })
-          .Integer("Balance", &G::Balance, &G::SetBalance,
-                   [](const G& X) { return X.Balance() != 50; })
-          .Collection("Colors", &G::ColorsIfAny, [](G& X) -> TKivGradientColors& { return X.Colors(); },
-                      [](const G& X) { return X.ColorsStored(); })
+          .Integer("Balance", &G::Balance, &G::SetBalance, [](const G& X) { return X.Balance() != 50; })
+          .Collection(
+              "Colors", &G::ColorsIfAny, [](G& X) -> TKivGradientColors& { return X.Colors(); },
+              [](const G& X) { return X.ColorsStored(); })
           .Enum<TGradientDirection>("Direction", &G::Direction, &G::SetDirection,
                                     [](const G& X) { return X.Direction() != X.IDefDirection; })
           .Color("EndColor", &G::EndColor, &G::SetEndColor,
@@ -44,8 +44,9 @@ const TClassInfo& TKivGradient::StaticClassInfo() {
 const TClassInfo& TSubGradient::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<TSubGradient>("TSubGradient", &TCustomKivGradient::StaticClassInfo())
-          .Integer("Transparency", &TSubGradient::Transparency, &TSubGradient::SetTransparency,
-                   [](const TSubGradient& X) { return X.Transparency() != 50; }, 0, 100)
+          .Integer(
+              "Transparency", &TSubGradient::Transparency, &TSubGradient::SetTransparency,
+              [](const TSubGradient& X) { return X.Transparency() != 50; }, 0, 100)
           .Build();
   return Info;
 }

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "kiv/component/EnumNames.h"
 #include "kiv/canvas/attributes/KivGradientColors.h"
 #include "kiv/canvas/attributes/KivNotify.h"
-#include "kiv/platform/KivTypes.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 
@@ -155,6 +155,6 @@ class TSubGradient : public TCustomKivGradient {
 
 }  // namespace kiv
 
-KIV_ENUM_NAMES(kiv::TGradientDirection, "gdTopBottom", "gdBottomTop", "gdLeftRight",
-               "gdRightLeft", "gdFromCenter", "gdFromTopLeft", "gdFromBottomLeft", "gdRadial",
-               "gdDiagonalUp", "gdDiagonalDown")
+KIV_ENUM_NAMES(kiv::TGradientDirection, "gdTopBottom", "gdBottomTop", "gdLeftRight", "gdRightLeft",
+               "gdFromCenter", "gdFromTopLeft", "gdFromBottomLeft", "gdRadial", "gdDiagonalUp",
+               "gdDiagonalDown")

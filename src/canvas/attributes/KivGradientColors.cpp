@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/canvas/attributes/KivGradient.h"
 
 namespace kiv {
 
@@ -16,9 +16,9 @@ const TClassInfo& TKivGradientColor::StaticClassInfo() {
                  [](const TKivGradientColor& C) { return C.Color() != 0; })
           .Float("Offset", &TKivGradientColor::Offset, &TKivGradientColor::SetOffset,
                  [](const TKivGradientColor& C) { return C.Offset() != 0; })
-          .Integer("Transparency", &TKivGradientColor::Transparency,
-                   &TKivGradientColor::SetTransparency,
-                   [](const TKivGradientColor&) { return false; }, 0, 255)
+          .Integer(
+              "Transparency", &TKivGradientColor::Transparency, &TKivGradientColor::SetTransparency,
+              [](const TKivGradientColor&) { return false; }, 0, 255)
           .Build();
   return Info;
 }

@@ -1,8 +1,8 @@
 #include "kiv/canvas/attributes/KivPen.h"
 
-#include "kiv/platform/KivLimits.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
@@ -16,17 +16,16 @@ const TClassInfo& TKivPen::StaticClassInfo() {
           .Color("Color", &P::Color, &P::SetColor,
                  [](const P& X) { return X.FFill && X.FFill->Color() != X.FFill->DefaultColor; })
           .Enum<TPenMode>("Mode", &P::Mode, &P::SetMode, [](const P& X) { return X.Mode() != pmCopy; })
-          .Enum<TPenStyle>("Style", &P::Style, &P::SetStyle,
-                           [](const P& X) { return X.Style() != psSolid; })
-          .Float("Width", &P::Width, &P::SetWidth,
-                 [](const P& X) { return X.Width() != X.DefaultWidth; }, 0, MaxPenWidth)
+          .Enum<TPenStyle>("Style", &P::Style, &P::SetStyle, [](const P& X) { return X.Style() != psSolid; })
+          .Float(
+              "Width", &P::Width, &P::SetWidth, [](const P& X) { return X.Width() != X.DefaultWidth; }, 0,
+              MaxPenWidth)
           .Enum<TPenEndStyle>("EndStyle", &P::EndStyle, &P::SetEndStyle,
                               [](const P& X) { return X.EndStyle() != X.DefaultEnd; })
           .Object("Fill", &P::FillIfAny, [](P& X) -> TKivBrush& { return X.Fill(); })
           .Enum<TPenJoinStyle>("JoinStyle", &P::JoinStyle, &P::SetJoinStyle,
                                [](const P& X) { return X.JoinStyle() != X.DefaultJoin; })
-          .Boolean("SmallDots", &P::SmallDots, &P::SetSmallDots,
-                   [](const P& X) { return X.SmallDots(); })
+          .Boolean("SmallDots", &P::SmallDots, &P::SetSmallDots, [](const P& X) { return X.SmallDots(); })
           .Integer("SmallSpace", &P::SmallSpace, &P::SetSmallSpace,
                    [](const P& X) { return X.SmallSpace() != 0; })
           .Boolean("Visible", &P::Visible, &P::SetVisible,

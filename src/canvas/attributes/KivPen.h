@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "kiv/component/EnumNames.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivNotify.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
 
 namespace kiv {
@@ -150,10 +150,10 @@ class TWhitePen : public TKivPen {
 
 }  // namespace kiv
 
-KIV_ENUM_NAMES(kiv::TPenStyle, "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot",
-               "psClear", "psInsideFrame", "psUserStyle", "psAlternate")
-KIV_ENUM_NAMES(kiv::TPenMode, "pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy",
-               "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge",
-               "pmNotMerge", "pmMask", "pmNotMask", "pmXor", "pmNotXor")
+KIV_ENUM_NAMES(kiv::TPenStyle, "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear",
+               "psInsideFrame", "psUserStyle", "psAlternate")
+KIV_ENUM_NAMES(kiv::TPenMode, "pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot",
+               "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge", "pmMask",
+               "pmNotMask", "pmXor", "pmNotXor")
 KIV_ENUM_NAMES(kiv::TPenEndStyle, "esRound", "esSquare", "esFlat")
 KIV_ENUM_NAMES(kiv::TPenJoinStyle, "jsRound", "jsBevel", "jsMitter")

@@ -35,8 +35,7 @@ void TPicture::DefineProperties(TFiler& Filer) {
       [this](const TStoredValue& Value) {
         QImage Read;
         const QByteArray Data = QByteArray::fromBase64(QByteArray::fromStdString(Value.AsString()));
-        if (!Data.isEmpty() && !Read.loadFromData(Data, "PNG"))
-          throw EPropertyValueError("base64 PNG data");
+        if (!Data.isEmpty() && !Read.loadFromData(Data, "PNG")) throw EPropertyValueError("base64 PNG data");
         FImage = Read.isNull() ? QImage() : Read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
       },
       [this]() -> std::optional<TStoredValue> {
@@ -50,11 +49,10 @@ void TPicture::DefineProperties(TFiler& Filer) {
 }
 
 const TClassInfo& TKivPicture::StaticClassInfo() {
-  static const TClassInfo Info =
-      TClassBuilder<TKivPicture>("TKivPicture", &TPicture::StaticClassInfo())
-          .Object("Filters", &TKivPicture::FiltersIfAny,
-                  [](TKivPicture& P) -> TFilterItems& { return P.Filters(); })
-          .Build();
+  static const TClassInfo Info = TClassBuilder<TKivPicture>("TKivPicture", &TPicture::StaticClassInfo())
+                                     .Object("Filters", &TKivPicture::FiltersIfAny,
+                                             [](TKivPicture& P) -> TFilterItems& { return P.Filters(); })
+                                     .Build();
   return Info;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kiv/component/ClassBuilder.h"
 #include "kiv/canvas/attributes/KivTransparency.h"
+#include "kiv/component/ClassBuilder.h"
 
 namespace kiv {
 
@@ -13,15 +13,15 @@ const TClassInfo& TKivShadow::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<S>("TKivShadow", &TPersistent::StaticClassInfo())
           .Boolean("Clip", &S::Clip, &S::SetClip, [](const S& X) { return X.Clip(); })
-          .Color("Color", &S::Color, &S::SetColor,
-                 [](const S& X) { return X.Color() != X.DefaultColor; })
+          .Color("Color", &S::Color, &S::SetColor, [](const S& X) { return X.Color() != X.DefaultColor; })
           .Integer("HorizSize", &S::HorizSize, &S::SetHorizSize,
                    [](const S& X) { return X.HorizSize() != X.DefaultSize; })
           .Boolean("Smooth", &S::Smooth, &S::SetSmooth, [](const S& X) { return !X.Smooth(); })
           .Integer("SmoothBlur", &S::SmoothBlur, &S::SetSmoothBlur,
                    [](const S& X) { return X.SmoothBlur() != 0; })
-          .Integer("Transparency", &S::Transparency, &S::SetTransparency,
-                   [](const S& X) { return X.Transparency() != 50; }, 0, 100)
+          .Integer(
+              "Transparency", &S::Transparency, &S::SetTransparency,
+              [](const S& X) { return X.Transparency() != 50; }, 0, 100)
           .Integer("VertSize", &S::VertSize, &S::SetVertSize,
                    [](const S& X) { return X.VertSize() != X.DefaultSize; })
           .Boolean("Visible", &S::Visible, &S::SetVisible,

@@ -1,8 +1,8 @@
 #pragma once
 // Drop shadow (TKivShadow) and its mirror image, the emboss (TKivEmboss).
 #include "kiv/canvas/attributes/KivNotify.h"
-#include "kiv/platform/KivTypes.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 
@@ -81,8 +81,8 @@ class TKivShadow : public TPersistent {
   // Rect moved by the offsets in the shadow's direction.
   TRectF Moved(const TRectF& Rect) const;
   // Fills the shape through the canvas at the shadow's transparency.
-  void FillShape(TCanvas3D& ACanvas, const TRectF& Rect, double StartAngle, double EndAngle,
-                 int DonutPercent, const TPointArray& Points, int RoundSize, bool IsEllipse) const;
+  void FillShape(TCanvas3D& ACanvas, const TRectF& Rect, double StartAngle, double EndAngle, int DonutPercent,
+                 const TPointArray& Points, int RoundSize, bool IsEllipse) const;
 
   bool FClip = false;
   TAlphaColor FColor = 0xFFC0C0C0;

@@ -3,10 +3,10 @@
 // attributes build on. The Qt canvas turns it into a QBrush.
 #include <cstdint>
 
-#include "kiv/component/EnumNames.h"
 #include "kiv/canvas/attributes/KivNotify.h"
-#include "kiv/platform/KivTypes.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

@@ -9,8 +9,7 @@ const TClassInfo& TFont::StaticClassInfo() {
   return Info;
 }
 
-TFont::TFont()
-    : FFamily(DefaultFontFamily()), FSize(static_cast<float>(DefaultFontSize())) {}
+TFont::TFont() : FFamily(DefaultFontFamily()), FSize(static_cast<float>(DefaultFontSize())) {}
 
 void TFont::SetFamily(const QString& Value) {
   if (FFamily == Value) return;

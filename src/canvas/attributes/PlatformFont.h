@@ -4,10 +4,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "kiv/component/EnumNames.h"
-#include "kiv/platform/EnumSet.h"
 #include "kiv/canvas/attributes/KivNotify.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/EnumSet.h"
 
 namespace kiv {
 

@@ -6,12 +6,12 @@
 
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/platform/KivGeometry.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivGeometry.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -114,8 +114,8 @@ void TCanvas3D::SetPixel3D(int X, int Y, int Z, TAlphaColor Value) {
 }
 
 void TCanvas3D::DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, double StartAngle,
-                                double EndAngle, int DonutPercent, const TPointArray& Points,
-                                int RoundSize, bool IsEllipse) {
+                                double EndAngle, int DonutPercent, const TPointArray& Points, int RoundSize,
+                                bool IsEllipse) {
   const TPenStyle OldStyle = Pen().Style();
   const TAlphaColor OldColor = Pen().Color();
   Pen().SetStyle(psClear);
@@ -128,8 +128,7 @@ void TCanvas3D::DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, do
   else if (IsEllipse)
     TKivCanvas::Ellipse(Rect);
   else if (RoundSize != 0)
-    RoundRect(Round(Rect.Left), Round(Rect.Top), Round(Rect.Right), Round(Rect.Bottom), RoundSize,
-              RoundSize);
+    RoundRect(Round(Rect.Left), Round(Rect.Top), Round(Rect.Right), Round(Rect.Bottom), RoundSize, RoundSize);
   else
     TKivCanvas::Rectangle(Rect);
   Pen().SetStyle(OldStyle);
@@ -155,9 +154,7 @@ void TCanvas3D::Projection(int, const TRectF&, const TRectF&) { Abstract("Projec
 void TCanvas3D::ShowImage(QPainter*, QPainter*, const TRectF&) { Abstract("ShowImage"); }
 bool TCanvas3D::ReDrawBitmap() { Abstract("ReDrawBitmap"); }
 bool TCanvas3D::RenderToBitmap(QImage&, const TRectF&) { return false; }
-void TCanvas3D::Arrow(bool, const TPointF&, const TPointF&, int, int, int, int, int) {
-  Abstract("Arrow");
-}
+void TCanvas3D::Arrow(bool, const TPointF&, const TPointF&, int, int, int, int, int) { Abstract("Arrow"); }
 void TCanvas3D::ClipCube(const TRectF&, int, int) { Abstract("ClipCube"); }
 void TCanvas3D::Cone(bool, int, int, int, int, int, int, bool, int) { Abstract("Cone"); }
 void TCanvas3D::Cube(int, int, int, int, int, int, bool, int) { Abstract("Cube"); }
@@ -210,8 +207,8 @@ void TCanvas3D::LineWithZ(int X0, int Y0, int X1, int Y1, int Z) {
 void TCanvas3D::MoveTo3D(int X, int Y, int Z) { TKivCanvas::MoveTo(Calculate3DPosition(X, Y, Z)); }
 void TCanvas3D::LineTo3D(int X, int Y, int Z) { TKivCanvas::LineTo(Calculate3DPosition(X, Y, Z)); }
 
-void TCanvas3D::Pie3D(int, int, int, int, int, int, double, double, bool, bool, int,
-                      const TKivGradient*, int, int, TKivTransparency, bool, bool, bool) {
+void TCanvas3D::Pie3D(int, int, int, int, int, int, double, double, bool, bool, int, const TKivGradient*, int,
+                      int, TKivTransparency, bool, bool, bool) {
   Abstract("Pie3D");
 }
 void TCanvas3D::Plane3D(const TPoint&, const TPoint&, int, int) { Abstract("Plane3D"); }
@@ -225,26 +222,19 @@ void TCanvas3D::PolygonWithZ(const TPointArray& Points, int Z) { Polygon(Calc3DP
 void TCanvas3D::PolygonConcave(const TPointArray& Points, int Z) { PolygonWithZ(Points, Z); }
 void TCanvas3D::Polyline(const TPointArray& Points, int Z) { Polyline(Calc3DPoints(Points, Z)); }
 void TCanvas3D::Pyramid(bool, int, int, int, int, int, int, bool) { Abstract("Pyramid"); }
-void TCanvas3D::PyramidTrunc(const TRectF&, int, int, int, int, bool, bool) {
-  Abstract("PyramidTrunc");
-}
+void TCanvas3D::PyramidTrunc(const TRectF&, int, int, int, int, bool, bool) { Abstract("PyramidTrunc"); }
 void TCanvas3D::RectangleWithZ(const TRectF&, int) { Abstract("RectangleWithZ"); }
 void TCanvas3D::RectangleY(int, int, int, int, int) { Abstract("RectangleY"); }
 void TCanvas3D::RectangleZ(int, int, int, int, int) { Abstract("RectangleZ"); }
 void TCanvas3D::RotateLabel3D(int, int, int, const QString&, double) { Abstract("RotateLabel3D"); }
 void TCanvas3D::RoundRectWithZ(const TRectF& R, int, int, int Z) { RectangleWithZ(R, Z); }
 void TCanvas3D::Sphere(float, float, float, float) { Abstract("Sphere"); }
-void TCanvas3D::StretchDraw(const TRectF&, const QImage&, int, TCanvas3DPlane) {
-  Abstract("StretchDraw");
-}
-void TCanvas3D::Surface3D(int, bool, bool, bool, int, int, const TSurfaceCalcPoints&,
-                          TKivCachedMesh*&) {
+void TCanvas3D::StretchDraw(const TRectF&, const QImage&, int, TCanvas3DPlane) { Abstract("StretchDraw"); }
+void TCanvas3D::Surface3D(int, bool, bool, bool, int, int, const TSurfaceCalcPoints&, TKivCachedMesh*&) {
   Abstract("Surface3D");
 }
 void TCanvas3D::TextOut3D(int, int, int, const QString&, bool) { Abstract("TextOut3D"); }
-void TCanvas3D::Triangle3D(const TTrianglePoints3D&, const TTriangleColors3D&) {
-  Abstract("Triangle3D");
-}
+void TCanvas3D::Triangle3D(const TTrianglePoints3D&, const TTriangleColors3D&) { Abstract("Triangle3D"); }
 void TCanvas3D::Triangles(const std::vector<TTrianglePoints3D>&, bool, TKivCachedMesh*&) {}
 void TCanvas3D::TriangleWithZ(const TPointF&, const TPointF&, const TPointF&, int) {
   Abstract("TriangleWithZ");
@@ -307,8 +297,8 @@ TPointF TCanvas3D::PointFromCircle(double XRadius, double YRadius, double Angle,
   return {float(XCenter + XRadius * std::cos(Angle)), float(YCenter - YRadius * std::sin(Angle))};
 }
 
-void TCanvas3D::Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint,
-                      const TPointF& ToPoint, float ArrowWidth, float ArrowHeight, int Z) {
+void TCanvas3D::Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint, const TPointF& ToPoint,
+                      float ArrowWidth, float ArrowHeight, int Z) {
   const TPointArray P = GetArrowPoints(FromPoint, ToPoint, ArrowWidth, ArrowHeight, ArrowPercent, Z);
   if (Filled)
     Polygon(P);
@@ -316,10 +306,10 @@ void TCanvas3D::Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint,
     TKivCanvas::Polyline(ClosedOutline(P));
 }
 
-TPointArray TCanvas3D::GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint,
-                                      float ArrowWidth, float ArrowHeight, int ArrowPercent, int Z) {
-  return Calc3DPoints(
-      TKivCanvas::GetArrowPoints(FromPoint, ToPoint, ArrowWidth, ArrowHeight, ArrowPercent), Z);
+TPointArray TCanvas3D::GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint, float ArrowWidth,
+                                      float ArrowHeight, int ArrowPercent, int Z) {
+  return Calc3DPoints(TKivCanvas::GetArrowPoints(FromPoint, ToPoint, ArrowWidth, ArrowHeight, ArrowPercent),
+                      Z);
 }
 
 void TCanvas3D::Cube(const TRectF& R, int Z0, int Z1, bool DarkSides, int RoundSize) {

@@ -42,8 +42,8 @@ class TCanvas3D : public TKivCanvas {
  public:
   using TKivCanvas::Arrow;
   using TKivCanvas::GetArrowPoints;
-  using TKivCanvas::Polyline;
   using TKivCanvas::PolygonConcave;
+  using TKivCanvas::Polyline;
   using TKivCanvas::Rectangle;
   using TKivCanvas::RoundRect;
   using TKivCanvas::StretchDraw;
@@ -62,15 +62,15 @@ class TCanvas3D : public TKivCanvas {
   // Fills a shadow: the polygon when Points are given, else an ellipse or pie
   // slice (IsEllipse) or a (rounded) rectangle, in the shadow colour.
   virtual void DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, double StartAngle,
-                               double EndAngle, int DonutPercent, const TPointArray& Points,
-                               int RoundSize, bool IsEllipse);
+                               double EndAngle, int DonutPercent, const TPointArray& Points, int RoundSize,
+                               bool IsEllipse);
   virtual QString Description() const;
   virtual QString EditorClass() const;
   virtual void Calculate2DPosition(int& X, int& Y, int Z);
   virtual TPointF Calculate3DPosition(int X, int Y, int Z);
   virtual TPointF Calculate3DPosition(float X, float Y, float Z);
-  virtual TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions,
-                            TAlphaColor ABackColor, bool Is3D, const TRectF& UserRect);
+  virtual TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor ABackColor,
+                            bool Is3D, const TRectF& UserRect);
   virtual bool IsAvailable() const;
   // Copies Monochrome and the view options reference.
   virtual void Assign(TCanvas3D& Source);
@@ -78,17 +78,15 @@ class TCanvas3D : public TKivCanvas {
   virtual void ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas, const TRectF& UserRect);
   virtual bool ReDrawBitmap();
   virtual bool RenderToBitmap(QImage& ABitmap, const TRectF& R);
-  virtual void Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint,
-                     int ArrowWidth, int ArrowHeight, int Z0, int Z1, int ArrowPercent);
+  virtual void Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint, int ArrowWidth,
+                     int ArrowHeight, int Z0, int Z1, int ArrowPercent);
   virtual void ClipCube(const TRectF& Rect, int MinZ, int MaxZ);
-  virtual void Cone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                    bool Dark3D, int ConePercent);
-  virtual void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides,
+  virtual void Cone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool Dark3D,
+                    int ConePercent);
+  virtual void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides, int RoundSize);
+  virtual void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int BevelSize, bool DarkSides,
                     int RoundSize);
-  virtual void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int BevelSize,
-                    bool DarkSides, int RoundSize);
-  virtual void Cylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                        bool Dark3D);
+  virtual void Cylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool Dark3D);
   virtual void Diamond(int Left, int Top, int Right, int Bottom, int Z0, int Z1);
   virtual void DisableRotation();
   virtual void EllipseWithZ(float X1, float Y1, float X2, float Y2, int Z);
@@ -103,14 +101,12 @@ class TCanvas3D : public TKivCanvas {
   virtual void LineWithZ(int X0, int Y0, int X1, int Y1, int Z);
   virtual void MoveTo3D(int X, int Y, int Z);
   virtual void LineTo3D(int X, int Y, int Z);
-  virtual void Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1,
-                     double StartAngle, double EndAngle, bool DarkSides, bool DrawSides,
-                     int DonutPercent, const TKivGradient* AGradient, int BevelPercent,
-                     int EdgeStyle, TKivTransparency ATransparency, bool BevelBright,
-                     bool BevelBorder, bool HideSides);
+  virtual void Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1, double StartAngle,
+                     double EndAngle, bool DarkSides, bool DrawSides, int DonutPercent,
+                     const TKivGradient* AGradient, int BevelPercent, int EdgeStyle,
+                     TKivTransparency ATransparency, bool BevelBright, bool BevelBorder, bool HideSides);
   virtual void Plane3D(const TPoint& A, const TPoint& B, int Z0, int Z1);
-  virtual void PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3,
-                          const TPointF& P4, int Z);
+  virtual void PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, const TPointF& P4, int Z);
   virtual void PlaneFour3D(TFourPoints& Points, int Z0, int Z1);
   virtual void Polygon3D(const std::vector<TPoint3D>& Points);
   virtual void Polygon3DConcave(const std::vector<TPoint3D>& Points, bool Invert);
@@ -119,8 +115,8 @@ class TCanvas3D : public TKivCanvas {
   virtual void Polyline(const TPointArray& Points, int Z);
   virtual void Pyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                        bool DarkSides);
-  virtual void PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int TruncX, int TruncZ,
-                            bool TopCover, bool BottomCover);
+  virtual void PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int TruncX, int TruncZ, bool TopCover,
+                            bool BottomCover);
   virtual void RectangleWithZ(const TRectF& Rect, int Z);
   virtual void RectangleY(int Left, int Top, int Right, int Z0, int Z1);
   virtual void RectangleZ(int Left, int Top, int Bottom, int Z0, int Z1);
@@ -128,13 +124,11 @@ class TCanvas3D : public TKivCanvas {
   virtual void RoundRectWithZ(const TRectF& R, int X, int Y, int Z);
   virtual void Sphere(float X, float Y, float Z, float Radius);
   virtual void StretchDraw(const TRectF& Rect, const QImage& Graphic, int Pos, TCanvas3DPlane Plane);
-  virtual void Surface3D(int Style, bool SameBrush, bool CreateCached, bool AddNormals,
-                         int NumXValues, int NumZValues, const TSurfaceCalcPoints& CalcPoints,
-                         TKivCachedMesh*& Cached);
+  virtual void Surface3D(int Style, bool SameBrush, bool CreateCached, bool AddNormals, int NumXValues,
+                         int NumZValues, const TSurfaceCalcPoints& CalcPoints, TKivCachedMesh*& Cached);
   virtual void TextOut3D(int X, int Y, int Z, const QString& Text, bool AllowHTML);
   virtual void Triangle3D(const TTrianglePoints3D& Points, const TTriangleColors3D& Colors);
-  virtual void Triangles(const std::vector<TTrianglePoints3D>& P, bool CreateCached,
-                         TKivCachedMesh*& Cached);
+  virtual void Triangles(const std::vector<TTrianglePoints3D>& P, bool CreateCached, TKivCachedMesh*& Cached);
   virtual void TriangleWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, int Z);
   // Asks CalcPoints for each triangle and draws it with Triangle3D.
   virtual void TriSurface(int NumTriangles, bool CreateCached, bool AddNormals, bool Blend,

@@ -13,8 +13,7 @@ class TKivBasePath {
 
   // Arc of the ellipse inscribed in the box (X, Y, Width, Height), from
   // StartAngle sweeping SweepAngle degrees.
-  virtual void ArcTo(float X, float Y, float Width, float Height, float StartAngle,
-                     float SweepAngle) = 0;
+  virtual void ArcTo(float X, float Y, float Width, float Height, float StartAngle, float SweepAngle) = 0;
   virtual void Close() = 0;
   // Straight segments through the points; Tension is ignored.
   virtual void Curve(const TPointArray& Points, float Tension, bool Closed) = 0;

@@ -5,14 +5,14 @@
 #include <span>
 
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/platform/KivColor.h"
 #include "kiv/canvas/attributes/KivCorners.h"
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivGeometry.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/RoundRectOutline.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivGeometry.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/platform/SystemFont.h"
 
 namespace kiv {
@@ -193,8 +193,7 @@ void TKivCanvas::DoVertLine(float X, float Y0, float Y1) {
 }
 
 void TKivCanvas::EraseBackground(const TRectF&) { Abstract("EraseBackground"); }
-void TKivCanvas::GradientFill(const TRectF&, TAlphaColor, TAlphaColor, TGradientDirection, int, int,
-                              int) {
+void TKivCanvas::GradientFill(const TRectF&, TAlphaColor, TAlphaColor, TGradientDirection, int, int, int) {
   Abstract("GradientFill");
 }
 void TKivCanvas::Invalidate() { Abstract("Invalidate"); }
@@ -231,8 +230,7 @@ void TKivCanvas::AssignFont(const TKivFont& AFont) { AssignFontSized(AFont, AFon
 void TKivCanvas::AssignFontSized(const TKivFont& AFont, float Size) {
   IChangingFont = true;
   FFont->Assign(AFont);
-  FFont->SetSize(IZoomText && FFontZoom != 100 ? float(std::max(1.0, FFontZoom * Size * 0.01))
-                                               : Size);
+  FFont->SetSize(IZoomText && FFontZoom != 100 ? float(std::max(1.0, FFontZoom * Size * 0.01)) : Size);
   // The text colour: monochrome text is black.
   if (Monochrome()) FFont->SetColor(clBlack);
   IChangingFont = false;
@@ -265,12 +263,10 @@ void TKivCanvas::ResetState() {
 }
 
 std::uint8_t TKivCanvas::ColorAlpha(TAlphaColor AColor) { return AlphaOf(AColor); }
-TAlphaColor TKivCanvas::ColorFrom(TAlphaColor AColor, std::uint8_t Alpha) {
-  return WithAlpha(AColor, Alpha);
-}
+TAlphaColor TKivCanvas::ColorFrom(TAlphaColor AColor, std::uint8_t Alpha) { return WithAlpha(AColor, Alpha); }
 
-TPointArray TKivCanvas::GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint,
-                                       float ArrowWidth, float ArrowHeight, int ArrowPercent) {
+TPointArray TKivCanvas::GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint, float ArrowWidth,
+                                       float ArrowHeight, int ArrowPercent) {
   const double DX = ToPoint.X - FromPoint.X, DY = ToPoint.Y - FromPoint.Y;
   const double Length = std::hypot(DX, DY);
   if (Length == 0) return TPointArray(7, ToPoint);
@@ -281,13 +277,17 @@ TPointArray TKivCanvas::GetArrowPoints(const TPointF& FromPoint, const TPointF& 
   auto At = [&](double X, double Y, double Side) {
     return TPointF{float(X + NX * Side), float(Y + NY * Side)};
   };
-  return {At(FromPoint.X, FromPoint.Y, Shaft), At(BaseX, BaseY, Shaft), At(BaseX, BaseY, Head),
-          ToPoint, At(BaseX, BaseY, -Head), At(BaseX, BaseY, -Shaft),
+  return {At(FromPoint.X, FromPoint.Y, Shaft),
+          At(BaseX, BaseY, Shaft),
+          At(BaseX, BaseY, Head),
+          ToPoint,
+          At(BaseX, BaseY, -Head),
+          At(BaseX, BaseY, -Shaft),
           At(FromPoint.X, FromPoint.Y, -Shaft)};
 }
 
-void TKivCanvas::Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint,
-                       const TPointF& ToPoint, float ArrowWidth, float ArrowHeight) {
+void TKivCanvas::Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint, const TPointF& ToPoint,
+                       float ArrowWidth, float ArrowHeight) {
   const TPointArray P = GetArrowPoints(FromPoint, ToPoint, ArrowWidth, ArrowHeight, ArrowPercent);
   if (Filled)
     Polygon(P);
@@ -316,15 +316,13 @@ bool TKivCanvas::IsConvexPolygon(const TPointArray& P) {
 bool TKivCanvas::ConvexHull(TPointArray& Points) {
   if (Points.size() < 3) return false;
   TPointArray Sorted = Points;
-  std::sort(Sorted.begin(), Sorted.end(), [](const TPointF& A, const TPointF& B) {
-    return A.X < B.X || (A.X == B.X && A.Y < B.Y);
-  });
+  std::sort(Sorted.begin(), Sorted.end(),
+            [](const TPointF& A, const TPointF& B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
   // Monotone chain: lower hull, then upper hull.
   TPointArray Hull;
   auto AddChain = [&](auto Begin, auto End, std::size_t Floor) {
     for (auto It = Begin; It != End; ++It) {
-      while (Hull.size() > Floor && Cross(Hull[Hull.size() - 2], Hull.back(), *It) <= 0)
-        Hull.pop_back();
+      while (Hull.size() > Floor && Cross(Hull[Hull.size() - 2], Hull.back(), *It) <= 0) Hull.pop_back();
       Hull.push_back(*It);
     }
   };

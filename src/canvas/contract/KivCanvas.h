@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/contract/KivBasePath.h"
 #include "kiv/canvas/contract/KivBlend.h"
-#include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/platform/KivTypes.h"
 
 class QPainter;
@@ -79,15 +79,13 @@ class TKivCanvas {
   virtual std::unique_ptr<TKivBlend> BeginBlending(const TRectF& R, TKivTransparency ATransparency);
   // Restores the transparency saved by the matching BeginBlending.
   virtual void EndBlending(std::unique_ptr<TKivBlend> Blend);
-  virtual void Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX,
-                   int EndY);
+  virtual void Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX, int EndY);
   // Angles in degrees, counter-clockwise from the positive x axis.
   virtual void Arc(int Left, int Top, int Right, int Bottom, double StartAngle, double EndAngle);
-  virtual void ArcTo(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4,
-                     bool ClockWise);
+  virtual void ArcTo(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4, bool ClockWise);
   virtual void Donut(const TRectF& R, double StartAngle, double EndAngle, double HolePercent);
-  virtual void Donut(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle,
-                     double EndAngle, double HolePercent);
+  virtual void Donut(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle, double EndAngle,
+                     double HolePercent);
   virtual void Draw(int X, int Y, const QImage& Graphic);
   virtual void Ellipse(float X1, float Y1, float X2, float Y2);
   virtual void FillRect(const TRectF& Rect);
@@ -144,8 +142,8 @@ class TKivCanvas {
   // The outline of an arrow from FromPoint to ToPoint: a head ArrowHeight long
   // and ArrowWidth wide, on a shaft ArrowPercent of the head's width. Seven
   // points: tail, shaft end, head corner, tip, head corner, shaft end, tail.
-  static TPointArray GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint,
-                                    float ArrowWidth, float ArrowHeight, int ArrowPercent);
+  static TPointArray GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint, float ArrowWidth,
+                                    float ArrowHeight, int ArrowPercent);
   // Filled: a polygon; else the outline only.
   void Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint, const TPointF& ToPoint,
              float ArrowWidth, float ArrowHeight);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kiv/platform/KivMath.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -64,8 +64,7 @@ void TKivProjection::Projection(int MaxDepth, const TRectF& Rect, const TPoint3D
   YCO += Options->VertOffset();
   if (Is3D) Zf = Options->ZoomFloat() * 0.01;
   HasPerspective = Options->Perspective() > 0;
-  if (HasPerspective)
-    P = Options->Perspective() * Zf * (1.0 / 120) / std::max(1.0f, Rect.Right - Rect.Left);
+  if (HasPerspective) P = Options->Perspective() * Zf * (1.0 / 120) / std::max(1.0f, Rect.Right - Rect.Left);
 }
 
 void TKivProjection::Displacement(double x, double y, double z, double& dx, double& dy) const {

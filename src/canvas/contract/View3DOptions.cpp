@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "kiv/platform/KivLimits.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivControl.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
@@ -15,23 +15,24 @@ const TClassInfo& TView3DOptions::StaticClassInfo() {
       TClassBuilder<T>("TView3DOptions", &TPersistent::StaticClassInfo())
           .Integer("Elevation", &T::Elevation, &T::SetElevation,
                    [](const T& O) { return O.Elevation() != 345; })
-          .Integer("FontZoom", &T::FontZoom, &T::SetFontZoom,
-                   [](const T& O) { return O.FontZoom() != 100; })
-          .Integer("HorizOffset", &T::HorizOffset, &T::SetHorizOffset,
-                   [](const T& O) { return O.HorizOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
+          .Integer("FontZoom", &T::FontZoom, &T::SetFontZoom, [](const T& O) { return O.FontZoom() != 100; })
+          .Integer(
+              "HorizOffset", &T::HorizOffset, &T::SetHorizOffset,
+              [](const T& O) { return O.HorizOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
           .Integer("OrthoAngle", &T::OrthoAngle, &T::SetOrthoAngle,
                    [](const T& O) { return O.OrthoAngle() != 45; })
           .Boolean("Orthogonal", &T::Orthogonal, &T::SetOrthogonal,
                    [](const T& O) { return !O.Orthogonal(); })
           .Integer("Perspective", &T::Perspective, &T::SetPerspective,
                    [](const T& O) { return O.Perspective() != 15; })
-          .Integer("Rotation", &T::Rotation, &T::SetRotation,
-                   [](const T& O) { return O.Rotation() != 345; })
+          .Integer("Rotation", &T::Rotation, &T::SetRotation, [](const T& O) { return O.Rotation() != 345; })
           .Integer("Tilt", &T::Tilt, &T::SetTilt, [](const T& O) { return O.Tilt() != 0; })
-          .Integer("VertOffset", &T::VertOffset, &T::SetVertOffset,
-                   [](const T& O) { return O.VertOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
-          .Integer("Zoom", &T::Zoom, &T::SetZoom, [](const T& O) { return O.Zoom() != 100; }, 1,
-                   std::int64_t(MaxZoomPercent))
+          .Integer(
+              "VertOffset", &T::VertOffset, &T::SetVertOffset, [](const T& O) { return O.VertOffset() != 0; },
+              -MaxCoordinate, MaxCoordinate)
+          .Integer(
+              "Zoom", &T::Zoom, &T::SetZoom, [](const T& O) { return O.Zoom() != 100; }, 1,
+              std::int64_t(MaxZoomPercent))
           .Enum<TCanvasZoomText>("ZoomText", &T::ZoomText, &T::SetZoomText,
                                  [](const T& O) { return O.ZoomText() != ztManual; })
           .Build();

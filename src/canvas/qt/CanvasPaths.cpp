@@ -22,8 +22,8 @@ QPolygonF ToQPolygonF(const TPointArray& Points) {
 }
 
 // Qt measures arc angles counter-clockwise, so a clockwise angle changes sign.
-QPainterPath ClockwiseArc(const QPointF& Centre, double XRadius, double YRadius,
-                          double StartAngle, double SweepAngle) {
+QPainterPath ClockwiseArc(const QPointF& Centre, double XRadius, double YRadius, double StartAngle,
+                          double SweepAngle) {
   const QRectF Box = EllipseBox(Centre, XRadius, YRadius);
   QPainterPath Path;
   Path.arcMoveTo(Box, -StartAngle);

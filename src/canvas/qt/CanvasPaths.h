@@ -23,7 +23,7 @@ double PointAngle(const TPointF& Centre, double X, double Y);
 
 // An open arc of the ellipse with Centre and radii, from StartAngle sweeping
 // SweepAngle degrees clockwise on screen.
-QPainterPath ClockwiseArc(const QPointF& Centre, double XRadius, double YRadius,
-                          double StartAngle, double SweepAngle);
+QPainterPath ClockwiseArc(const QPointF& Centre, double XRadius, double YRadius, double StartAngle,
+                          double SweepAngle);
 
 }  // namespace kiv

@@ -31,7 +31,8 @@ double PixelSize(const QFont& Font) {
 }  // namespace
 
 QString DrawableText(const QString& Text, const QFont& Font) {
-  const qsizetype Limit = std::max<qsizetype>(2, qsizetype(MaxLineWidth / (2 * std::max(1.0, PixelSize(Font)))));
+  const qsizetype Limit =
+      std::max<qsizetype>(2, qsizetype(MaxLineWidth / (2 * std::max(1.0, PixelSize(Font)))));
   if (Text.size() <= Limit) return Text;
   qsizetype Kept = Limit - 1;
   // Never half a surrogate pair.
@@ -76,8 +77,8 @@ QSizeF TCanvasText::Measure(const QString& Text, const QFont& Font) {
   return QSizeF(Line.naturalTextWidth(), Line.height());
 }
 
-void TCanvasText::Draw(QPainter& Painter, const QPointF& TopLeft, const QString& Text,
-                       const QFont& Font, const QColor& Color) {
+void TCanvasText::Draw(QPainter& Painter, const QPointF& TopLeft, const QString& Text, const QFont& Font,
+                       const QColor& Color) {
   Layout(Text, Font);
   Painter.setPen(Color);
   FLayout.draw(&Painter, TopLeft);

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "kiv/canvas/qt/CanvasPaths.h"
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/platform/KivColor.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/canvas/qt/KivPath.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/canvas/qt/CanvasPaths.h"
+#include "kiv/canvas/qt/KivPath.h"
+#include "kiv/platform/KivColor.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -101,8 +101,7 @@ void TKivCanvas3D::Polyline(const TPointArray& Points) {
   FillAndOutline(false, true, [&](QPainter& P) { P.drawPolyline(Line); });
 }
 
-void TKivCanvas3D::Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX,
-                       int EndY) {
+void TKivCanvas3D::Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX, int EndY) {
   if (!Outlined()) return;
   const TPointF Centre{(Left + Right) * 0.5f, (Top + Bottom) * 0.5f};
   const double StartAngle = PointAngle(Centre, StartX, StartY);
@@ -110,8 +109,7 @@ void TKivCanvas3D::Arc(int Left, int Top, int Right, int Bottom, int StartX, int
   const bool TopDown = Top < Bottom;
   const double Start = TopDown ? -EndAngle : EndAngle;
   const double Sweep = TopDown ? EndAngle - StartAngle : StartAngle - EndAngle;
-  OutlinePath(ClockwiseArc(ToQPointF(Centre), (Right - Left) * 0.5,
-                                         (Bottom - Top) * 0.5, Start, Sweep));
+  OutlinePath(ClockwiseArc(ToQPointF(Centre), (Right - Left) * 0.5, (Bottom - Top) * 0.5, Start, Sweep));
 }
 
 // ---- filled shapes ----
@@ -124,8 +122,7 @@ void TKivCanvas3D::Rectangle(float X0, float Y0, float X1, float Y1) {
 void TKivCanvas3D::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
   const QRectF R = QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized();
   const int XRadius = X3 / 2, YRadius = Y3 / 2;
-  FillAndOutline(Filled(), true,
-                 [&](QPainter& P) { P.drawRoundedRect(R, XRadius, YRadius); });
+  FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawRoundedRect(R, XRadius, YRadius); });
 }
 
 void TKivCanvas3D::FillRect(const TRectF& Rect) {
@@ -172,9 +169,7 @@ void TKivCanvas3D::Donut(int XCenter, int YCenter, int XRadius, int YRadius, dou
   Donut(R, StartAngle / DegToRad, EndAngle / DegToRad, HolePercent);
 }
 
-std::unique_ptr<TKivBasePath> TKivCanvas3D::CreatePath() {
-  return std::make_unique<TKivPath>(*this);
-}
+std::unique_ptr<TKivBasePath> TKivCanvas3D::CreatePath() { return std::make_unique<TKivPath>(*this); }
 
 void TKivCanvas3D::DrawPath(const QPainterPath& Path) {
   FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawPath(Path); });
@@ -285,8 +280,7 @@ void TKivCanvas3D::GradientFill(const TCustomKivGradient& AGradient, const TRect
   const TAlphaColor Mid = AGradient.MidColor();
   const TGradientDirection Direction = AGradient.Direction();
   if (Mid == 0 || !IsStraight(Direction)) {
-    GradientFill(Rect, Start, End, Direction, AGradient.Balance(), AGradient.RadialX(),
-                 AGradient.RadialY());
+    GradientFill(Rect, Start, End, Direction, AGradient.Balance(), AGradient.RadialX(), AGradient.RadialY());
     return;
   }
   // Two halves, top and bottom or left and right; the middle colour meets in between.

@@ -13,10 +13,10 @@
 #include <memory>
 #include <optional>
 
-#include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/PlatformFont.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/canvas/qt/QtBrush.h"
 #include "kiv/canvas/qt/QtPen.h"
 
@@ -81,15 +81,14 @@ class TKivCanvas3D : public TCanvas3D {
   void Ellipse(float X1, float Y1, float X2, float Y2) override;
   void Polygon(const TPointArray& Points) override;
   void Polyline(const TPointArray& Points) override;
-  void Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX,
-           int EndY) override;
+  void Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX, int EndY) override;
   void Pie(const TRectF& R, double StartAngle, double EndAngle) override;
   // The radial points (X3, Y3) and (X4, Y4) give the start and end angles.
   void Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) override;
   void Donut(const TRectF& R, double StartAngle, double EndAngle, double HolePercent) override;
   // Angles in radians; HolePercent is divided by 100 before the rectangle form.
-  void Donut(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle,
-             double EndAngle, double HolePercent) override;
+  void Donut(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle, double EndAngle,
+             double HolePercent) override;
   void Draw(int X, int Y, const QImage& Graphic) override;
   void StretchDraw(const TRectF& Rect, const QImage& Graphic) override;
   void TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic) override;
@@ -126,8 +125,8 @@ class TKivCanvas3D : public TCanvas3D {
   void SetUseBuffer(bool Value) override;
   void Invalidate() override { FDirty = true; }
   bool Dirty() const { return FDirty; }
-  TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor ABackColor,
-                    bool Is3D, const TRectF& UserRect) override;
+  TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor ABackColor, bool Is3D,
+                    const TRectF& UserRect) override;
   void ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas, const TRectF& UserRect) override;
   // Clean: the buffer is drawn at (0, 0) on the reference canvas and true returned.
   bool ReDrawBitmap() override;
@@ -152,8 +151,7 @@ class TKivCanvas3D : public TCanvas3D {
   // IPoints as a filled and outlined quadrilateral.
   virtual void DrawPlanePoints();
   void RectangleWithZ(const TRectF& Rect, int Z) override;
-  void PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, const TPointF& P4,
-                  int Z) override;
+  void PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, const TPointF& P4, int Z) override;
   void EllipseWithZ(float X1, float Y1, float X2, float Y2, int Z) override;
   void TextOut3D(int X, int Y, int Z, const QString& Text, bool AllowHTML) override;
   void RotateLabel3D(int X, int Y, int Z, const QString& St, double RotDegree) override;
@@ -170,30 +168,26 @@ class TKivCanvas3D : public TCanvas3D {
   void RectangleZ(int Left, int Top, int Bottom, int Z0, int Z1) override;
   // The picture on the plane at depth Pos (cpZ); on cpX Rect's left and right
   // are depths, on cpY its top and bottom are.
-  void StretchDraw(const TRectF& Rect, const QImage& Graphic, int Pos,
-                   TCanvas3DPlane Plane) override;
-  void DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, double StartAngle,
-                       double EndAngle, int DonutPercent, const TPointArray& Points, int RoundSize,
-                       bool IsEllipse) override;
+  void StretchDraw(const TRectF& Rect, const QImage& Graphic, int Pos, TCanvas3DPlane Plane) override;
+  void DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, double StartAngle, double EndAngle,
+                       int DonutPercent, const TPointArray& Points, int RoundSize, bool IsEllipse) override;
 
   // ---- 3D solids: projected faces, far faces first ----
-  void Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint, int ArrowWidth,
-             int ArrowHeight, int Z0, int Z1, int ArrowPercent) override;
+  void Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint, int ArrowWidth, int ArrowHeight,
+             int Z0, int Z1, int ArrowPercent) override;
   void Cone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool Dark3D,
             int ConePercent) override;
-  void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides,
+  void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides, int RoundSize) override;
+  void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int BevelSize, bool DarkSides,
             int RoundSize) override;
-  void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int BevelSize,
-            bool DarkSides, int RoundSize) override;
   void Cylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                 bool Dark3D) override;
   void Diamond(int Left, int Top, int Right, int Bottom, int Z0, int Z1) override;
   // Angles in radians; the slice's faces at Z0 and Z1 joined by its rim.
-  void Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1,
-             double StartAngle, double EndAngle, bool DarkSides, bool DrawSides, int DonutPercent,
-             const TKivGradient* AGradient, int BevelPercent, int EdgeStyle,
-             TKivTransparency ATransparency, bool BevelBright, bool BevelBorder,
-             bool HideSides) override;
+  void Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1, double StartAngle,
+             double EndAngle, bool DarkSides, bool DrawSides, int DonutPercent, const TKivGradient* AGradient,
+             int BevelPercent, int EdgeStyle, TKivTransparency ATransparency, bool BevelBright,
+             bool BevelBorder, bool HideSides) override;
   void Pyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                bool DarkSides) override;
   void PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int TruncX, int TruncZ, bool TopCover,
@@ -201,8 +195,7 @@ class TKivCanvas3D : public TCanvas3D {
   void Sphere(float X, float Y, float Z, float Radius) override;
   // Cells 1 .. NumXValues − 1 by 1 .. NumZValues − 1; nothing is cached.
   void Surface3D(int Style, bool SameBrush, bool CreateCached, bool AddNormals, int NumXValues,
-                 int NumZValues, const TSurfaceCalcPoints& CalcPoints,
-                 TKivCachedMesh*& Cached) override;
+                 int NumZValues, const TSurfaceCalcPoints& CalcPoints, TKivCachedMesh*& Cached) override;
 
   // Keep the buffer when buffering is switched off.
   bool IKeepBitmap = false;

@@ -10,8 +10,8 @@ namespace kiv {
 
 // ---- drawing pass ----
 
-TRectF TKivCanvas3D::InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor,
-                                bool Is3D, const TRectF& UserRect) {
+TRectF TKivCanvas3D::InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor, bool Is3D,
+                                const TRectF& UserRect) {
   InitWindowState(A3DOptions, Is3D, UserRect);
   FSavedClip.reset();
   TRectF Result = UserRect;
@@ -32,8 +32,7 @@ TRectF TKivCanvas3D::InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions
   return Result;
 }
 
-void TKivCanvas3D::ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas,
-                             const TRectF& UserRect) {
+void TKivCanvas3D::ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas, const TRectF& UserRect) {
   EndTransformGroup();
   if (FBufferedDisplay && FBitmap) {
     EndBufferScene();
@@ -108,8 +107,8 @@ void TKivCanvas3D::ClipRectangle(const TRectF& Rect) {
   RestoreClip();
   QPainter* P = ReferenceCanvas();
   if (!P || !P->isActive()) return;
-  FSavedClip = TSavedClip{P, P->hasClipping(), P->hasClipping() ? P->clipPath() : QPainterPath(),
-                          P->worldTransform()};
+  FSavedClip =
+      TSavedClip{P, P->hasClipping(), P->hasClipping() ? P->clipPath() : QPainterPath(), P->worldTransform()};
   P->setClipRect(ToQRectF(Rect), Qt::IntersectClip);
 }
 
@@ -140,12 +139,11 @@ void TKivCanvas3D::ClipCube(const TRectF& Rect, int MinZ, int MaxZ) {
   QPolygonF Hull;
   for (const int Z : {MinZ, MaxZ})
     for (const TPointF& Corner :
-         {Rect.TopLeft(), TPointF{Rect.Right, Rect.Top}, Rect.BottomRight(),
-          TPointF{Rect.Left, Rect.Bottom}})
+         {Rect.TopLeft(), TPointF{Rect.Right, Rect.Top}, Rect.BottomRight(), TPointF{Rect.Left, Rect.Bottom}})
       Hull.append(ToQPointF(Calculate3DPosition(Corner, Z)));
   const QRectF Bounds = Hull.boundingRect();
-  ClipRectangle(TRectF{float(Bounds.left()), float(Bounds.top()), float(Bounds.right()),
-                       float(Bounds.bottom())});
+  ClipRectangle(
+      TRectF{float(Bounds.left()), float(Bounds.top()), float(Bounds.right()), float(Bounds.bottom())});
 }
 
 // ---- projection ----
@@ -154,9 +152,7 @@ void TKivCanvas3D::Projection(int MaxDepth, const TRectF&, const TRectF& Rect) {
   IProjection.Projection(MaxDepth, Rect, RotationCenter, View3DOptions());
 }
 
-void TKivCanvas3D::Calculate2DPosition(int& X, int& Y, int Z) {
-  IProjection.Calculate2DPosition(X, Y, Z);
-}
+void TKivCanvas3D::Calculate2DPosition(int& X, int& Y, int Z) { IProjection.Calculate2DPosition(X, Y, Z); }
 
 TPointF TKivCanvas3D::Calculate3DPosition(int X, int Y, int Z) {
   return IProjection.Calculate3DPosition(X, Y, Z);

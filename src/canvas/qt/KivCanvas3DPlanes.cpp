@@ -1,8 +1,8 @@
 // TKivCanvas3D: planes, ellipses, polygons, triangles, text and pictures at a depth.
 #include <cmath>
 
-#include "kiv/canvas/qt/CanvasPaths.h"
 #include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/qt/CanvasPaths.h"
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivMath.h"
 
@@ -15,8 +15,8 @@ void TKivCanvas3D::RectangleWithZ(const TRectF& Rect, int Z) {
   DrawPlanePoints();
 }
 
-void TKivCanvas3D::PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3,
-                              const TPointF& P4, int Z) {
+void TKivCanvas3D::PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, const TPointF& P4,
+                              int Z) {
   IPoints = {Calculate3DPosition(P1, Z), Calculate3DPosition(P2, Z), Calculate3DPosition(P3, Z),
              Calculate3DPosition(P4, Z)};
   DrawPlanePoints();
@@ -34,8 +34,8 @@ void TKivCanvas3D::EllipseWithZ(float X1, float Y1, float X2, float Y2, int Z) {
     TPointArray Points;
     Points.reserve(Count);
     for (int I = 0; I < Count; ++I) {
-      const TPointF P = PointFromCircle(XRadius, YRadius, I * 360.0 / (Count - 1) * DegToRad,
-                                        XCentre, YCentre);
+      const TPointF P =
+          PointFromCircle(XRadius, YRadius, I * 360.0 / (Count - 1) * DegToRad, XCentre, YCentre);
       Points.push_back(Calculate3DPosition(P, Z));
     }
     if (!Filled() && Outlined())
@@ -95,8 +95,7 @@ void TKivCanvas3D::RectangleZ(int Left, int Top, int Bottom, int Z0, int Z1) {
   DrawFace({{L, T, float(Z0)}, {L, T, float(Z1)}, {L, B, float(Z1)}, {L, B, float(Z0)}});
 }
 
-void TKivCanvas3D::StretchDraw(const TRectF& Rect, const QImage& Graphic, int Pos,
-                               TCanvas3DPlane Plane) {
+void TKivCanvas3D::StretchDraw(const TRectF& Rect, const QImage& Graphic, int Pos, TCanvas3DPlane Plane) {
   QPainter* P = Device();
   if (!P || Graphic.isNull()) return;
   const float D = float(Pos), L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;

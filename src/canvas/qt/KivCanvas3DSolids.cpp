@@ -85,8 +85,8 @@ void TKivCanvas3D::Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1
   DrawSolid(Prism({{L, T}, {R, T}, {R, B}, {L, B}}, float(Z0), float(Z1)));
 }
 
-void TKivCanvas3D::Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int,
-                        bool DarkSides, int RoundSize) {
+void TKivCanvas3D::Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int, bool DarkSides,
+                        int RoundSize) {
   Cube(Left, Right, Top, Bottom, Z0, Z1, DarkSides, RoundSize);
 }
 
@@ -96,10 +96,10 @@ void TKivCanvas3D::Diamond(int Left, int Top, int Right, int Bottom, int Z0, int
   DrawSolid(Prism({{MX, T}, {R, MY}, {MX, B}, {L, MY}}, float(Z0), float(Z1)));
 }
 
-void TKivCanvas3D::Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint,
-                         int ArrowWidth, int ArrowHeight, int Z0, int Z1, int ArrowPercent) {
-  const TPointArray Outline = TKivCanvas::GetArrowPoints(FromPoint, ToPoint, float(ArrowWidth),
-                                                         float(ArrowHeight), ArrowPercent);
+void TKivCanvas3D::Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint, int ArrowWidth,
+                         int ArrowHeight, int Z0, int Z1, int ArrowPercent) {
+  const TPointArray Outline =
+      TKivCanvas::GetArrowPoints(FromPoint, ToPoint, float(ArrowWidth), float(ArrowHeight), ArrowPercent);
   if (Filled) {
     DrawSolid(Prism(Outline, float(Z0), float(Z1)));
     return;
@@ -111,8 +111,8 @@ void TKivCanvas3D::Arrow(bool Filled, const TPointF& FromPoint, const TPointF& T
 
 // A solid of revolution along the vertical (Top to Bottom) or horizontal (Left
 // to Right) axis; the ring at Top, or at Right, is scaled by TopScale.
-void TKivCanvas3D::RevolutionSolid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0,
-                                   int Z1, double TopScale) {
+void TKivCanvas3D::RevolutionSolid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
+                                   double TopScale) {
   const double CX = (Left + Right) * 0.5, CY = (Top + Bottom) * 0.5, CZ = (Z0 + Z1) * 0.5;
   const double RX = (Right - Left) * 0.5, RY = (Bottom - Top) * 0.5, RZ = (Z1 - Z0) * 0.5;
   auto RingPoint = [&](bool AtTop, int I) {
@@ -127,26 +127,23 @@ void TKivCanvas3D::RevolutionSolid(bool Vertical, int Left, int Top, int Right, 
     Base.push_back(RingPoint(false, I));
     Cap.push_back(RingPoint(true, I));
     const int Next = (I + 1) % RingSegments;
-    Faces.push_back({RingPoint(false, I), RingPoint(false, Next), RingPoint(true, Next),
-                     RingPoint(true, I)});
+    Faces.push_back({RingPoint(false, I), RingPoint(false, Next), RingPoint(true, Next), RingPoint(true, I)});
   }
   Faces.push_back(Base);
   if (TopScale > 0) Faces.push_back(Cap);
   DrawSolid(std::move(Faces));
 }
 
-void TKivCanvas3D::Cylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0,
-                            int Z1, bool) {
+void TKivCanvas3D::Cylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool) {
   RevolutionSolid(Vertical, Left, Top, Right, Bottom, Z0, Z1, 1);
 }
 
-void TKivCanvas3D::Cone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                        bool, int ConePercent) {
+void TKivCanvas3D::Cone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool,
+                        int ConePercent) {
   RevolutionSolid(Vertical, Left, Top, Right, Bottom, Z0, Z1, ConePercent * 0.01);
 }
 
-void TKivCanvas3D::Pyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                           bool) {
+void TKivCanvas3D::Pyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool) {
   const float L = float(Left), R = float(Right), T = float(Top), B = float(Bottom);
   const float F = float(Z0), K = float(Z1), MZ = (F + K) / 2;
   // The base at Bottom (vertical) or Left (horizontal), the apex opposite.
@@ -154,16 +151,15 @@ void TKivCanvas3D::Pyramid(bool Vertical, int Left, int Top, int Right, int Bott
                               : TFace{{L, T, F}, {L, B, F}, {L, B, K}, {L, T, K}};
   const TPoint3D Apex = Vertical ? TPoint3D{(L + R) / 2, T, MZ} : TPoint3D{R, (T + B) / 2, MZ};
   std::vector<TFace> Faces{Base};
-  for (std::size_t I = 0; I < Base.size(); ++I)
-    Faces.push_back({Base[I], Base[(I + 1) % Base.size()], Apex});
+  for (std::size_t I = 0; I < Base.size(); ++I) Faces.push_back({Base[I], Base[(I + 1) % Base.size()], Apex});
   DrawSolid(std::move(Faces));
 }
 
-void TKivCanvas3D::PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int TruncX, int TruncZ,
-                                bool TopCover, bool BottomCover) {
+void TKivCanvas3D::PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int TruncX, int TruncZ, bool TopCover,
+                                bool BottomCover) {
   const float F = float(StartZ), K = float(EndZ);
-  const TFace Bottom{{R.Left, R.Bottom, F}, {R.Right, R.Bottom, F}, {R.Right, R.Bottom, K},
-                     {R.Left, R.Bottom, K}};
+  const TFace Bottom{
+      {R.Left, R.Bottom, F}, {R.Right, R.Bottom, F}, {R.Right, R.Bottom, K}, {R.Left, R.Bottom, K}};
   const float TL = R.Left + TruncX, TR = R.Right - TruncX, TF = F + TruncZ, TK = K - TruncZ;
   const TFace Top{{TL, R.Top, TF}, {TR, R.Top, TF}, {TR, R.Top, TK}, {TL, R.Top, TK}};
   std::vector<TFace> Faces;
@@ -177,9 +173,8 @@ void TKivCanvas3D::PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int Trunc
 }
 
 void TKivCanvas3D::Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1,
-                         double StartAngle, double EndAngle, bool, bool DrawSides,
-                         int DonutPercent, const TKivGradient*, int, int,
-                         TKivTransparency ATransparency, bool, bool, bool) {
+                         double StartAngle, double EndAngle, bool, bool DrawSides, int DonutPercent,
+                         const TKivGradient*, int, int, TKivTransparency ATransparency, bool, bool, bool) {
   // One point every 10 degrees or closer along the rim.
   const int Steps = std::max(2, int(std::ceil(std::abs(EndAngle - StartAngle) / (10 * DegToRad))));
   auto Rim = [&](double Scale, TPointArray& Out, bool Backwards) {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/qt/CanvasPaths.h"
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivColor.h"
-#include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
@@ -43,8 +43,7 @@ void TKivCanvas3D::RotateLabel(int X, int Y, const QString& St, double RotDegree
   if (!P) return;
   const TPointF Pivot = IUseTextCenter ? ITextCenter : TPointF{float(X), float(Y)};
   const QTransform Saved = P->worldTransform();
-  P->setWorldTransform(QTransform::fromTranslate(-Pivot.X, -Pivot.Y) *
-                       QTransform().rotate(360 - RotDegree) *
+  P->setWorldTransform(QTransform::fromTranslate(-Pivot.X, -Pivot.Y) * QTransform().rotate(360 - RotDegree) *
                        QTransform::fromTranslate(Pivot.X, Pivot.Y) * Saved);
   DrawText(Pivot.X, Pivot.Y, St);
   P->setWorldTransform(Saved);
@@ -60,8 +59,7 @@ void TKivCanvas3D::DrawText(float X, float Y, const QString& Text) {
   for (const TKivShadow* Effect : Effects) {
     if (!Effect || !Effect->ShouldDraw()) continue;
     const int Sign = Effect->OffsetSign();
-    TopLeft += QPointF(std::max(0, -Sign * Effect->HorizSize()),
-                       std::max(0, -Sign * Effect->VertSize()));
+    TopLeft += QPointF(std::max(0, -Sign * Effect->HorizSize()), std::max(0, -Sign * Effect->VertSize()));
   }
   for (const TKivShadow* Effect : Effects)
     if (Effect && Effect->ShouldDraw()) DrawTextEffect(*Effect, TopLeft, Text);
@@ -79,8 +77,7 @@ void TKivCanvas3D::DrawText(float X, float Y, const QString& Text) {
   OutlinePath(Path);
 }
 
-void TKivCanvas3D::DrawTextEffect(const TKivShadow& Effect, const QPointF& TextTopLeft,
-                                  const QString& Text) {
+void TKivCanvas3D::DrawTextEffect(const TKivShadow& Effect, const QPointF& TextTopLeft, const QString& Text) {
   const int Sign = Effect.OffsetSign();
   const QPointF At = TextTopLeft + QPointF(Sign * Effect.HorizSize(), Sign * Effect.VertSize());
   const bool Blend = Effect.Transparency() != 0;

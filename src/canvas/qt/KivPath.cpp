@@ -5,10 +5,9 @@
 
 namespace kiv {
 
-void TKivPath::ArcTo(float X, float Y, float Width, float Height, float StartAngle,
-                     float SweepAngle) {
-  const QPainterPath Arc = ClockwiseArc(QPointF(X + Width / 2, Y + Height / 2), Width / 2.0,
-                                        Height / 2.0, StartAngle, SweepAngle);
+void TKivPath::ArcTo(float X, float Y, float Width, float Height, float StartAngle, float SweepAngle) {
+  const QPainterPath Arc =
+      ClockwiseArc(QPointF(X + Width / 2, Y + Height / 2), Width / 2.0, Height / 2.0, StartAngle, SweepAngle);
   // Joined to what the path holds so far, as a line to the arc's start.
   if (FPath.elementCount() == 0)
     FPath = Arc;

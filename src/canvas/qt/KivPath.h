@@ -17,8 +17,7 @@ class TKivPath : public TKivBasePath {
   explicit TKivPath(TKivCanvas3D& ACanvas) : FCanvas(ACanvas) {}
 
   // Angles in degrees, clockwise on screen.
-  void ArcTo(float X, float Y, float Width, float Height, float StartAngle,
-             float SweepAngle) override;
+  void ArcTo(float X, float Y, float Width, float Height, float StartAngle, float SweepAngle) override;
   void Close() override { FPath.closeSubpath(); }
   void Curve(const TPointArray& Points, float Tension, bool Closed) override;
   // On ACanvas when it is a Qt canvas, else on the canvas that made the path.

@@ -15,9 +15,7 @@ bool IsMirrored(TGradientDirection Direction) {
          Direction == gdDiagonalDown;
 }
 
-bool IsRadial(TGradientDirection Direction) {
-  return Direction == gdFromCenter || Direction == gdRadial;
-}
+bool IsRadial(TGradientDirection Direction) { return Direction == gdFromCenter || Direction == gdRadial; }
 
 void SetLine(TDeviceGradient& G, TGradientDirection Direction) {
   switch (Direction) {
@@ -51,13 +49,12 @@ void SetLine(TDeviceGradient& G, TGradientDirection Direction) {
 
 }  // namespace
 
-TDeviceGradient DeviceGradient(const QGradientStops& Stops, TGradientDirection Direction,
-                               int RadialX, int RadialY, int Angle) {
+TDeviceGradient DeviceGradient(const QGradientStops& Stops, TGradientDirection Direction, int RadialX,
+                               int RadialY, int Angle) {
   TDeviceGradient G;
   if (IsMirrored(Direction)) {
     G.Stops.reserve(Stops.size());
-    for (auto It = Stops.crbegin(); It != Stops.crend(); ++It)
-      G.Stops.append({1 - It->first, It->second});
+    for (auto It = Stops.crbegin(); It != Stops.crend(); ++It) G.Stops.append({1 - It->first, It->second});
   } else {
     G.Stops = Stops;
   }
@@ -92,11 +89,10 @@ QGradient ToQGradient(const TDeviceGradient& Gradient) {
   QGradient Result;
   if (Gradient.Radial) {
     // Where the turned circle's centre ends up in the unit box.
-    const QTransform Turn = QTransform::fromTranslate(-Gradient.RotationCenter.x(),
-                                                      -Gradient.RotationCenter.y()) *
-                            QTransform().rotate(Gradient.RotationAngle) *
-                            QTransform::fromTranslate(Gradient.RotationCenter.x(),
-                                                      Gradient.RotationCenter.y());
+    const QTransform Turn =
+        QTransform::fromTranslate(-Gradient.RotationCenter.x(), -Gradient.RotationCenter.y()) *
+        QTransform().rotate(Gradient.RotationAngle) *
+        QTransform::fromTranslate(Gradient.RotationCenter.x(), Gradient.RotationCenter.y());
     const QPointF Centre = Turn.map(QPointF(0.5, 0.5) + Gradient.Position);
     Result = QRadialGradient(Centre, 0.5);
   } else {

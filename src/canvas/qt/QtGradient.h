@@ -25,8 +25,8 @@ struct TDeviceGradient {
 // Stops and geometry for a fill in Direction. The bottom-to-top, right-to-left
 // and diagonal directions mirror the stops; the centred ones are radial around
 // (0.5 + RadialX %, 0.5 + RadialY %), turned by Angle.
-TDeviceGradient DeviceGradient(const QGradientStops& Stops, TGradientDirection Direction,
-                               int RadialX = 0, int RadialY = 0, int Angle = 0);
+TDeviceGradient DeviceGradient(const QGradientStops& Stops, TGradientDirection Direction, int RadialX = 0,
+                               int RadialY = 0, int Angle = 0);
 // The stops of AGradient's colour list in the same way.
 TDeviceGradient DeviceGradient(const TCustomKivGradient& AGradient);
 // A two-colour gradient from StartColor to EndColor.

@@ -1,8 +1,8 @@
 #include "kiv/canvas/qt/QtPen.h"
 
-#include "kiv/platform/KivColor.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/qt/QtGradient.h"
+#include "kiv/platform/KivColor.h"
 
 namespace kiv {
 

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/qt/CanvasPaths.h"
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivColor.h"
-#include "kiv/canvas/attributes/KivShadow.h"
 
 namespace kiv {
 
-QPainterPath ShadowShapePath(const TRectF& Rect, double StartAngle, double EndAngle,
-                             int DonutPercent, const TPointArray& Points, int RoundSize,
-                             bool IsEllipse) {
+QPainterPath ShadowShapePath(const TRectF& Rect, double StartAngle, double EndAngle, int DonutPercent,
+                             const TPointArray& Points, int RoundSize, bool IsEllipse) {
   QPainterPath Path;
   const QRectF R = ToQRectF(Rect).normalized();
   if (!Points.empty()) {
@@ -33,9 +32,9 @@ QGradientStops ShadowStops(TAlphaColor Color) {
   return {{0, ToQColor(0)}, {0.1, ToQColor(Color)}, {1, ToQColor(Color)}};
 }
 
-void TKivCanvas3D::DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect,
-                                   double StartAngle, double EndAngle, int DonutPercent,
-                                   const TPointArray& Points, int RoundSize, bool IsEllipse) {
+void TKivCanvas3D::DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, double StartAngle,
+                                   double EndAngle, int DonutPercent, const TPointArray& Points,
+                                   int RoundSize, bool IsEllipse) {
   // The stops change; where the device gradient lies stays as it is.
   FFill.Gradient.Stops = ShadowStops(Shadow.Color());
   FFill.Kind = TBrushKind::Gradient;

@@ -1,8 +1,8 @@
 #include "kiv/panel/background/BackImage.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/control/StreamedEnumNames.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 

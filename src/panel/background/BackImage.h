@@ -3,9 +3,9 @@
 // placed) that a panel or a shape draws into a rectangle.
 #include <cstdint>
 
-#include "kiv/component/EnumNames.h"
-#include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/canvas/contract/KivCanvas.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/platform/KivTypes.h"
 
 namespace kiv {

@@ -1,8 +1,8 @@
 // Drawing of a back image in its four placement modes.
 #include "kiv/panel/background/BackImage.h"
 #include "kiv/panel/control/CanvasScopes.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -70,7 +70,8 @@ void TBackImage::Draw(TCustomKivPanel& Panel, const TRectF& Rect, int Z) {
     for (int Y = 0; Y < H; Y += BitmapHeight)
       for (int X = 0; X < W; X += BitmapWidth) {
         const float Left = R.Left + float(X), Top = R.Top + float(Y);
-        Canvas.StretchDraw(RectF(Left, Top, Left + float(BitmapWidth), Top + float(BitmapHeight)), Bitmap, Z, cpZ);
+        Canvas.StretchDraw(RectF(Left, Top, Left + float(BitmapWidth), Top + float(BitmapHeight)), Bitmap, Z,
+                           cpZ);
       }
     return;
   }
@@ -82,9 +83,9 @@ void TBackImage::Draw(TCustomKivPanel& Panel, const TRectF& Rect, int Z) {
     const float DX = float((BitmapWidth - W) / 2), DY = float((BitmapHeight - H) / 2);
     Target = RectF(R.Left - DX, R.Top - DY, R.Right + DX, R.Bottom + DY);
   } else {
-    Target = Offset(RectF(0, 0, float(FRight != 0 ? FRight : BitmapWidth),
-                          float(FBottom != 0 ? FBottom : BitmapHeight)),
-                    R.Left + float(FLeft), R.Top + float(FTop));
+    Target = Offset(
+        RectF(0, 0, float(FRight != 0 ? FRight : BitmapWidth), float(FBottom != 0 ? FBottom : BitmapHeight)),
+        R.Left + float(FLeft), R.Top + float(FTop));
   }
   if (Rotated && Z != 0)
     Canvas.StretchDraw(Target, Bitmap, Z, cpZ);

@@ -1,13 +1,13 @@
 // TCustomKivPanelExtended: painting the panel background, frame and bevels.
 #include <algorithm>
 
-#include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/attributes/KivGradient.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -36,9 +36,7 @@ bool HasTransparentStop(const TKivGradient& Gradient) {
 
 }  // namespace
 
-bool TCustomKivPanelExtended::PrintingWithoutBackground() const {
-  return Printing() && !KivPrintBackground;
-}
+bool TCustomKivPanelExtended::PrintingWithoutBackground() const { return Printing() && !KivPrintBackground; }
 
 void TCustomKivPanelExtended::DrawContent(const TRectF& UserRect) {
   PaintPanel(UserRect);
@@ -57,8 +55,8 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
       C.Pen().SetStyle(psClear);
       if (C.Brush().GradientIfAny()) C.Gradient().SetVisible(false);
       C.EraseBackground(Rect);
-      for (const TKivShadow* Effect : {static_cast<const TKivShadow*>(&Shadow()),
-                                       static_cast<const TKivShadow*>(&Emboss())})
+      for (const TKivShadow* Effect :
+           {static_cast<const TKivShadow*>(&Shadow()), static_cast<const TKivShadow*>(&Emboss())})
         if (Effect->Visible() && Effect->ShouldDraw()) {
           C.Pen().SetStyle(psClear);
           Effect->Draw(C, RoomForEffect(Rect, *Effect), BorderRound());
@@ -105,8 +103,8 @@ void TCustomKivPanelExtended::DrawPanelFrame(const TRectF& Rect) {
   if (BorderRound() < 1)
     C.Rectangle(R);
   else
-    C.RoundRect(Round(R.Left + 2), Round(R.Top + 2), Round(R.Right - 2), Round(R.Bottom - 2),
-                BorderRound(), BorderRound());
+    C.RoundRect(Round(R.Left + 2), Round(R.Top + 2), Round(R.Right - 2), Round(R.Bottom - 2), BorderRound(),
+                BorderRound());
   C.FrontPlaneEnd();
 }
 
@@ -120,15 +118,14 @@ void TCustomKivPanelExtended::DrawBevel(TRectF& R, TPanelBevel Bevel, int Width)
   if (BorderRound() < 1) return C.Frame3D(R, TopLeft, BottomRight, W);
   C.Pen().SetColor(TopLeft);
   C.Brush().SetStyle(TBrushKind::None);
-  C.RoundRect(Round(R.Left + 1), Round(R.Top + 1), Round(R.Right - 1), Round(R.Bottom - 1),
-              BorderRound(), BorderRound());
+  C.RoundRect(Round(R.Left + 1), Round(R.Top + 1), Round(R.Right - 1), Round(R.Bottom - 1), BorderRound(),
+              BorderRound());
   R = TRectF{R.Left + float(W), R.Top + float(W), R.Right - float(W), R.Bottom - float(W)};
 }
 
 void TCustomKivPanelExtended::DrawPanelBevels(const TRectF& Rect) {
   if (PrintingWithoutBackground()) return;
-  if (!Border().Visible() && BevelInner() == bvNone && BevelOuter() == bvNone && BorderWidth() <= 0)
-    return;
+  if (!Border().Visible() && BevelInner() == bvNone && BevelOuter() == bvNone && BorderWidth() <= 0) return;
   TCanvas3D& C = Canvas();
   TKivPen& Pen = C.Pen();
   Pen.SetVisible(true);

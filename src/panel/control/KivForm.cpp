@@ -7,8 +7,7 @@
 namespace kiv {
 
 const TClassInfo& TKivForm::StaticClassInfo() {
-  static const TClassInfo Info =
-      TClassBuilder<TKivForm>("TKivForm", &TComponent::StaticClassInfo()).Build();
+  static const TClassInfo Info = TClassBuilder<TKivForm>("TKivForm", &TComponent::StaticClassInfo()).Build();
   return Info;
 }
 

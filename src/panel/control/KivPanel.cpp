@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "kiv/canvas/qt/KivCanvas3D.h"
-#include "kiv/panel/control/KivForm.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/panel/control/KivForm.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/panel/zoom/KivPanning.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -53,8 +53,7 @@ void TCustomPanelNoCaption::SetColor(TAlphaColor Value) {
 TCustomKivPanel::TCustomKivPanel(TComponent* AOwner) : TCustomPanelNoCaption(AOwner) {
   SetCanFocus(true);
   if (const auto* Form = dynamic_cast<const TKivForm*>(AOwner))
-    SetBounds(Left(), Top(), float(std::min(Form->Width(), 400)),
-              float(std::min(Form->Height(), 250)));
+    SetBounds(Left(), Top(), float(std::min(Form->Width(), 400)), float(std::min(Form->Height(), 250)));
   InternalCanvas = std::make_unique<TKivCanvas3D>();
   IDefaultCanvas = CanvasClassName(*InternalCanvas);
   FView3DOptions = std::make_unique<TView3DOptions>(this);
@@ -230,8 +229,7 @@ void TCustomKivPanel::PrepareFont3D(const TKivFont& AFont) {
     InternalCanvas->AssignFont(AFont);
 }
 
-void TCustomKivPanel::SetBrushCanvas(TAlphaColor AColor, const TKivBrush& ABrush,
-                                     TAlphaColor ABackColor) {
+void TCustomKivPanel::SetBrushCanvas(TAlphaColor AColor, const TKivBrush& ABrush, TAlphaColor ABackColor) {
   // A hatch in the back colour would not show.
   if (ABrush.Style() != TBrushKind::Solid && AColor == ABackColor)
     AColor = ABackColor == 0xFF000000 ? 0xFFFFFFFF : 0xFF000000;
@@ -250,14 +248,12 @@ TPointF TCustomKivPanel::GetCursorPos() const { return ScreenToLocal(MousePositi
 // ---- listeners ----
 
 void TCustomKivPanel::AddListener(IKivEventListener* Listener) {
-  if (Listener && std::find(IEventListeners.begin(), IEventListeners.end(), Listener) ==
-                      IEventListeners.end())
+  if (Listener &&
+      std::find(IEventListeners.begin(), IEventListeners.end(), Listener) == IEventListeners.end())
     IEventListeners.push_back(Listener);
 }
 
-void TCustomKivPanel::RemoveListener(IKivEventListener* Listener) {
-  std::erase(IEventListeners, Listener);
-}
+void TCustomKivPanel::RemoveListener(IKivEventListener* Listener) { std::erase(IEventListeners, Listener); }
 
 void TCustomKivPanel::BroadcastEvent(TKivEvent& Event) {
   if (FDestroying) return;

@@ -14,10 +14,10 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/Component.h"
-#include "kiv/platform/KivControl.h"
 #include "kiv/panel/control/KivPanelEvents.h"
-#include "kiv/platform/KivTypes.h"
 #include "kiv/panel/control/PanelTypes.h"
+#include "kiv/platform/KivControl.h"
+#include "kiv/platform/KivTypes.h"
 
 class QPainter;
 class QPrinter;
@@ -304,8 +304,7 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void DoMouseLeave() override;
 
   // Broadcasts a TKivMouseEvent when there are listeners.
-  void BroadcastMouseEvent(TKivMouseEventKind Kind, TMouseButton Button, TShiftState Shift,
-                           float X, float Y);
+  void BroadcastMouseEvent(TKivMouseEventKind Kind, TMouseButton Button, TShiftState Shift, float X, float Y);
   // Pixel margins and frame applied to ChartBounds.
   void CalcChartRect();
 

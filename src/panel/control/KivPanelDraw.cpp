@@ -4,14 +4,14 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "kiv/canvas/qt/KivCanvas3D.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/control/KivPanel.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/panel/control/KivPanel.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -125,9 +125,9 @@ void TCustomKivPanel::CalcChartRect() {
     Margins.Top *= H * 0.01f;
     Margins.Bottom *= H * 0.01f;
   }
-  ChartRect = TRectF{FChartBounds.Left + Frame + Margins.Left, FChartBounds.Top + Frame + Margins.Top,
-                     FChartBounds.Right - Frame - Margins.Right,
-                     FChartBounds.Bottom - Frame - Margins.Bottom};
+  ChartRect =
+      TRectF{FChartBounds.Left + Frame + Margins.Left, FChartBounds.Top + Frame + Margins.Top,
+             FChartBounds.Right - Frame - Margins.Right, FChartBounds.Bottom - Frame - Margins.Bottom};
   // The shadow takes room on the side it falls to, the emboss on the other.
   if (FShadow->Visible()) {
     if (FShadow->HorizSize() < 1)
@@ -166,9 +166,8 @@ void TCustomKivPanel::Resize() {
   if (!IsLoading()) {
     Invalidate();
     if (FView3DOptions->ZoomText() == ztAuto && InitialSize.X > 0 && InitialSize.Y > 0)
-      FView3DOptions->SetFontZoom(
-          100 + std::max(Round((Width() - InitialSize.X) * 100 / InitialSize.X),
-                         Round((Height() - InitialSize.Y) * 100 / InitialSize.Y)));
+      FView3DOptions->SetFontZoom(100 + std::max(Round((Width() - InitialSize.X) * 100 / InitialSize.X),
+                                                 Round((Height() - InitialSize.Y) * 100 / InitialSize.Y)));
   }
   TCustomPanelNoCaption::Resize();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Events a panel broadcasts to its registered listeners.
-#include "kiv/platform/KivInput.h"
 #include "kiv/panel/control/PanelTypes.h"
+#include "kiv/platform/KivInput.h"
 
 namespace kiv {
 

@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "kiv/canvas/qt/KivCanvas3D.h"
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -30,8 +30,8 @@ namespace {
 void SaveFileAtomically(const QString& FileName, const std::function<QString(QIODevice&)>& Write) {
   QSaveFile File(FileName);
   if (!File.open(QIODevice::WriteOnly))
-    throw EFileError("Cannot create file \"" + FileName.toStdString() + "\": " +
-                     File.errorString().toStdString());
+    throw EFileError("Cannot create file \"" + FileName.toStdString() +
+                     "\": " + File.errorString().toStdString());
   const QString Error = Write(File);
   if (!Error.isEmpty()) {
     File.cancelWriting();
@@ -176,8 +176,7 @@ void TCustomKivPanel::SaveToMetafileEnh(const QString& FileName) {
 
 // A metafile here is a bitmap; its file holds it as a PNG image whatever
 // the extension.
-void TCustomKivPanel::SaveToMetafileRect(bool Enhanced, const QString& FileName,
-                                         const TRectF& Rect) {
+void TCustomKivPanel::SaveToMetafileRect(bool Enhanced, const QString& FileName, const TRectF& Rect) {
   SaveImageFile(KivCreateMetafile(Enhanced, Rect).Bitmap, FileName, "png");
 }
 

@@ -2,10 +2,10 @@
 // properties, copying and stored forms.
 #include "kiv/panel/control/KivPanelExtended.h"
 
-#include "kiv/component/ClassBuilder.h"
 #include "kiv/canvas/attributes/KivGradient.h"
-#include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/control/StreamedEnumNames.h"
+#include "kiv/panel/zoom/KivZoom.h"
 
 namespace kiv {
 
@@ -19,8 +19,9 @@ const TClassInfo& TCustomKivPanelExtended::StaticClassInfo() {
           .Object("Gradient", &T::GradientIfAny, [](T& P) -> TPersistent& { return P.Gradient(); })
           .Enum<TMouseButton>("ScrollMouseButton", &T::ScrollMouseButton, &T::SetScrollMouseButton,
                               [](const T& P) { return P.ScrollMouseButton() != mbRight; })
-          .Object("Zoom", [](const T& P) -> const TPersistent* { return &P.Zoom(); },
-                  [](T& P) -> TPersistent& { return P.Zoom(); })
+          .Object(
+              "Zoom", [](const T& P) -> const TPersistent* { return &P.Zoom(); },
+              [](T& P) -> TPersistent& { return P.Zoom(); })
           .Enum<TMouseWheelStyle>("ZoomWheel", &T::ZoomWheel, &T::SetZoomWheel,
                                   [](const T& P) { return P.ZoomWheel() != pmwNone; })
           .Build();
@@ -109,8 +110,7 @@ void TCustomKivPanelExtended::DefineProperties(TFiler& Filer) {
         if (PrintMargins == TRect{15, 15, 15, 15}) return std::nullopt;
         return TStoredValue::FromList(
             {TStoredValue::FromInteger(PrintMargins.Left), TStoredValue::FromInteger(PrintMargins.Top),
-             TStoredValue::FromInteger(PrintMargins.Right),
-             TStoredValue::FromInteger(PrintMargins.Bottom)});
+             TStoredValue::FromInteger(PrintMargins.Right), TStoredValue::FromInteger(PrintMargins.Bottom)});
       });
 }
 

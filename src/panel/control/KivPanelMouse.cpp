@@ -4,8 +4,8 @@
 
 namespace kiv {
 
-void TCustomKivPanel::BroadcastMouseEvent(TKivMouseEventKind Kind, TMouseButton Button,
-                                          TShiftState Shift, float X, float Y) {
+void TCustomKivPanel::BroadcastMouseEvent(TKivMouseEventKind Kind, TMouseButton Button, TShiftState Shift,
+                                          float X, float Y) {
   if (IEventListeners.empty()) return;
   TKivMouseEvent Event;
   Event.Event = Kind;

@@ -4,10 +4,10 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -71,12 +71,11 @@ void TCustomKivPanel::PrintPartialCanvas(QPainter& PrintCanvas, const TRect& Pri
 
 // The page inside the margins, in float pixels; proportional printing keeps
 // the panel's aspect ratio and centres it in that area.
-static QRectF PrintArea(const TRect& Margins, bool Proportional, float PanelWidth,
-                        float PanelHeight) {
+static QRectF PrintArea(const TRect& Margins, bool Proportional, float PanelWidth, float PanelHeight) {
   const QSizeF Page = PageSize();
-  QRectF Area(QPointF(Page.width() * Margins.Left * 0.01, Page.height() * Margins.Top * 0.01),
-              QPointF(Page.width() * (100 - Margins.Right) * 0.01,
-                      Page.height() * (100 - Margins.Bottom) * 0.01));
+  QRectF Area(
+      QPointF(Page.width() * Margins.Left * 0.01, Page.height() * Margins.Top * 0.01),
+      QPointF(Page.width() * (100 - Margins.Right) * 0.01, Page.height() * (100 - Margins.Bottom) * 0.01));
   if (!Proportional || PanelWidth <= 0 || PanelHeight <= 0 || Area.height() <= 0) return Area;
   const double Aspect = double(PanelWidth) / PanelHeight;
   QSizeF Size = Area.size();

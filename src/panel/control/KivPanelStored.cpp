@@ -1,11 +1,11 @@
 // TCustomPanelNoCaption and TCustomKivPanel: published properties, extra
 // stored properties and loading.
-#include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivLimits.h"
-#include "kiv/panel/control/KivPanel.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/panel/control/KivPanel.h"
+#include "kiv/platform/KivLimits.h"
 
 namespace kiv {
 
@@ -13,10 +13,12 @@ const TClassInfo& TCustomPanelNoCaption::StaticClassInfo() {
   using T = TCustomPanelNoCaption;
   static const TClassInfo Info =
       TClassBuilder<T>("TCustomPanelNoCaption", &TComponent::StaticClassInfo())
-          .Float("Left", &T::Left, [](T& P, float V) { P.SetBounds(V, P.Top(), P.Width(), P.Height()); }, {},
-                 -MaxControlSide, MaxControlSide)
-          .Float("Top", &T::Top, [](T& P, float V) { P.SetBounds(P.Left(), V, P.Width(), P.Height()); }, {},
-                 -MaxControlSide, MaxControlSide)
+          .Float(
+              "Left", &T::Left, [](T& P, float V) { P.SetBounds(V, P.Top(), P.Width(), P.Height()); }, {},
+              -MaxControlSide, MaxControlSide)
+          .Float(
+              "Top", &T::Top, [](T& P, float V) { P.SetBounds(P.Left(), V, P.Width(), P.Height()); }, {},
+              -MaxControlSide, MaxControlSide)
           .Float("Width", &T::Width, &T::SetWidth, {}, 0, MaxControlSide)
           .Float("Height", &T::Height, &T::SetHeight, {}, 0, MaxControlSide)
           .Build();
@@ -31,10 +33,12 @@ const TClassInfo& TCustomKivPanel::StaticClassInfo() {
                              [](const T& P) { return P.BevelInner() != bvNone; })
           .Enum<TPanelBevel>("BevelOuter", &T::BevelOuter, &T::SetBevelOuter,
                              [](const T& P) { return P.BevelOuter() != bvRaised; })
-          .Integer("BevelWidth", &T::BevelWidth, &T::SetBevelWidth,
-                   [](const T& P) { return P.BevelWidth() != 1; }, 0, 100)
-          .Object("Border", [](const T& P) -> const TPersistent* { return &P.Border(); },
-                  [](T& P) -> TPersistent& { return P.Border(); })
+          .Integer(
+              "BevelWidth", &T::BevelWidth, &T::SetBevelWidth, [](const T& P) { return P.BevelWidth() != 1; },
+              0, 100)
+          .Object(
+              "Border", [](const T& P) -> const TPersistent* { return &P.Border(); },
+              [](T& P) -> TPersistent& { return P.Border(); })
           .Integer("BorderRound", &T::BorderRound, &T::SetBorderRound,
                    [](const T& P) { return P.BorderRound() != 0; })
           .Integer("BorderWidth", &T::BorderWidth, &T::SetBorderWidth,
@@ -42,8 +46,9 @@ const TClassInfo& TCustomKivPanel::StaticClassInfo() {
           .Boolean("BufferedDisplay", &T::BufferedDisplay, &T::SetBufferedDisplay,
                    [](const T& P) { return P.BufferedDisplay(); })
           .Color("Color", &T::Color, &T::SetColor, [](const T& P) { return P.Color() != 0xFFF0F0F0; })
-          .Object("Emboss", [](const T& P) -> const TPersistent* { return &P.Emboss(); },
-                  [](T& P) -> TPersistent& { return P.Emboss(); })
+          .Object(
+              "Emboss", [](const T& P) -> const TPersistent* { return &P.Emboss(); },
+              [](T& P) -> TPersistent& { return P.Emboss(); })
           .Integer("MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
                    [](const T& P) { return P.MarginBottom() != 4; })
           .Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft,
@@ -54,26 +59,25 @@ const TClassInfo& TCustomKivPanel::StaticClassInfo() {
                    [](const T& P) { return P.MarginTop() != 4; })
           .Enum<TKivUnits>("MarginUnits", &T::MarginUnits, &T::SetMarginUnits,
                            [](const T& P) { return P.MarginUnits() != muPercent; })
-          .Boolean("Monochrome", &T::Monochrome, &T::SetMonochrome,
-                   [](const T& P) { return P.Monochrome(); })
+          .Boolean("Monochrome", &T::Monochrome, &T::SetMonochrome, [](const T& P) { return P.Monochrome(); })
           .Boolean("PrintProportional", &T::PrintProportional, &T::SetPrintProportional,
                    [](const T& P) { return !P.PrintProportional(); })
           .Integer("PrintResolution", &T::PrintResolution, &T::SetPrintResolution,
                    [](const T& P) { return P.PrintResolution() != 0; })
-          .Object("Shadow", [](const T& P) -> const TPersistent* { return &P.Shadow(); },
-                  [](T& P) -> TPersistent& { return P.Shadow(); })
+          .Object(
+              "Shadow", [](const T& P) -> const TPersistent* { return &P.Shadow(); },
+              [](T& P) -> TPersistent& { return P.Shadow(); })
           .Boolean("View3D", &T::View3D, &T::SetView3D, [](const T& P) { return !P.View3D(); })
-          .Object("View3DOptions",
-                  [](const T& P) -> const TPersistent* { return &P.View3DOptions(); },
-                  [](T& P) -> TPersistent& { return P.View3DOptions(); })
+          .Object(
+              "View3DOptions", [](const T& P) -> const TPersistent* { return &P.View3DOptions(); },
+              [](T& P) -> TPersistent& { return P.View3DOptions(); })
           .Build();
   return Info;
 }
 
 void TCustomKivPanel::DefineProperties(TFiler& Filer) {
   TCustomPanelNoCaption::DefineProperties(Filer);
-  Filer.DefineProperty(
-      "BorderStyle", [this](const TStoredValue& Value) { ReadBorderStyle(Value); }, {});
+  Filer.DefineProperty("BorderStyle", [this](const TStoredValue& Value) { ReadBorderStyle(Value); }, {});
   // Forms name the canvas class; every panel draws with its own canvas here.
   Filer.DefineProperty("DefaultCanvas", [](const TStoredValue& Value) { Value.AsString(); }, {});
 }

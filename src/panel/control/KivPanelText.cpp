@@ -1,7 +1,7 @@
 // TCustomKivPanel: measuring text of several lines.
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/control/KivPanel.h"
 #include "kiv/html/RichText.h"
+#include "kiv/panel/control/KivPanel.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 

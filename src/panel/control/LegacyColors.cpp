@@ -14,12 +14,10 @@ struct TColorName {
 };
 
 constexpr TColorName ColorNames[] = {
-    {"clBlack", 0xFF000000},  {"clMaroon", 0xFF800000}, {"clGreen", 0xFF008000},
-    {"clOlive", 0xFF808000},  {"clNavy", 0xFF000080},   {"clPurple", 0xFF800080},
-    {"clTeal", 0xFF008080},   {"clGray", 0xFF808080},   {"clSilver", 0xFFC0C0C0},
-    {"clRed", 0xFFFF0000},    {"clLime", 0xFF00FF00},   {"clYellow", 0xFFFFFF00},
-    {"clBlue", 0xFF0000FF},   {"clFuchsia", 0xFFFF00FF}, {"clAqua", 0xFF00FFFF},
-    {"clWhite", 0xFFFFFFFF},
+    {"clBlack", 0xFF000000},  {"clMaroon", 0xFF800000},  {"clGreen", 0xFF008000}, {"clOlive", 0xFF808000},
+    {"clNavy", 0xFF000080},   {"clPurple", 0xFF800080},  {"clTeal", 0xFF008080},  {"clGray", 0xFF808080},
+    {"clSilver", 0xFFC0C0C0}, {"clRed", 0xFFFF0000},     {"clLime", 0xFF00FF00},  {"clYellow", 0xFFFFFF00},
+    {"clBlue", 0xFF0000FF},   {"clFuchsia", 0xFFFF00FF}, {"clAqua", 0xFF00FFFF},  {"clWhite", 0xFFFFFFFF},
 };
 
 }  // namespace

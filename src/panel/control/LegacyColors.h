@@ -1,8 +1,8 @@
 #pragma once
 // Colours of older stored forms, written as a classic colour identifier
 // (clRed, clNavy, ...) or as an integer.
-#include "kiv/platform/KivTypes.h"
 #include "kiv/component/StoredValue.h"
+#include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Stored-form names of the platform and canvas enumerations that panel
 // properties carry (mouse buttons, shift keys, stretch quality).
-#include "kiv/component/EnumNames.h"
 #include "kiv/canvas/contract/KivCanvas.h"
+#include "kiv/component/EnumNames.h"
 #include "kiv/platform/KivInput.h"
 
 KIV_ENUM_NAMES(kiv::TMouseButton, "mbLeft", "mbRight", "mbMiddle")

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/shapes/KivShape.h"
 #include "kiv/canvas/attributes/KivTransparency.h"
 #include "kiv/panel/control/LegacyColors.h"
+#include "kiv/panel/shapes/KivShape.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -148,7 +148,8 @@ void TKivCustomShape::Assign(const TPersistent& Source) {
   FChildren->Assign(*Other->FChildren);
   FChildLayout = Other->FChildLayout;
   FColor = Other->FColor;
-  CopyPart(FCorners, Other->FCorners.get(), [this] { return std::make_unique<TKivCorners>(ChangedCallback()); });
+  CopyPart(FCorners, Other->FCorners.get(),
+           [this] { return std::make_unique<TKivCorners>(ChangedCallback()); });
   FFont->Assign(*Other->FFont);
   FRoundSize = Other->FRoundSize;
   FShapeStyle = Other->FShapeStyle;
@@ -159,7 +160,8 @@ void TKivCustomShape::Assign(const TPersistent& Source) {
     InitEmbossDefaults(*Made);
     return Made;
   });
-  CopyPart(FPicture, Other->FPicture.get(), [this] { return std::make_unique<TBackImage>(ChangedCallback()); });
+  CopyPart(FPicture, Other->FPicture.get(),
+           [this] { return std::make_unique<TBackImage>(ChangedCallback()); });
   CopyPart(FShadow, Other->FShadow.get(), [this] {
     auto Made = std::make_unique<TKivShadow>(ChangedCallback());
     InitShadowDefaults(*Made);
@@ -172,10 +174,10 @@ void TKivCustomShape::Assign(const TPersistent& Source) {
 
 void TKivCustomShape::DefineProperties(TFiler& Filer) {
   TKivCustomShapeBrushPen::DefineProperties(Filer);
-  Filer.DefineProperty(
-      "ShadowColor", [this](const TStoredValue& Value) { Shadow().SetColor(LegacyColor(Value)); }, {});
-  Filer.DefineProperty(
-      "ShadowSize", [this](const TStoredValue& Value) { Shadow().SetSize(int(Value.AsInteger())); }, {});
+  Filer.DefineProperty("ShadowColor",
+                       [this](const TStoredValue& Value) { Shadow().SetColor(LegacyColor(Value)); }, {});
+  Filer.DefineProperty("ShadowSize",
+                       [this](const TStoredValue& Value) { Shadow().SetSize(int(Value.AsInteger())); }, {});
 }
 
 }  // namespace kiv

@@ -5,14 +5,14 @@
 #include <QString>
 #include <memory>
 
-#include "kiv/panel/background/BackImage.h"
 #include "kiv/canvas/attributes/KivCorners.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/PanelTypes.h"
 #include "kiv/panel/shapes/KivShapeBrushPen.h"
 #include "kiv/panel/shapes/KivShapeTypes.h"
 #include "kiv/panel/shapes/KivShapes.h"
-#include "kiv/panel/control/PanelTypes.h"
 #include "kiv/panel/shapes/ShapeCallout.h"
 
 namespace kiv {

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "kiv/panel/control/CanvasScopes.h"
+#include "kiv/panel/control/KivPanel.h"
 #include "kiv/panel/shapes/KivCustomShape.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/panel/control/KivPanel.h"
 
 namespace kiv {
 
@@ -109,9 +109,15 @@ void TKivCustomShape::DrawShape(TCustomKivPanel& Panel, const TRectF& Rect, int 
   }
   if (WithDepth) {
     switch (FShapeStyle) {
-      case fosRectangle: Canvas.RectangleWithZ(Rect, Z); break;
-      case fosEllipse: Canvas.EllipseWithZ(Rect, Z); break;
-      case fosRoundRectangle: Canvas.RoundRectWithZ(Rect, FRoundSize, FRoundSize, Z); break;
+      case fosRectangle:
+        Canvas.RectangleWithZ(Rect, Z);
+        break;
+      case fosEllipse:
+        Canvas.EllipseWithZ(Rect, Z);
+        break;
+      case fosRoundRectangle:
+        Canvas.RoundRectWithZ(Rect, FRoundSize, FRoundSize, Z);
+        break;
     }
     return;
   }
@@ -121,8 +127,12 @@ void TKivCustomShape::DrawShape(TCustomKivPanel& Panel, const TRectF& Rect, int 
   }
   const int L = Round(Rect.Left), T = Round(Rect.Top), R = Round(Rect.Right), B = Round(Rect.Bottom);
   switch (FShapeStyle) {
-    case fosRectangle: Canvas.Rectangle(Rect); break;
-    case fosEllipse: Canvas.Ellipse(float(L), float(T), float(R), float(B)); break;
+    case fosRectangle:
+      Canvas.Rectangle(Rect);
+      break;
+    case fosEllipse:
+      Canvas.Ellipse(float(L), float(T), float(R), float(B));
+      break;
     case fosRoundRectangle:
       if (FCorners)
         Canvas.RoundRect(Rect, FRoundSize, FRoundSize, *FCorners);

@@ -10,8 +10,7 @@ const TClassInfo& TKivCustomShapeBrushPen::StaticClassInfo() {
 }
 
 TKivCustomShapeBrushPen::TKivCustomShapeBrushPen(std::unique_ptr<TKivBrush> ABrush)
-    : FBrush(ABrush ? std::move(ABrush) : std::make_unique<TKivBrush>()),
-      FPen(std::make_unique<TKivPen>()) {
+    : FBrush(ABrush ? std::move(ABrush) : std::make_unique<TKivBrush>()), FPen(std::make_unique<TKivPen>()) {
   FBrush->SetOnChange(ChangedCallback());
   FPen->SetOnChange(ChangedCallback());
 }

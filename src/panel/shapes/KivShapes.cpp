@@ -12,8 +12,9 @@ const TClassInfo& TKivShapeItem::StaticClassInfo() {
   using I = TKivShapeItem;
   static const TClassInfo Info =
       TClassBuilder<I>("TKivShapeItem", &TPersistent::StaticClassInfo())
-          .Object("Shape", [](const I& X) -> const TKivCustomShape* { return &X.Shape(); },
-                  [](I& X) -> TKivCustomShape& { return X.Shape(); })
+          .Object(
+              "Shape", [](const I& X) -> const TKivCustomShape* { return &X.Shape(); },
+              [](I& X) -> TKivCustomShape& { return X.Shape(); })
           .Build();
   return Info;
 }
@@ -43,9 +44,7 @@ const TClassInfo& TKivShapes::StaticClassInfo() {
 TKivShapes::TKivShapes(TKivCustomShape& AOwner, TKivShapeClass AShapeClass)
     : FOwner(AOwner), IShapeClass(AShapeClass) {}
 
-TKivShapeClass TKivShapes::ShapeClass() const {
-  return IShapeClass ? IShapeClass : FOwner.ChildShapeClass();
-}
+TKivShapeClass TKivShapes::ShapeClass() const { return IShapeClass ? IShapeClass : FOwner.ChildShapeClass(); }
 
 // Destroying the collection with its owner repaints nothing: the owner is
 // going away.
@@ -53,8 +52,8 @@ TKivShapes::~TKivShapes() = default;
 
 void TKivShapes::CheckIndex(int Index) const {
   if (Index < 0 || Index >= Count())
-    throw ERangeError("Shape index " + std::to_string(Index) + " out of bounds (" +
-                      std::to_string(Count()) + " shapes)");
+    throw ERangeError("Shape index " + std::to_string(Index) + " out of bounds (" + std::to_string(Count()) +
+                      " shapes)");
 }
 
 const TKivShapeItem& TKivShapes::Item(int Index) const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kiv/component/ClassBuilder.h"
 #include "kiv/canvas/contract/KivCanvas.h"
+#include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/shapes/KivCustomShape.h"
 
 namespace kiv {
@@ -15,7 +15,8 @@ const TClassInfo& TShapeCallout::StaticClassInfo() {
           .Integer("PointPosition", &C::PointPosition, &C::SetPointPosition,
                    [](const C& X) { return X.PointPosition() != 50; })
           .Integer("Position", &C::Position, &C::SetPosition, [](const C& X) { return X.Position() != 50; })
-          .Enum<TShapeCalloutSide>("Side", &C::Side, &C::SetSide, [](const C& X) { return X.Side() != csNone; })
+          .Enum<TShapeCalloutSide>("Side", &C::Side, &C::SetSide,
+                                   [](const C& X) { return X.Side() != csNone; })
           .Integer("Size", &C::Size, &C::SetSize, [](const C& X) { return X.Size() != 25; })
           .Integer("Width", &C::Width, &C::SetWidth, [](const C& X) { return X.Width() != 20; })
           .Build();
@@ -58,8 +59,7 @@ struct TPointer {
 // Centre and half-width of the pointer's base on a side from Low to High.
 // The base keeps clear of the rounded corners at both ends; on a side too
 // short for that it narrows and sits in the middle.
-void PlaceBase(float Low, float High, float Centre, float HalfWidth, float Corner, float& C,
-               float& W) {
+void PlaceBase(float Low, float High, float Centre, float HalfWidth, float Corner, float& C, float& W) {
   const float Room = std::max(0.0f, (High - Low) * 0.5f - Corner);
   W = std::min(HalfWidth, Room);
   C = std::clamp(Centre, Low + Corner + W, High - Corner - W);

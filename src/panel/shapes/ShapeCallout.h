@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "kiv/canvas/contract/KivBasePath.h"
-#include "kiv/panel/shapes/KivShapeTypes.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/panel/shapes/KivShapeTypes.h"
 
 namespace kiv {
 

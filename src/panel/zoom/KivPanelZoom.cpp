@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/platform/KivMath.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
 #include "kiv/panel/zoom/KivZoom.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/EnumSet.h"
 #include "kiv/panel/control/StreamedEnumNames.h"
+#include "kiv/platform/EnumSet.h"
 
 namespace kiv {
 
@@ -61,9 +61,8 @@ const TClassInfo& TKivZoom::StaticClassInfo() {
           .Boolean("History", &Z::History, &Z::SetHistory, [](const Z& X) { return X.History(); })
           .Boolean("KeepAspectRatio", &Z::KeepAspectRatio, &Z::SetKeepAspectRatio,
                    [](const Z& X) { return X.KeepAspectRatio(); })
-          .Set<TShiftStateItem>(
-              "KeyShift", &Z::KeyShift, &Z::SetKeyShift,
-              [](const Z& X) { return !X.KeyShift().Empty(); })
+          .Set<TShiftStateItem>("KeyShift", &Z::KeyShift, &Z::SetKeyShift,
+                                [](const Z& X) { return !X.KeyShift().Empty(); })
           .Integer("MinimumPixels", &Z::MinimumPixels, &Z::SetMinimumPixels,
                    [](const Z& X) { return X.MinimumPixels() != 16; })
           .Enum<TMouseButton>("MouseButton", &Z::MouseButton, &Z::SetMouseButton,

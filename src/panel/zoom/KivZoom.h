@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/platform/KivInput.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/panel/zoom/ZoomPanning.h"
+#include "kiv/platform/KivInput.h"
 
 namespace kiv {
 

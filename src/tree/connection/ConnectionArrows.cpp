@@ -1,9 +1,9 @@
 #include "kiv/tree/connection/ConnectionArrows.h"
 
-#include "kiv/tree/connection/ArrowHead.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/ArrowHead.h"
 #include "kiv/tree/connection/TreeConnection.h"
 
 namespace kiv {
@@ -27,8 +27,9 @@ const TClassInfo& TConnectionArrow::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<A>("TConnectionArrow", &TPersistent::StaticClassInfo())
           // Peeks at the brush so that writing does not create it.
-          .Color("BackColor", [](const A& X) { return X.FBrush ? X.FBrush->BackColor() : 0u; },
-                 &A::SetBackColor, [](const A& X) { return X.FBrush && X.FBrush->BackColor() != 0; })
+          .Color(
+              "BackColor", [](const A& X) { return X.FBrush ? X.FBrush->BackColor() : 0u; }, &A::SetBackColor,
+              [](const A& X) { return X.FBrush && X.FBrush->BackColor() != 0; })
           .Object("Border", &A::BorderIfAny, [](A& X) -> TKivPen& { return X.Border(); })
           .Object("Brush", &A::BrushIfAny, [](A& X) -> TConnectionArrowBrush& { return X.Brush(); })
           .Integer("Size", &A::Size, &A::SetSize, [](const A& X) { return X.Size() != 4; })

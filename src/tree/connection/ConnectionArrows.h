@@ -4,10 +4,10 @@
 // owns (or, for the tree's template arrows, currently draws with) the arrow.
 #include <memory>
 
-#include "kiv/tree/connection/ConnectionTypes.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/tree/connection/ConnectionTypes.h"
 
 namespace kiv {
 

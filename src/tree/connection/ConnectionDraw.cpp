@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/tree/layout/ChildManager.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/ConnectionRoute.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeStrings.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 
@@ -110,14 +110,26 @@ void TTreeConnection::DrawText(int Angle) {
   const TConnectionPoint& Q = (*FPoints)[M > 0 ? M - 1 : 0];
   TPointF Anchor;
   switch (HorizTextAlign()) {
-    case htaCenter: Anchor.X = (Q.X + P.X) / 2; break;
-    case htaLeft: Anchor.X = Q.X; break;
-    case htaRight: Anchor.X = P.X; break;
+    case htaCenter:
+      Anchor.X = (Q.X + P.X) / 2;
+      break;
+    case htaLeft:
+      Anchor.X = Q.X;
+      break;
+    case htaRight:
+      Anchor.X = P.X;
+      break;
   }
   switch (VertTextAlign()) {
-    case vtaCenter: Anchor.Y = (Q.Y + P.Y) / 2; break;
-    case vtaTop: Anchor.Y = Q.Y; break;
-    case vtaBottom: Anchor.Y = P.Y; break;
+    case vtaCenter:
+      Anchor.Y = (Q.Y + P.Y) / 2;
+      break;
+    case vtaTop:
+      Anchor.Y = Q.Y;
+      break;
+    case vtaBottom:
+      Anchor.Y = P.Y;
+      break;
   }
   const float HOffset = FText ? float(FText->HorizOffset()) : 0;
   const float VOffset = FText ? float(FText->VertOffset()) : 0;
@@ -135,8 +147,8 @@ void TTreeConnection::DrawText(int Angle) {
   }
 }
 
-void TTreeConnection::DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, float HOffset,
-                                  float VOffset, int Angle) {
+void TTreeConnection::DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, float HOffset, float VOffset,
+                                  int Angle) {
   const QStringList Lines = FText ? FText->Lines() : QStringList{FTextString};
   int Widest = 0;
   for (const QString& Line : Lines) Widest = std::max(Widest, Canvas.TextWidth(Line));

@@ -4,19 +4,18 @@
 #include <cmath>
 
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/node/ShapeHitTest.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/connection/ConnectionRoute.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/ShapeHitTest.h"
 
 namespace kiv {
 
 namespace {
 
 bool Between(float Value, float A, float B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
-
 
 }  // namespace
 
@@ -27,15 +26,13 @@ bool SegmentHit(const TPointF& A, const TPointF& B, float X, float Y) {
   return PointNearSegment({X, Y}, A, B, ShapeLineTolerance + 1);
 }
 
-TPointF BezierPoint(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3,
-                    float T) {
+TPointF BezierPoint(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3, float T) {
   const float U = 1 - T;
   const float A = U * U * U, B = 3 * U * U * T, C = 3 * U * T * T, D = T * T * T;
   return {A * P0.X + B * P1.X + C * P2.X + D * P3.X, A * P0.Y + B * P1.Y + C * P2.Y + D * P3.Y};
 }
 
-int BezierHit(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3, float X,
-              float Y) {
+int BezierHit(const TPointF& P0, const TPointF& P1, const TPointF& P2, const TPointF& P3, float X, float Y) {
   TPointF Previous = P0;
   for (int Sample = 1; Sample <= 10; ++Sample) {
     const TPointF P = BezierPoint(P0, P1, P2, P3, Sample * 0.1f);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kiv/platform/KivLimits.h"
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/component/PropertyErrors.h"
+#include "kiv/platform/KivLimits.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -32,7 +32,9 @@ struct TAxis {
   }
 };
 
-bool IsFromRule(TConnectionPointStyle S) { return S == cpsAutoFrom || S == cpsFromPercent || S == cpsFromRel; }
+bool IsFromRule(TConnectionPointStyle S) {
+  return S == cpsAutoFrom || S == cpsFromPercent || S == cpsFromRel;
+}
 bool IsToRule(TConnectionPointStyle S) { return S == cpsAutoTo || S == cpsToPercent || S == cpsToRel; }
 
 }  // namespace
@@ -51,8 +53,7 @@ void TConnectionPoints::FreezeAutoPoints() {
     for (const TAxis Axis : {TAxis{true}, TAxis{false}}) {
       TConnectionPoint& P = Item[I];
       Axis.Style(P) = UseTarget ? cpsToRel : cpsFromRel;
-      Axis.Value(P) =
-          Axis.Position(P) - Axis.Shift(IConnection) - (Shape ? Axis.Origin(*Shape) : 0);
+      Axis.Value(P) = Axis.Position(P) - Axis.Shift(IConnection) - (Shape ? Axis.Origin(*Shape) : 0);
     }
   }
 }
@@ -109,8 +110,7 @@ void TConnectionPoints::ChangeStyle(int Index, bool Horizontal, TConnectionPoint
   const TTreeNodeShape* Shape = IsFromRule(AStyle) ? IConnection.FromShape()
                                 : IsToRule(AStyle) ? IConnection.ToShape()
                                                    : nullptr;
-  const float Offset =
-      Axis.Position(P) - Axis.Shift(IConnection) - (Shape ? Axis.Origin(*Shape) : 0);
+  const float Offset = Axis.Position(P) - Axis.Shift(IConnection) - (Shape ? Axis.Origin(*Shape) : 0);
   switch (AStyle) {
     case cpsAutoFrom:
     case cpsAutoTo:
@@ -233,8 +233,8 @@ void TConnectionPoints::FromStored(const TStoredValue& Value) {
   std::vector<TConnectionPoint> Read;
   for (std::size_t I = 0; I < Value.List.size(); I += 6) {
     const TStoredValue* V = &Value.List[I];
-    Read.push_back({Style(V[0]), Style(V[1]), Coordinate(V[2]), Coordinate(V[3]), Coordinate(V[4]),
-                    Coordinate(V[5])});
+    Read.push_back(
+        {Style(V[0]), Style(V[1]), Coordinate(V[2]), Coordinate(V[3]), Coordinate(V[4]), Coordinate(V[5])});
   }
   Item = std::move(Read);
 }

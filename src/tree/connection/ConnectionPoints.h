@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "kiv/tree/connection/ConnectionTypes.h"
-#include "kiv/platform/KivTypes.h"
 #include "kiv/component/StoredValue.h"
+#include "kiv/platform/KivTypes.h"
+#include "kiv/tree/connection/ConnectionTypes.h"
 
 namespace kiv {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "kiv/tree/connection/ConnectionHitTest.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/tree/connection/ConnectionHitTest.h"
 
 namespace kiv {
 
@@ -53,8 +53,8 @@ TPointArray CurvePolyline(TPointArray Points) {
   Result.push_back(Points[0]);
   for (std::size_t N = 0; N + 3 < Points.size(); N += 3)
     for (int S = 1; S <= SamplesPerPiece; ++S)
-      Result.push_back(BezierPoint(Points[N], Points[N + 1], Points[N + 2], Points[N + 3],
-                                   float(S) / SamplesPerPiece));
+      Result.push_back(
+          BezierPoint(Points[N], Points[N + 1], Points[N + 2], Points[N + 3], float(S) / SamplesPerPiece));
   return Result;
 }
 

@@ -4,8 +4,8 @@
 // at which its arrows and text are drawn.
 #include <vector>
 
-#include "kiv/tree/connection/ConnectionTypes.h"
 #include "kiv/platform/KivTypes.h"
+#include "kiv/tree/connection/ConnectionTypes.h"
 
 namespace kiv {
 

@@ -23,14 +23,7 @@ inline constexpr int ConnectionPointStyleCount = cpsFixed + 1;
 
 enum TTreeConnectionStyle : std::uint8_t { csAuto, csLine, csSides, csCurve, csInvertedSides };
 
-enum TConnectionArrowStyle : std::uint8_t {
-  casNone,
-  casSolid,
-  casLines,
-  casSquare,
-  casCircle,
-  casDiamond
-};
+enum TConnectionArrowStyle : std::uint8_t { casNone, casSolid, casLines, casSquare, casCircle, casDiamond };
 
 // One point of a route: a rule and its parameter per axis, and the position
 // last calculated from them, in canvas coordinates.
@@ -45,9 +38,8 @@ struct TConnectionPoint {
 
 }  // namespace kiv
 
-KIV_ENUM_NAMES(kiv::TConnectionPointStyle, "cpsAutoFrom", "cpsAutoTo", "cpsFromPercent",
-               "cpsToPercent", "cpsFromRel", "cpsToRel", "cpsPrevious", "cpsNext", "cpsFixed")
-KIV_ENUM_NAMES(kiv::TTreeConnectionStyle, "csAuto", "csLine", "csSides", "csCurve",
-               "csInvertedSides")
-KIV_ENUM_NAMES(kiv::TConnectionArrowStyle, "casNone", "casSolid", "casLines", "casSquare",
-               "casCircle", "casDiamond")
+KIV_ENUM_NAMES(kiv::TConnectionPointStyle, "cpsAutoFrom", "cpsAutoTo", "cpsFromPercent", "cpsToPercent",
+               "cpsFromRel", "cpsToRel", "cpsPrevious", "cpsNext", "cpsFixed")
+KIV_ENUM_NAMES(kiv::TTreeConnectionStyle, "csAuto", "csLine", "csSides", "csCurve", "csInvertedSides")
+KIV_ENUM_NAMES(kiv::TConnectionArrowStyle, "casNone", "casSolid", "casLines", "casSquare", "casCircle",
+               "casDiamond")

@@ -1,9 +1,9 @@
 // The connection side of a node shape: creating connections to other nodes
 // and the points where they meet the node.
-#include "kiv/component/ClassRegistry.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/tree/connection/ShapeConnectionPoint.h"
+#include "kiv/component/ClassRegistry.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/ShapeConnectionPoint.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 

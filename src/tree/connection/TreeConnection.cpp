@@ -143,8 +143,7 @@ TConnectionArrowFrom& TTreeConnection::ArrowFrom() {
 TConnectionArrowTo& TTreeConnection::ArrowTo() {
   if (!FArrowTo) {
     FArrowTo = std::make_unique<TConnectionArrowTo>(this);
-    if (const TTreeConnection* T = Template())
-      FArrowTo->Assign(const_cast<TTreeConnection*>(T)->ArrowTo());
+    if (const TTreeConnection* T = Template()) FArrowTo->Assign(const_cast<TTreeConnection*>(T)->ArrowTo());
   }
   return *FArrowTo;
 }
@@ -249,8 +248,7 @@ bool TTreeConnection::PointsStored() const {
   // The default line between two shapes needs nothing stored; a longer route
   // that happens to start the same way does.
   const bool DefaultLine = FStyle == csLine && P.Count() == 2 && P[0].XStyle == cpsAutoFrom &&
-                           P[0].YStyle == cpsAutoFrom && P[1].XStyle == cpsAutoTo &&
-                           P[1].YStyle == cpsAutoTo;
+                           P[0].YStyle == cpsAutoFrom && P[1].XStyle == cpsAutoTo && P[1].YStyle == cpsAutoTo;
   return !DefaultLine;
 }
 

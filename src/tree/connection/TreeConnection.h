@@ -98,7 +98,7 @@ class TTreeConnection : public TCustomTreeElement {
   void DefineProperties(TFiler& Filer) override;
 
  private:
-  friend class TTreeNodeShape;    // links new connections directly
+  friend class TTreeNodeShape;     // links new connections directly
   friend class TConnectionPoints;  // freezing an automatic route sets the style
 
   const TTreeConnection* Template() const;
@@ -109,8 +109,7 @@ class TTreeConnection : public TCustomTreeElement {
   void DrawRoute(TCanvas3D& Canvas);
   // Both arrow heads; the direction of the last leg.
   int DrawArrows();
-  void DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, float HOffset, float VOffset,
-                   int Angle);
+  void DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, float HOffset, float VOffset, int Angle);
   void Unlink();
 
   std::unique_ptr<TConnectionArrowFrom> FArrowFrom;

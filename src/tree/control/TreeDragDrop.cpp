@@ -10,12 +10,14 @@ const TClassInfo& TTreeDragDrop::StaticClassInfo() {
       TClassBuilder<D>("TTreeDragDrop", &TPersistent::StaticClassInfo())
           .Boolean("Automatic", &D::Automatic, &D::SetAutomatic, [](const D& X) { return X.Automatic(); })
           .Boolean("DragRoots", &D::DragRoots, &D::SetDragRoots, [](const D& X) { return !X.DragRoots(); })
-          .Boolean("DragToRoot", &D::DragToRoot, &D::SetDragToRoot, [](const D& X) { return !X.DragToRoot(); })
+          .Boolean("DragToRoot", &D::DragToRoot, &D::SetDragToRoot,
+                   [](const D& X) { return !X.DragToRoot(); })
           .Boolean("FromOtherTree", &D::FromOtherTree, &D::SetFromOtherTree,
                    [](const D& X) { return !X.FromOtherTree(); })
           // Declared without a default: always written.
           .Boolean("RemoveNodes", &D::RemoveNodes, &D::SetRemoveNodes)
-          .Boolean("ToOtherTree", &D::ToOtherTree, &D::SetToOtherTree, [](const D& X) { return !X.ToOtherTree(); })
+          .Boolean("ToOtherTree", &D::ToOtherTree, &D::SetToOtherTree,
+                   [](const D& X) { return !X.ToOtherTree(); })
           .Build();
   return Info;
 }

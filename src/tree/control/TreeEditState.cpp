@@ -1,7 +1,7 @@
 // The tree's state of mouse and keyboard editing as far as the elements'
 // lifetime concerns it: ending an edit, and forgetting a shape that goes.
-#include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "kiv/platform/KivControl.h"
 #include "kiv/panel/control/KivPanel.h"
+#include "kiv/platform/KivControl.h"
 #include "kiv/tree/TreeTypes.h"
 
 namespace kiv {

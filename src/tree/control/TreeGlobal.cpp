@@ -1,9 +1,9 @@
 // The tree's global format: the objects new elements take their format from.
-#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 

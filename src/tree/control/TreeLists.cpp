@@ -50,7 +50,9 @@ int TTreeList::Remove(const void* Item) {
   return Index;
 }
 
-void TTreeList::Exchange(int Index1, int Index2) { std::swap(FList[std::size_t(Index1)], FList[std::size_t(Index2)]); }
+void TTreeList::Exchange(int Index1, int Index2) {
+  std::swap(FList[std::size_t(Index1)], FList[std::size_t(Index2)]);
+}
 
 void TTreeList::Move(int CurIndex, int NewIndex) {
   const auto Cur = FList.begin() + CurIndex;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
-#include "kiv/tree/connection/TreeConnectionPen.h"
 #include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/connection/TreeConnectionPen.h"
 
 namespace kiv {
 

@@ -52,25 +52,31 @@ const TClassInfo& TSelectedShapeList::StaticClassInfo() {
   using S = TSelectedShapeList;
   static const TClassInfo Info =
       TClassBuilder<S>("TSelectedShapeList", &TPersistent::StaticClassInfo())
-          .Object("Border", [](const S& X) -> const TKivPen* { return X.FBorder.get(); },
-                  [](S& X) -> TKivPen& { return X.Border(); })
-          .Object("BorderUnFocused", [](const S& X) -> const TKivPen* { return X.FBorderUnFocused.get(); },
-                  [](S& X) -> TKivPen& { return X.BorderUnFocused(); })
+          .Object(
+              "Border", [](const S& X) -> const TKivPen* { return X.FBorder.get(); },
+              [](S& X) -> TKivPen& { return X.Border(); })
+          .Object(
+              "BorderUnFocused", [](const S& X) -> const TKivPen* { return X.FBorderUnFocused.get(); },
+              [](S& X) -> TKivPen& { return X.BorderUnFocused(); })
           .Color("Color", &S::Color, &S::SetColor, [](const S& X) { return X.Color() != 0xFF0000FF; })
           .Color("ColorUnFocused", &S::ColorUnFocused, &S::SetColorUnFocused,
                  [](const S& X) { return X.ColorUnFocused() != 0xFFA9A9A9; })
           .Boolean("FullRedraw", &S::FullRedraw, &S::SetFullRedraw, [](const S& X) { return X.FullRedraw(); })
           .Color("HandleColor", &S::HandleColor, &S::SetHandleColor,
                  [](const S& X) { return X.HandleColor() != 0xFF000000; })
-          .Integer("HandleSize", &S::HandleSize, &S::SetHandleSize, [](const S& X) { return X.HandleSize() != 3; })
-          .Object("HandlePen", [](const S& X) -> const TKivPen* { return X.FHandlePen.get(); },
-                  [](S& X) -> TKivPen& { return X.HandlePen(); })
-          .Boolean("ScrollToView", &S::ScrollToView, &S::SetScrollToView, [](const S& X) { return !X.ScrollToView(); })
+          .Integer("HandleSize", &S::HandleSize, &S::SetHandleSize,
+                   [](const S& X) { return X.HandleSize() != 3; })
+          .Object(
+              "HandlePen", [](const S& X) -> const TKivPen* { return X.FHandlePen.get(); },
+              [](S& X) -> TKivPen& { return X.HandlePen(); })
+          .Boolean("ScrollToView", &S::ScrollToView, &S::SetScrollToView,
+                   [](const S& X) { return !X.ScrollToView(); })
           .Boolean("ScrollToCenter", &S::ScrollToCenter, &S::SetScrollToCenter,
                    [](const S& X) { return X.ScrollToCenter(); })
           .Set<TShiftStateItem>("ShiftState", &S::ShiftState, &S::SetShiftState,
                                 [](const S& X) { return X.ShiftState() != TShiftState{ssShift}; })
-          .Color("TextColor", &S::TextColor, &S::SetTextColor, [](const S& X) { return X.TextColor() != 0xFFFFFFFF; })
+          .Color("TextColor", &S::TextColor, &S::SetTextColor,
+                 [](const S& X) { return X.TextColor() != 0xFFFFFFFF; })
           .Build();
   return Info;
 }

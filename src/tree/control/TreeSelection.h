@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/platform/EnumSet.h"
 #include "kiv/platform/KivInput.h"
-#include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/tree/control/TreeLists.h"
 
 namespace kiv {

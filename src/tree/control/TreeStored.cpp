@@ -6,8 +6,8 @@
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/paint/TreeGrid.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/paint/TreeGrid.h"
 
 namespace kiv {
 
@@ -46,11 +46,10 @@ void TCustomTree::SetGridStep(int Value) { FGrid->SetStep(Value); }
 void TCustomTree::DefineProperties(TFiler& Filer) {
   TCustomKivPanelExtended::DefineProperties(Filer);
   // Entries of older forms, read and never written.
-  Filer.DefineProperty(
-      "GridStep", [this](const TStoredValue& Value) { SetGridStep(int(Value.AsInteger())); }, {});
+  Filer.DefineProperty("GridStep", [this](const TStoredValue& Value) { SetGridStep(int(Value.AsInteger())); },
+                       {});
   // Its value is not read: the grid takes its standard colour.
-  Filer.DefineProperty(
-      "GridColor", [this](const TStoredValue&) { SetGridColor(0xFF808080); }, {});
+  Filer.DefineProperty("GridColor", [this](const TStoredValue&) { SetGridColor(0xFF808080); }, {});
 }
 
 void TCustomTree::Loaded() {

@@ -10,15 +10,19 @@ const TClassInfo& TTreeTextEditor::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<E>("TTreeTextEditor", &TPersistent::StaticClassInfo())
           .Boolean("Enabled", &E::Enabled, &E::SetEnabled, [](const E& X) { return !X.Enabled(); })
-          .Enum<TTreeTextEditorMode>("Mode", &E::Mode, &E::SetMode, [](const E& X) { return X.Mode() != tteKey; })
+          .Enum<TTreeTextEditorMode>("Mode", &E::Mode, &E::SetMode,
+                                     [](const E& X) { return X.Mode() != tteKey; })
           .Enum<TMouseButton>("MouseButton", &E::MouseButton, &E::SetMouseButton,
                               [](const E& X) { return X.MouseButton() != mbLeft; })
-          .Integer("ShortCut", &E::ShortCut, &E::SetShortCut, [](const E& X) { return X.ShortCut() != 113; }, 0,
-                   0xFFFF)
-          .Boolean("UseNodeSize", &E::UseNodeSize, &E::SetUseNodeSize, [](const E& X) { return !X.UseNodeSize(); })
+          .Integer(
+              "ShortCut", &E::ShortCut, &E::SetShortCut, [](const E& X) { return X.ShortCut() != 113; }, 0,
+              0xFFFF)
+          .Boolean("UseNodeSize", &E::UseNodeSize, &E::SetUseNodeSize,
+                   [](const E& X) { return !X.UseNodeSize(); })
           .Boolean("UseNodeFormat", &E::UseNodeFormat, &E::SetUseNodeFormat,
                    [](const E& X) { return X.UseNodeFormat(); })
-          .Boolean("UseNodeFont", &E::UseNodeFont, &E::SetUseNodeFont, [](const E& X) { return X.UseNodeFont(); })
+          .Boolean("UseNodeFont", &E::UseNodeFont, &E::SetUseNodeFont,
+                   [](const E& X) { return X.UseNodeFont(); })
           .Build();
   return Info;
 }

@@ -3,8 +3,8 @@
 // comes with the keyboard and mouse editing.
 #include <cstdint>
 
-#include "kiv/platform/KivInput.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivInput.h"
 #include "kiv/tree/TreeTypes.h"
 
 namespace kiv {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "kiv/component/ClassRegistry.h"
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/component/StoredFormWriter.h"
+#include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/files/TreeFileGlobalFormat.h"
@@ -40,7 +40,8 @@ void RegisterTreeFileClasses() {
 
 std::string LowerName(std::string_view Name) {
   std::string Lower(Name);
-  std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+  std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                 [](unsigned char C) { return char(std::tolower(C)); });
   return Lower;
 }
 
@@ -52,7 +53,8 @@ class TElementNames {
   explicit TElementNames(const TCustomTree& Tree) {
     std::vector<TCustomTreeElement*> Elements;
     for (int I = 0; I < Tree.Shapes().Count(); ++I) Elements.push_back(Tree.Shapes().GetShape(I));
-    for (int I = 0; I < Tree.Connections().Count(); ++I) Elements.push_back(Tree.Connections().GetConnection(I));
+    for (int I = 0; I < Tree.Connections().Count(); ++I)
+      Elements.push_back(Tree.Connections().GetConnection(I));
     FUsed.insert(LowerName(Tree.Name()));
     FUsed.insert(LowerName(GlobalFormatName));
     for (TCustomTreeElement* Element : Elements)
@@ -157,7 +159,8 @@ std::string WriteTreeToString(const TCustomTree& Tree) {
 
 void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName) {
   QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly)) throw EFileError(FileError("Cannot create", FileName, File.errorString()));
+  if (!File.open(QIODevice::WriteOnly))
+    throw EFileError(FileError("Cannot create", FileName, File.errorString()));
   auto WriteFailed = [&] { return EFileError(FileError("Cannot write", FileName, File.errorString())); };
   // The file is written as the text is made; a failure leaves the old file.
   WriteTree(Tree, [&](std::string_view Piece) {
@@ -187,11 +190,13 @@ void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
 
 void LoadTreeFromFile(TCustomTree& Tree, const QString& FileName) {
   QFile File(FileName);
-  if (!File.open(QIODevice::ReadOnly)) throw EFileError(FileError("Cannot open", FileName, File.errorString()));
+  if (!File.open(QIODevice::ReadOnly))
+    throw EFileError(FileError("Cannot open", FileName, File.errorString()));
   if (File.size() > MaxDiagramFileSize)
     throw EReadError(FileName.toStdString() + ": a diagram file larger than 1 GiB is refused");
   const QByteArray Data = File.readAll();
-  if (File.error() != QFileDevice::NoError) throw EFileError(FileError("Cannot read", FileName, File.errorString()));
+  if (File.error() != QFileDevice::NoError)
+    throw EFileError(FileError("Cannot read", FileName, File.errorString()));
   try {
     ReadTreeFromString(Tree, std::string_view(Data.constData(), std::size_t(Data.size())));
   } catch (const EReadError& E) {

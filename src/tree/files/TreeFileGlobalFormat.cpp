@@ -1,9 +1,9 @@
 #include "kiv/tree/files/TreeFileGlobalFormat.h"
 
-#include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
@@ -14,18 +14,22 @@ const TClassInfo& TTreeGlobalFormat::StaticClassInfo() {
   using G = TTreeGlobalFormat;
   static const TClassInfo Info =
       TClassBuilder<G>("TTreeGlobalFormat", &TComponent::StaticClassInfo())
-          .Object("Border", [](const G& X) -> const TKivPen* { return X.Format().Border.get(); },
-                  [](G& X) -> TKivPen& { return *X.Format().Border; })
-          .Object("Brush", [](const G& X) -> const TTreeShapeBrush* { return X.Format().Brush.get(); },
-                  [](G& X) -> TTreeShapeBrush& { return *X.Format().Brush; })
-          .Object("Connection", [](const G& X) -> const TTreeConnection* { return X.Format().Connection.get(); },
-                  [](G& X) -> TTreeConnection& { return *X.Format().Connection; })
+          .Object(
+              "Border", [](const G& X) -> const TKivPen* { return X.Format().Border.get(); },
+              [](G& X) -> TKivPen& { return *X.Format().Border; })
+          .Object(
+              "Brush", [](const G& X) -> const TTreeShapeBrush* { return X.Format().Brush.get(); },
+              [](G& X) -> TTreeShapeBrush& { return *X.Format().Brush; })
+          .Object(
+              "Connection", [](const G& X) -> const TTreeConnection* { return X.Format().Connection.get(); },
+              [](G& X) -> TTreeConnection& { return *X.Format().Connection; })
           .Integer(
               "Cursor", [](const G& X) { return int(X.Format().Cursor); },
               [](G& X, int Value) { X.Format().Cursor = TCursor(Value); },
               [](const G& X) { return X.Format().Cursor != crDefault; }, -32768, 32767)
-          .Object("Font", [](const G& X) -> const TKivFont* { return X.Format().Font.get(); },
-                  [](G& X) -> TKivFont& { return *X.Format().Font; })
+          .Object(
+              "Font", [](const G& X) -> const TKivFont* { return X.Format().Font.get(); },
+              [](G& X) -> TKivFont& { return *X.Format().Font; })
           .Enum<TTreeNodeShapeShowCross>(
               "ShowCross", [](const G& X) { return X.Format().ShowCross; },
               [](G& X, TTreeNodeShapeShowCross Value) { X.Format().ShowCross = Value; },
@@ -47,7 +51,8 @@ const TClassInfo& TTreeGlobalFormat::StaticClassInfo() {
   return Info;
 }
 
-TTreeGlobalFormat::TTreeGlobalFormat(TComponent* AOwner, TCustomTree* ATree) : TComponent(AOwner), FTree(ATree) {}
+TTreeGlobalFormat::TTreeGlobalFormat(TComponent* AOwner, TCustomTree* ATree)
+    : TComponent(AOwner), FTree(ATree) {}
 
 TTreeGlobal& TTreeGlobalFormat::Format() const {
   if (!FTree) throw EReadError("a global format belongs inside a tree");

@@ -4,8 +4,8 @@
 #include <QStringDecoder>
 #include <optional>
 
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 

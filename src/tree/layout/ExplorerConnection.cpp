@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
 
 namespace {
 
-void SetFixed(TConnectionPoint& P, const TPointF& At) {
-  P = {cpsFixed, cpsFixed, At.X, At.Y, At.X, At.Y};
-}
+void SetFixed(TConnectionPoint& P, const TPointF& At) { P = {cpsFixed, cpsFixed, At.X, At.Y, At.X, At.Y}; }
 
 }  // namespace
 
@@ -31,11 +29,11 @@ void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   // else under the previous sibling's cross box.
   const TPointF Corner = CalcXYCross(To, From);
   TPointF Start;
-  TTreeNodeShape* Previous = To->BrotherIndex() >= 1 && To->Parent()
-                                 ? To->Parent()->Children()[To->BrotherIndex() - 1]
-                                 : nullptr;
+  TTreeNodeShape* Previous =
+      To->BrotherIndex() >= 1 && To->Parent() ? To->Parent()->Children()[To->BrotherIndex() - 1] : nullptr;
   if (!Previous) {
-    const bool PictureEdge = Tree.ShowImages && From->CachedImageWidth() > 0 && From->ImageAlignment() != iaCenter;
+    const bool PictureEdge =
+        Tree.ShowImages && From->CachedImageWidth() > 0 && From->ImageAlignment() != iaCenter;
     const float H = PictureEdge ? float(From->CachedImageHeight() / 2 + 2) : From->Height() / 2.0f + 1;
     Start = {Corner.X, From->YCenter() + (To->YCenter() >= From->YCenter() ? H : -H)};
   } else {

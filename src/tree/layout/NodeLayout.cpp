@@ -2,8 +2,8 @@
 // through the tree's child layout manager, in one depth-first pass.
 #include <vector>
 
-#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {

@@ -22,8 +22,7 @@ const QColor Land(40, 160, 60);
 const QColor BinFill(170, 190, 170);
 
 // Fills R (whole pixels, both edges inside) with Fill and frames it with Edge.
-void Box(QPainter& P, int Left, int Top, int Right, int Bottom, const QColor& Fill,
-         const QColor& Edge) {
+void Box(QPainter& P, int Left, int Top, int Right, int Bottom, const QColor& Fill, const QColor& Edge) {
   P.setPen(Edge);
   P.setBrush(Fill);
   P.drawRect(Left, Top, Right - Left, Bottom - Top);
@@ -49,8 +48,7 @@ void Polygon(QPainter& P, const QPolygon& Points, const QColor& Fill, const QCol
 
 // 15 x 13 from (X, Y): a tab over the body.
 void FolderClosed(QPainter& P, int X, int Y) {
-  Polygon(P, Points({X + 1, Y + 3, X + 2, Y + 1, X + 6, Y + 1, X + 7, Y + 3}), FolderFill,
-          FolderEdge);
+  Polygon(P, Points({X + 1, Y + 3, X + 2, Y + 1, X + 6, Y + 1, X + 7, Y + 3}), FolderFill, FolderEdge);
   Box(P, X, Y + 3, X + 14, Y + 12, FolderFill, FolderEdge);
   Line(P, X + 1, Y + 4, X + 13, Y + 4, FolderLight);
 }
@@ -179,26 +177,65 @@ void ControlWithFolder(QPainter& P, TControlKind Kind, bool Checked) {
 
 void Paint(QPainter& P, TTreeNodeImageIndex Index) {
   switch (Index) {
-    case tiFolderClose: FolderClosed(P, 0, 0); break;
-    case tiFolderOpen: FolderOpen(P); break;
-    case tiDesktop: DesktopPicture(P); break;
-    case tiMyPC: MyPCPicture(P); break;
-    case tiNetworkNei: NetworkPicture(P); break;
-    case tiFloppy3: FloppyPicture(P); break;
-    case tiRecycleBin: RecycleBinPicture(P); break;
-    case tiHardDisk: HardDiskPicture(P); break;
-    case tiNetShare: NetSharePicture(P); break;
-    case tiComputer: ComputerPicture(P); break;
-    case tiWorld: WorldPicture(P); break;
-    case tiFolderCloseChecked: ControlWithFolder(P, ckCheckBox, true); break;
-    case tiFolderCloseUnChecked: ControlWithFolder(P, ckCheckBox, false); break;
-    case tiChecked: CheckBox(P, 0, 0, true); break;
-    case tiUnChecked: CheckBox(P, 0, 0, false); break;
-    case tiRadioChecked: RadioButton(P, 0, 0, true); break;
-    case tiRadioUnChecked: RadioButton(P, 0, 0, false); break;
-    case tiFolderRadioChecked: ControlWithFolder(P, ckRadio, true); break;
-    case tiFolderRadioUnChecked: ControlWithFolder(P, ckRadio, false); break;
-    default: break;
+    case tiFolderClose:
+      FolderClosed(P, 0, 0);
+      break;
+    case tiFolderOpen:
+      FolderOpen(P);
+      break;
+    case tiDesktop:
+      DesktopPicture(P);
+      break;
+    case tiMyPC:
+      MyPCPicture(P);
+      break;
+    case tiNetworkNei:
+      NetworkPicture(P);
+      break;
+    case tiFloppy3:
+      FloppyPicture(P);
+      break;
+    case tiRecycleBin:
+      RecycleBinPicture(P);
+      break;
+    case tiHardDisk:
+      HardDiskPicture(P);
+      break;
+    case tiNetShare:
+      NetSharePicture(P);
+      break;
+    case tiComputer:
+      ComputerPicture(P);
+      break;
+    case tiWorld:
+      WorldPicture(P);
+      break;
+    case tiFolderCloseChecked:
+      ControlWithFolder(P, ckCheckBox, true);
+      break;
+    case tiFolderCloseUnChecked:
+      ControlWithFolder(P, ckCheckBox, false);
+      break;
+    case tiChecked:
+      CheckBox(P, 0, 0, true);
+      break;
+    case tiUnChecked:
+      CheckBox(P, 0, 0, false);
+      break;
+    case tiRadioChecked:
+      RadioButton(P, 0, 0, true);
+      break;
+    case tiRadioUnChecked:
+      RadioButton(P, 0, 0, false);
+      break;
+    case tiFolderRadioChecked:
+      ControlWithFolder(P, ckRadio, true);
+      break;
+    case tiFolderRadioUnChecked:
+      ControlWithFolder(P, ckRadio, false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -207,25 +244,34 @@ void Paint(QPainter& P, TTreeNodeImageIndex Index) {
 QSize BuiltInPictureSize(TTreeNodeImageIndex Index) {
   switch (Index) {
     case tiFolderClose:
-    case tiFolderOpen: return {15, 13};
+    case tiFolderOpen:
+      return {15, 13};
     case tiDesktop:
     case tiNetworkNei:
     case tiRecycleBin:
-    case tiComputer: return {16, 16};
-    case tiMyPC: return {15, 14};
+    case tiComputer:
+      return {16, 16};
+    case tiMyPC:
+      return {15, 14};
     case tiFloppy3:
-    case tiHardDisk: return {16, 9};
-    case tiNetShare: return {16, 11};
-    case tiWorld: return {11, 16};
+    case tiHardDisk:
+      return {16, 9};
+    case tiNetShare:
+      return {16, 11};
+    case tiWorld:
+      return {11, 16};
     case tiFolderCloseChecked:
     case tiFolderCloseUnChecked:
     case tiFolderRadioChecked:
-    case tiFolderRadioUnChecked: return {30, 13};
+    case tiFolderRadioUnChecked:
+      return {30, 13};
     case tiChecked:
     case tiUnChecked:
     case tiRadioChecked:
-    case tiRadioUnChecked: return {12, 12};
-    default: return {};
+    case tiRadioUnChecked:
+      return {12, 12};
+    default:
+      return {};
   }
 }
 

@@ -3,23 +3,22 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kiv/platform/KivLimits.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
 
 namespace kiv {
 
 // ---- TPointItem ----
 
 const TClassInfo& TPointItem::StaticClassInfo() {
-  static const TClassInfo Info = TClassBuilder<TPointItem>("TPointItem", &TPersistent::StaticClassInfo())
-                                     .Integer("X", &TPointItem::X, &TPointItem::SetX, {}, -MaxCoordinate,
-                                              MaxCoordinate)
-                                     .Integer("Y", &TPointItem::Y, &TPointItem::SetY, {}, -MaxCoordinate,
-                                              MaxCoordinate)
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<TPointItem>("TPointItem", &TPersistent::StaticClassInfo())
+          .Integer("X", &TPointItem::X, &TPointItem::SetX, {}, -MaxCoordinate, MaxCoordinate)
+          .Integer("Y", &TPointItem::Y, &TPointItem::SetY, {}, -MaxCoordinate, MaxCoordinate)
+          .Build();
   return Info;
 }
 
@@ -126,11 +125,11 @@ const TClassInfo& TCustomTreeShape::StaticClassInfo() {
   using S = TCustomTreeShape;
   static const TClassInfo Info =
       TClassBuilder<S>("TCustomTreeShape", &TTreeNodeShape::StaticClassInfo())
-          .Enum<TTreeShapeStyle>("Style", &S::Style, &S::SetStyle, [](const S& X) { return X.Style() != tssCustom; })
-          .Enum<TTreeNodeImageIndex>("ImageIndex", &S::ImageIndex, &S::SetImageIndex,
-                                     [](const S& X) {
-                                       return X.ImageIndex() != tiNone && X.ImageIndex() <= tiFolderRadioUnChecked;
-                                     })
+          .Enum<TTreeShapeStyle>("Style", &S::Style, &S::SetStyle,
+                                 [](const S& X) { return X.Style() != tssCustom; })
+          .Enum<TTreeNodeImageIndex>(
+              "ImageIndex", &S::ImageIndex, &S::SetImageIndex,
+              [](const S& X) { return X.ImageIndex() != tiNone && X.ImageIndex() <= tiFolderRadioUnChecked; })
           .Creatable([](TComponent* Owner) -> TComponent* { return new TCustomTreeShape(Owner); })
           .Build();
   return Info;
@@ -150,9 +149,10 @@ const TClassInfo& TPolygonShape::StaticClassInfo() {
   using P = TPolygonShape;
   static const TClassInfo Info =
       TClassBuilder<P>("TPolygonShape", &TCustomTreeShape::StaticClassInfo())
-          .Collection("Points", [](const P& X) -> const TPointCollection* { return &X.Points(); },
-                      [](P& X) -> TPointCollection& { return X.Points(); },
-                      [](const P& X) { return X.Points().Count() > 0; })
+          .Collection(
+              "Points", [](const P& X) -> const TPointCollection* { return &X.Points(); },
+              [](P& X) -> TPointCollection& { return X.Points(); },
+              [](const P& X) { return X.Points().Count() > 0; })
           .Creatable([](TComponent* Owner) -> TComponent* { return new TPolygonShape(Owner); })
           .Build();
   return Info;

@@ -2,8 +2,8 @@
 // each point is a handle that can be dragged.
 #include <algorithm>
 
-#include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/node/PolygonShape.h"
 
 namespace kiv {
 

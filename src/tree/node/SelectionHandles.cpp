@@ -32,9 +32,8 @@ TShapeHandlePoint HandleAt(const TRectF& Bounds, float X, float Y, int HandleSiz
     TTreeShapeHandle Handle;
     float X, Y;
   };
-  const TCandidate Candidates[8] = {{rcLeftTop, L, T},    {rcRightBottom, R, B},
-                                    {rcRightTop, R, T},   {rcLeftBottom, L, B},
-                                    {rcLeft, L, MY},      {rcRight, R, MY},
+  const TCandidate Candidates[8] = {{rcLeftTop, L, T},    {rcRightBottom, R, B}, {rcRightTop, R, T},
+                                    {rcLeftBottom, L, B}, {rcLeft, L, MY},       {rcRight, R, MY},
                                     {rcTop, MX, T},       {rcBottom, MX, B}};
   for (const TCandidate& C : Candidates)
     if (std::fabs(X - C.X) <= HandleSize && std::fabs(Y - C.Y) <= HandleSize)

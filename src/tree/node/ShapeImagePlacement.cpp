@@ -16,8 +16,8 @@ float Centre(int Size, int First, int Last, float& AdjustedFirst, float& Adjuste
 
 }  // namespace
 
-TShapeImagePlacement PlaceShapeImage(TTreeImageAlignment Alignment, const TRect& Node,
-                                     const TRectF& Adjusted, int W, int H) {
+TShapeImagePlacement PlaceShapeImage(TTreeImageAlignment Alignment, const TRect& Node, const TRectF& Adjusted,
+                                     int W, int H) {
   constexpr int MX = ShapeImageMarginX;
   constexpr int MY = ShapeImageMarginY;
   const int X0 = Node.Left, Y0 = Node.Top, X1 = Node.Right, Y1 = Node.Bottom;

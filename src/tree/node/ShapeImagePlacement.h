@@ -15,7 +15,7 @@ struct TShapeImagePlacement {
 
 // Node is the node's rectangle (X0, Y0, X1, Y1), Adjusted the rectangle to
 // widen, Width x Height the picture size.
-TShapeImagePlacement PlaceShapeImage(TTreeImageAlignment Alignment, const TRect& Node,
-                                     const TRectF& Adjusted, int Width, int Height);
+TShapeImagePlacement PlaceShapeImage(TTreeImageAlignment Alignment, const TRect& Node, const TRectF& Adjusted,
+                                     int Width, int Height);
 
 }  // namespace kiv

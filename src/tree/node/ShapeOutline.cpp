@@ -45,11 +45,10 @@ int TrianglePoints(TTreeShapeStyle Style, const TRectF& R, TShapePoints& Points)
 int CornerPoints(const TRectF& R, int RoundSize, TShapePoints& Points) {
   const float L = R.Left, T = R.Top, Ri = R.Right, B = R.Bottom;
   const float S = float(RoundSize);
-  const TPointF Corners[16] = {
-      {L, B - S},          {L, T + S},          {L + 1, T + S - 1},  {L + 2, T + S - 2},
-      {L + S, T},          {Ri - S, T},         {Ri - S + 1, T + 1}, {Ri - S + 2, T + 2},
-      {Ri, T + S},         {Ri, B - S},         {Ri - 1, B - S + 1}, {Ri - 2, B - S + 2},
-      {Ri - S, B},         {L + S, B},          {L + S - 1, B - 1},  {L + S - 2, B - 2}};
+  const TPointF Corners[16] = {{L, B - S},  {L, T + S},  {L + 1, T + S - 1},  {L + 2, T + S - 2},
+                               {L + S, T},  {Ri - S, T}, {Ri - S + 1, T + 1}, {Ri - S + 2, T + 2},
+                               {Ri, T + S}, {Ri, B - S}, {Ri - 1, B - S + 1}, {Ri - 2, B - S + 2},
+                               {Ri - S, B}, {L + S, B},  {L + S - 1, B - 1},  {L + S - 2, B - 2}};
   std::copy(std::begin(Corners), std::end(Corners), Points.begin());
   return 16;
 }

@@ -1,7 +1,7 @@
 #include "kiv/tree/node/TreeElement.h"
 
-#include "kiv/component/ClassBuilder.h"
 #include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeStrings.h"
 
@@ -15,8 +15,9 @@ const TClassInfo& TCustomTreeElement::StaticClassInfo() {
   using E = TCustomTreeElement;
   static const TClassInfo Info =
       TClassBuilder<E>("TCustomTreeElement", &TComponent::StaticClassInfo())
-          .Integer("Cursor", &E::Cursor, &E::SetCursor, [](const E& X) { return X.Cursor() != crDefault; },
-                   -32768, 32767)
+          .Integer(
+              "Cursor", &E::Cursor, &E::SetCursor, [](const E& X) { return X.Cursor() != crDefault; }, -32768,
+              32767)
           .Object("Font", &E::FontIfAny, [](E& X) -> TKivFont& { return X.Font(); })
           .Object("Text", &E::StoredText, [](E& X) -> TTreeStrings& { return X.Text(); })
           .Build();
@@ -107,9 +108,7 @@ int TCustomTreeElement::TextLineCount() const {
   return FTextString.isEmpty() ? 0 : 1;
 }
 
-THorizTextAlign TCustomTreeElement::HorizTextAlign() const {
-  return FText ? FText->HorizAlign() : htaCenter;
-}
+THorizTextAlign TCustomTreeElement::HorizTextAlign() const { return FText ? FText->HorizAlign() : htaCenter; }
 
 void TCustomTreeElement::SetHorizTextAlign(THorizTextAlign Value) {
   if (Value != HorizTextAlign()) Text().SetHorizAlign(Value);

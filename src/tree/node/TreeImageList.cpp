@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kiv/component/ClassBuilder.h"
 #include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/Tree.h"
 
 namespace kiv {

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "kiv/tree/node/BuiltInPictures.h"
 #include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/tree/node/BuiltInPictures.h"
 
 namespace kiv {
 

@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "kiv/platform/KivLimits.h"
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/tree/Tree.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
-#include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeImagePool.h"
 #include "kiv/tree/node/TreePicture.h"
@@ -112,25 +112,40 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
           .Object("Gradient", &N::GradientIfAny, [](N& X) -> TKivGradient& { return X.Gradient(); })
           .Boolean("GradientClip", &N::GradientClip, &N::SetGradientClip,
                    [](const N& X) { return !X.GradientClip(); })
-          .Object("Image", &N::ImageIfAny, [](N& X) -> TTreePicture& { return X.Image(); },
-                  [](const N& X) { return X.ImageIfAny() && X.ImageIndex() == tiNone && X.ImageListIndex() == -1; })
+          .Object(
+              "Image", &N::ImageIfAny, [](N& X) -> TTreePicture& { return X.Image(); },
+              [](const N& X) {
+                return X.ImageIfAny() && X.ImageIndex() == tiNone && X.ImageListIndex() == -1;
+              })
           .Enum<TTreeImageAlignment>("ImageAlignment", &N::ImageAlignment, &N::SetImageAlignment,
                                      [](const N& X) { return X.ImageAlignment() != iaAutomatic; })
-          .Integer("ImageHeight", &N::ImageHeight, &N::SetImageHeight, [](const N& X) { return X.ImageHeight() != 0; })
-          .Integer("ImageWidth", &N::ImageWidth, &N::SetImageWidth, [](const N& X) { return X.ImageWidth() != 0; })
-          .Integer("RoundSize", &N::RoundSize, &N::SetRoundSize, [](const N& X) { return X.RoundSize() != 3; })
+          .Integer("ImageHeight", &N::ImageHeight, &N::SetImageHeight,
+                   [](const N& X) { return X.ImageHeight() != 0; })
+          .Integer("ImageWidth", &N::ImageWidth, &N::SetImageWidth,
+                   [](const N& X) { return X.ImageWidth() != 0; })
+          .Integer("RoundSize", &N::RoundSize, &N::SetRoundSize,
+                   [](const N& X) { return X.RoundSize() != 3; })
           .Object("Shadow", &N::ShadowIfAny, [](N& X) -> TKivShadow& { return X.Shadow(); })
-          .Enum<TTreeShapeStyle>("Style", &N::Style, &N::SetStyle, [](const N& X) { return X.Style() != tssRectangle; })
-          .Integer("Transparency", &N::Transparency, &N::SetTransparency,
-                   [](const N& X) { return X.Transparency() != 0; }, 0, 100)
-          .Boolean("Transparent", &N::Transparent, &N::SetTransparent, [](const N& X) { return X.Transparent(); })
+          .Enum<TTreeShapeStyle>("Style", &N::Style, &N::SetStyle,
+                                 [](const N& X) { return X.Style() != tssRectangle; })
+          .Integer(
+              "Transparency", &N::Transparency, &N::SetTransparency,
+              [](const N& X) { return X.Transparency() != 0; }, 0, 100)
+          .Boolean("Transparent", &N::Transparent, &N::SetTransparent,
+                   [](const N& X) { return X.Transparent(); })
           .Boolean("Visible", &N::Visible, &N::SetVisible, [](const N& X) { return !X.Visible(); })
-          .Integer("X0", &N::X0, &N::SetX0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionLeft()); },
-                   -MaxCoordinate, MaxCoordinate)
-          .Integer("Y0", &N::Y0, &N::SetY0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionTop()); },
-                   -MaxCoordinate, MaxCoordinate)
-          .Integer("X1", &N::X1, &N::SetX1, [](const N& X) { return !X.AutoSize(); }, -MaxCoordinate, MaxCoordinate)
-          .Integer("Y1", &N::Y1, &N::SetY1, [](const N& X) { return !X.AutoSize(); }, -MaxCoordinate, MaxCoordinate)
+          .Integer(
+              "X0", &N::X0, &N::SetX0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionLeft()); },
+              -MaxCoordinate, MaxCoordinate)
+          .Integer(
+              "Y0", &N::Y0, &N::SetY0, [](const N& X) { return !(X.AutoSize() && X.AutoPositionTop()); },
+              -MaxCoordinate, MaxCoordinate)
+          .Integer(
+              "X1", &N::X1, &N::SetX1, [](const N& X) { return !X.AutoSize(); }, -MaxCoordinate,
+              MaxCoordinate)
+          .Integer(
+              "Y1", &N::Y1, &N::SetY1, [](const N& X) { return !X.AutoSize(); }, -MaxCoordinate,
+              MaxCoordinate)
           .Boolean("Expanded", &N::Expanded, &N::SetExpanded, [](const N& X) { return X.Expanded(); })
           .Enum<TTreeNodeImageIndex>("ImageIndex", &N::ImageIndex, &N::SetImageIndex,
                                      [](const N& X) {
@@ -586,7 +601,8 @@ void TTreeNodeShape::SetChecked(bool Value) {
 }
 
 bool TTreeNodeShape::HasCheckImage() const {
-  return FImageListIndex == -1 && FImageIndex >= tiFolderCloseChecked && FImageIndex <= tiFolderRadioUnChecked;
+  return FImageListIndex == -1 && FImageIndex >= tiFolderCloseChecked &&
+         FImageIndex <= tiFolderRadioUnChecked;
 }
 
 bool TTreeNodeShape::IsShownInTree() const {

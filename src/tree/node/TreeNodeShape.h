@@ -11,10 +11,10 @@
 #include <QString>
 #include <memory>
 
-#include "kiv/tree/node/TreeElement.h"
-#include "kiv/tree/control/TreeLists.h"
-#include "kiv/tree/paint/ShapePaintState.h"
 #include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/TreeElement.h"
+#include "kiv/tree/paint/ShapePaintState.h"
 
 namespace kiv {
 

@@ -4,27 +4,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kiv/canvas/contract/KivBlend.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivGradient.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/canvas/contract/KivBlend.h"
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/SelectionHandles.h"
 #include "kiv/tree/node/ShapeHitTest.h"
 #include "kiv/tree/node/ShapeImagePlacement.h"
 #include "kiv/tree/node/ShapeOutline.h"
 #include "kiv/tree/node/ShapeTextLayout.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeStrings.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 namespace {
@@ -32,9 +32,7 @@ namespace {
 // Points around a circle that a gradient fills to stay inside it.
 constexpr int EllipseGradientPoints = 72;
 
-TRectF Grown(const TRectF& R, float By) {
-  return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By};
-}
+TRectF Grown(const TRectF& R, float By) { return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By}; }
 
 TRectF Moved(const TRectF& R, float DX, float DY) {
   return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
@@ -45,8 +43,7 @@ TPointArray FirstPoints(const TShapePoints& Points, int Count) {
 }
 
 bool IsLineStyle(TTreeShapeStyle Style) {
-  return Style == tssVertLine || Style == tssHorizLine || Style == tssLine ||
-         Style == tssInvertLine;
+  return Style == tssVertLine || Style == tssHorizLine || Style == tssLine || Style == tssInvertLine;
 }
 
 // Half the width of a visible pen, else 0.
@@ -98,8 +95,7 @@ int TTreeNodeShape::GetCornerPoints(const TRectF& Rect, TShapePoints& Points) co
   return CornerPoints(Rect, FRoundSize, Points);
 }
 
-int TTreeNodeShape::GetTrianglePoints(const TRectF& Rect, TShapePoints& Points, float,
-                                      float) const {
+int TTreeNodeShape::GetTrianglePoints(const TRectF& Rect, TShapePoints& Points, float, float) const {
   return TrianglePoints(FStyle, Rect, Points);
 }
 
@@ -195,8 +191,7 @@ void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
   }
 
   const TKivPen* Pen = &EffectiveBorder();
-  if (Tree && IMouseInside && !Tree->Designing() && Tree->HotTrack().Active() &&
-      Tree->HotTrack().UseBorder())
+  if (Tree && IMouseInside && !Tree->Designing() && Tree->HotTrack().Active() && Tree->HotTrack().UseBorder())
     Pen = &Tree->HotTrack().Border();
   Canvas.AssignVisiblePenColor(*Pen, Pen->Color());
 
@@ -204,20 +199,16 @@ void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
     DrawShapeStyle(Rect, Canvas, FStyle);
 
   if (FImageAlignment == iaCenter && IImageWidth > 0)
-    if (TPicture* Picture = GetPicture())
-      Canvas.StretchDraw(ProjectRect(Canvas, Rect), DrawnImage(*Picture));
+    if (TPicture* Picture = GetPicture()) Canvas.StretchDraw(ProjectRect(Canvas, Rect), DrawnImage(*Picture));
 }
 
-void TTreeNodeShape::DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas,
-                                     TTreeShapeStyle AStyle) {
+void TTreeNodeShape::DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas, TTreeShapeStyle AStyle) {
   const TKivShadow& Shadow = this->Shadow();
   if (!Shadow.Smooth()) {
     // Drawn with the canvas brush, so the shadow's transparency is applied here.
-    TTransparencyScope Transparency(
-        Canvas, Shadow.Transparency(),
-        Moved(Rect, float(Shadow.HorizSize()), float(Shadow.VertSize())));
-    DrawShapeStyle(Moved(Rect, float(Shadow.HorizSize()), float(Shadow.VertSize())), Canvas,
-                   AStyle);
+    TTransparencyScope Transparency(Canvas, Shadow.Transparency(),
+                                    Moved(Rect, float(Shadow.HorizSize()), float(Shadow.VertSize())));
+    DrawShapeStyle(Moved(Rect, float(Shadow.HorizSize()), float(Shadow.VertSize())), Canvas, AStyle);
     return;
   }
   // The shadow object applies its own transparency.
@@ -239,8 +230,7 @@ void TTreeNodeShape::DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas,
   }
 }
 
-void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas,
-                                    TTreeShapeStyle AStyle) {
+void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas, TTreeShapeStyle AStyle) {
   const float L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
   const float CX = (L + R) / 2, CY = (T + B) / 2;
   TShapePoints Points;
@@ -277,8 +267,7 @@ void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas,
       break;
     case tssRoundRectangle: {
       const TRectF P = Canvas.CalcRect3D(Rect, TreeZ);
-      Canvas.RoundRect(Round(P.Left), Round(P.Top), Round(P.Right), Round(P.Bottom), FRoundSize,
-                       FRoundSize);
+      Canvas.RoundRect(Round(P.Left), Round(P.Top), Round(P.Right), Round(P.Bottom), FRoundSize, FRoundSize);
       break;
     }
     case tssCustom: {
@@ -406,8 +395,8 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
 // ---- picture ----
 
 void TTreeNodeShape::PlaceImage() {
-  const TShapeImagePlacement Placement = PlaceShapeImage(
-      FImageAlignment, TRect{FX0, FY0, X1(), Y1()}, FAdjustedRect, IImageWidth, IImageHeight);
+  const TShapeImagePlacement Placement =
+      PlaceShapeImage(FImageAlignment, TRect{FX0, FY0, X1(), Y1()}, FAdjustedRect, IImageWidth, IImageHeight);
   FImageRect = Placement.Image;
   FAdjustedRect = Placement.Adjusted;
 }
@@ -417,8 +406,7 @@ void TTreeNodeShape::DrawImage() {
   if (!Picture || Picture->IsEmpty()) return;
   TCanvas3D& Canvas = FTree->Canvas();
   const TRectF& Shift = FTree->ChartBounds();
-  Canvas.StretchDraw(ProjectRect(Canvas, Moved(FImageRect, Shift.Left, Shift.Top)),
-                     DrawnImage(*Picture));
+  Canvas.StretchDraw(ProjectRect(Canvas, Moved(FImageRect, Shift.Left, Shift.Top)), DrawnImage(*Picture));
 }
 
 // ---- selection marks ----
@@ -427,8 +415,8 @@ void TTreeNodeShape::DrawSelectionOutline() {
   TSelectedShapeList& Selection = FTree->Selected();
   if (!Selection.Border().Visible()) return;
   TCanvas3D& Canvas = FTree->Canvas();
-  const TKivPen& Pen = Selection.Focused() ? static_cast<const TKivPen&>(Selection.Border())
-                                           : Selection.BorderUnFocused();
+  const TKivPen& Pen =
+      Selection.Focused() ? static_cast<const TKivPen&>(Selection.Border()) : Selection.BorderUnFocused();
   Canvas.AssignVisiblePenColor(Pen, Pen.Color());
   Canvas.Brush().SetStyle(TBrushKind::None);
   TRectF Rect = Bounds();
@@ -452,8 +440,7 @@ void TTreeNodeShape::DrawHandles() {
 }
 
 TTreeShapeHandle TTreeNodeShape::GetResizingHandle(int X, int Y) {
-  const TShapeHandlePoint Hit =
-      HandleAt(Bounds(), float(X), float(Y), FTree->Selected().HandleSize());
+  const TShapeHandlePoint Hit = HandleAt(Bounds(), float(X), float(Y), FTree->Selected().HandleSize());
   if (Hit.Handle == rcNone) return rcNone;
   int HX = Hit.Position.X, HY = Hit.Position.Y;
   bool Allow = true;
@@ -461,9 +448,7 @@ TTreeShapeHandle TTreeNodeShape::GetResizingHandle(int X, int Y) {
   return Allow ? Hit.Handle : rcNone;
 }
 
-TCursor TTreeNodeShape::GetHandleCursor(int X, int Y) {
-  return HandleCursor(GetResizingHandle(X, Y));
-}
+TCursor TTreeNodeShape::GetHandleCursor(int X, int Y) { return HandleCursor(GetResizingHandle(X, Y)); }
 
 // ---- hit tests ----
 
@@ -494,7 +479,8 @@ bool TTreeNodeShape::ClickedAt(const TPointF& P) {
     Hit = StyleContains(FStyle, Rect, P);
   }
   // A picture counts where it is shown; its rectangle is placed by the layout.
-  if (!Hit && FImageAlignment != iaCenter) Hit = FTree->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
+  if (!Hit && FImageAlignment != iaCenter)
+    Hit = FTree->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 
@@ -508,8 +494,7 @@ bool TTreeNodeShape::CrossBoxClicked(int X, int Y) {
   TTreeNodeCrossBox& CrossBox = FTree->CrossBox();
   if (!CrossBox.Visible() || !FVisible || !HasCrossBox()) return false;
   const int Half = Round(FTree->View3DOptions().Zoom() *
-                         (CrossBox.ClickTolerance() + CrossBox.Border().Width() + CrossBox.Size()) *
-                         0.01);
+                         (CrossBox.ClickTolerance() + CrossBox.Border().Width() + CrossBox.Size()) * 0.01);
   const TPointF Centre = CalcXYCross(FParent);
   return std::fabs(X - Centre.X) <= Half && std::fabs(Y - Centre.Y) <= Half;
 }

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "kiv/platform/KivLimits.h"
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/platform/KivLimits.h"
 #include "kiv/tree/node/TreeElement.h"
 
 namespace kiv {
@@ -18,14 +18,17 @@ const TClassInfo& TTreeStrings::StaticClassInfo() {
           .Boolean("ClipText", &S::ClipText, &S::SetClipText, [](const S& X) { return X.ClipText(); })
           .Enum<THorizTextAlign>("HorizAlign", &S::HorizAlign, &S::SetHorizAlign,
                                  [](const S& X) { return X.HorizAlign() != htaCenter; })
-          .Integer("HorizOffset", &S::HorizOffset, &S::SetHorizOffset,
-                   [](const S& X) { return X.HorizOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
-          .Integer("Transparency", &S::Transparency, &S::SetTransparency,
-                   [](const S& X) { return X.Transparency() != 0; }, 0, 100)
+          .Integer(
+              "HorizOffset", &S::HorizOffset, &S::SetHorizOffset,
+              [](const S& X) { return X.HorizOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
+          .Integer(
+              "Transparency", &S::Transparency, &S::SetTransparency,
+              [](const S& X) { return X.Transparency() != 0; }, 0, 100)
           .Enum<TVertTextAlign>("VertAlign", &S::VertAlign, &S::SetVertAlign,
                                 [](const S& X) { return X.VertAlign() != vtaCenter; })
-          .Integer("VertOffset", &S::VertOffset, &S::SetVertOffset,
-                   [](const S& X) { return X.VertOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
+          .Integer(
+              "VertOffset", &S::VertOffset, &S::SetVertOffset, [](const S& X) { return X.VertOffset() != 0; },
+              -MaxCoordinate, MaxCoordinate)
           .Boolean("Visible", &S::Visible, &S::SetVisible, [](const S& X) { return !X.Visible(); })
           .StringList("Strings", &S::Lines, &S::SetLines, [](const S& X) { return X.Count() > 0; })
           .Build();

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "kiv/platform/KivTypes.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivTypes.h"
 #include "kiv/tree/TreeTypes.h"
 
 namespace kiv {

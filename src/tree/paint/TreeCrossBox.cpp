@@ -40,18 +40,22 @@ const TClassInfo& TTreeNodeCrossBox::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<C>("TTreeNodeCrossBox", &TPersistent::StaticClassInfo())
           .Color("BackColor", &C::BackColor, &C::SetBackColor, [](const C& X) { return X.BackColor() != 0; })
-          .Object("Border", [](const C& X) -> const TKivPen* { return &X.Border(); },
-                  [](C& X) -> TKivPen& { return X.Border(); })
-          .Object("Brush", [](const C& X) -> const TKivBrush* { return X.FBrush.get(); },
-                  [](C& X) -> TKivBrush& { return X.Brush(); })
+          .Object(
+              "Border", [](const C& X) -> const TKivPen* { return &X.Border(); },
+              [](C& X) -> TKivPen& { return X.Border(); })
+          .Object(
+              "Brush", [](const C& X) -> const TKivBrush* { return X.FBrush.get(); },
+              [](C& X) -> TKivBrush& { return X.Brush(); })
           .Integer("ClickTolerance", &C::ClickTolerance, &C::SetClickTolerance,
                    [](const C& X) { return X.ClickTolerance() != 0; })
-          .Object("SignPen", [](const C& X) -> const TKivPen* { return X.FSignPen.get(); },
-                  [](C& X) -> TKivPen& { return X.SignPen(); })
+          .Object(
+              "SignPen", [](const C& X) -> const TKivPen* { return X.FSignPen.get(); },
+              [](C& X) -> TKivPen& { return X.SignPen(); })
           .Enum<TTreeCrossSignStyle>("SignStyle", &C::SignStyle, &C::SetSignStyle,
                                      [](const C& X) { return X.SignStyle() != cssCross; })
           .Integer("Size", &C::Size, &C::SetSize, [](const C& X) { return X.Size() != 5; })
-          .Enum<TTreeCrossBoxStyle>("Style", &C::Style, &C::SetStyle, [](const C& X) { return X.Style() != cbsSquare; })
+          .Enum<TTreeCrossBoxStyle>("Style", &C::Style, &C::SetStyle,
+                                    [](const C& X) { return X.Style() != cbsSquare; })
           .Boolean("Visible", &C::Visible, &C::SetVisible, [](const C& X) { return !X.Visible(); })
           .Build();
   return Info;

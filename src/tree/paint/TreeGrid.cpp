@@ -34,7 +34,8 @@ void DrawGridLines(TCanvas3D& Canvas, const TRectF& Area, const TGridAxis& Colum
   const int Bottom = int(std::ceil(Area.Bottom));
   const int Left = int(Columns.First);
   const int Right = int(std::ceil(Area.Right));
-  for (double X = Columns.First; X <= Columns.Last; X += Columns.Step) Canvas.VertLine3D(int(X), Top, Bottom, TreeZ);
+  for (double X = Columns.First; X <= Columns.Last; X += Columns.Step)
+    Canvas.VertLine3D(int(X), Top, Bottom, TreeZ);
   for (double Y = Rows.First; Y < Area.Bottom; Y += Rows.Step) Canvas.HorizLine3D(Left, Right, int(Y), TreeZ);
 }
 
@@ -87,12 +88,14 @@ const TClassInfo& TTreeGrid::StaticClassInfo() {
   using G = TTreeGrid;
   static const TClassInfo Info =
       TClassBuilder<G>("TTreeGrid", &TPersistent::StaticClassInfo())
-          .Object("BigPen", [](const G& X) -> const TKivPen* { return X.FBigPen.get(); },
-                  [](G& X) -> TKivPen& { return X.BigPen(); })
+          .Object(
+              "BigPen", [](const G& X) -> const TKivPen* { return X.FBigPen.get(); },
+              [](G& X) -> TKivPen& { return X.BigPen(); })
           .Integer("BigStep", &G::BigStep, &G::SetBigStep, [](const G& X) { return X.BigStep() != 10; })
           .Color("Color", &G::Color, &G::SetColor, [](const G& X) { return X.Color() != 0xFF808080; })
-          .Object("Pen", [](const G& X) -> const TKivPen* { return X.FPen.get(); },
-                  [](G& X) -> TKivPen& { return X.Pen(); })
+          .Object(
+              "Pen", [](const G& X) -> const TKivPen* { return X.FPen.get(); },
+              [](G& X) -> TKivPen& { return X.Pen(); })
           .Integer("Step", &G::Step, &G::SetStep, [](const G& X) { return X.Step() != 10; })
           .Integer("VertStep", &G::VertStep, &G::SetVertStep, [](const G& X) { return X.VertStep() != 10; })
           .Boolean("Visible", &G::Visible, &G::SetVisible, [](const G& X) { return X.Visible(); })

@@ -28,10 +28,12 @@ const TClassInfo& TTreeHotTrack::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<H>("TTreeHotTrack", &TPersistent::StaticClassInfo())
           .Boolean("Active", &H::Active, &H::SetActive, [](const H& X) { return X.Active(); })
-          .Object("Border", [](const H& X) -> const TKivPen* { return X.FBorder.get(); },
-                  [](H& X) -> TKivPen& { return X.Border(); })
-          .Object("Font", [](const H& X) -> const TKivFont* { return X.FFont.get(); },
-                  [](H& X) -> TKivFont& { return X.Font(); })
+          .Object(
+              "Border", [](const H& X) -> const TKivPen* { return X.FBorder.get(); },
+              [](H& X) -> TKivPen& { return X.Border(); })
+          .Object(
+              "Font", [](const H& X) -> const TKivFont* { return X.FFont.get(); },
+              [](H& X) -> TKivFont& { return X.Font(); })
           .Boolean("HotLink", &H::HotLink, &H::SetHotLink, [](const H& X) { return !X.HotLink(); })
           .Boolean("UseBorder", &H::UseBorder, &H::SetUseBorder, [](const H& X) { return X.UseBorder(); })
           .Boolean("UseFont", &H::UseFont, &H::SetUseFont, [](const H& X) { return X.UseFont(); })

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 
@@ -31,9 +31,10 @@ TTreePageBorder::TTreePageBorder(TNotifyEvent OnChangeEvent) {
 
 const TClassInfo& TTreePageBorder::StaticClassInfo() {
   using P = TTreePageBorder;
-  static const TClassInfo Info = TClassBuilder<P>("TTreePageBorder", &TKivPen::StaticClassInfo())
-                                     .Boolean("Print", &P::Print, &P::SetPrint, [](const P& X) { return X.Print(); })
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<P>("TTreePageBorder", &TKivPen::StaticClassInfo())
+          .Boolean("Print", &P::Print, &P::SetPrint, [](const P& X) { return X.Print(); })
+          .Build();
   return Info;
 }
 
@@ -54,11 +55,13 @@ const TClassInfo& TTreePage::StaticClassInfo() {
   using P = TTreePage;
   static const TClassInfo Info =
       TClassBuilder<P>("TTreePage", &TPersistent::StaticClassInfo())
-          .Object("Border", [](const P& X) -> const TKivPen* { return &X.Border(); },
-                  [](P& X) -> TKivPen& { return X.Border(); })
+          .Object(
+              "Border", [](const P& X) -> const TKivPen* { return &X.Border(); },
+              [](P& X) -> TKivPen& { return X.Border(); })
           .Integer("Height", &P::Height, &P::SetHeight, [](const P& X) { return !X.UsePrinter(); })
           .Integer("Width", &P::Width, &P::SetWidth, [](const P& X) { return !X.UsePrinter(); })
-          .Boolean("UsePrinter", &P::UsePrinter, &P::SetUsePrinter, [](const P& X) { return !X.UsePrinter(); })
+          .Boolean("UsePrinter", &P::UsePrinter, &P::SetUsePrinter,
+                   [](const P& X) { return !X.UsePrinter(); })
           .Build();
   return Info;
 }
@@ -109,7 +112,8 @@ int TTreePage::Count() const {
 }
 
 int TTreePage::PageCount() const {
-  return int(std::min<long long>(static_cast<long long>(Rows()) * Columns(), std::numeric_limits<int>::max()));
+  return int(
+      std::min<long long>(static_cast<long long>(Rows()) * Columns(), std::numeric_limits<int>::max()));
 }
 
 TRectF TTreePage::RectOfPage(int APage) const {

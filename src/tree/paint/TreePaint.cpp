@@ -4,12 +4,12 @@
 // switches is switched back by scope guards, so a throwing handler or
 // listener leaves later paints working.
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/platform/KivMath.h"
-#include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/panel/control/PanelScope.h"
+#include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/control/TreeAfterDrawEvent.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/control/TreeAfterDrawEvent.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 

@@ -34,7 +34,9 @@ TRectF Union(const TRectF& A, const TRectF& B) {
           std::max(A.Bottom, B.Bottom)};
 }
 
-TRectF Shifted(const TRectF& R, float DX, float DY) { return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY}; }
+TRectF Shifted(const TRectF& R, float DX, float DY) {
+  return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
+}
 
 TRectF Grown(const TRectF& R, float By) { return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By}; }
 
@@ -128,9 +130,11 @@ class TTreePaintIndex::TIndexer {
       Connection.UpdateRoute();
       return Connection.GetBounds();
     }
-    if (TChildManager* Manager = FTree.GlobalFormat().ChildManager.get()) Manager->PlaceConnection(&Connection);
+    if (TChildManager* Manager = FTree.GlobalFormat().ChildManager.get())
+      Manager->PlaceConnection(&Connection);
     const TConnectionPoints& Points = Connection.Points();
-    if (Points.Count() == 0 || Connection.TextLineCount() > 0) return {-Anywhere, -Anywhere, Anywhere, Anywhere};
+    if (Points.Count() == 0 || Connection.TextLineCount() > 0)
+      return {-Anywhere, -Anywhere, Anywhere, Anywhere};
     const int Arrow = std::max(ArrowSize(Connection.ShownArrowFrom()), ArrowSize(Connection.ShownArrowTo()));
     const float Pen = PenWidth(Connection.ShownBorder());
     FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, Pen + PenSpill);
@@ -182,7 +186,8 @@ void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
   // Marks form an upward-closed set within a round, so each shape is walked
   // over at most once per round and deep chains stay linear.
   Shape->IPaint.ChangeRound = IRound;
-  for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->IPaint.ChangeRound != IRound; Node = Node->Parent())
+  for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->IPaint.ChangeRound != IRound;
+       Node = Node->Parent())
     Node->IPaint.ChangeRound = IRound;
   IChanged = true;
 }

@@ -106,7 +106,8 @@ void TCustomTree::SelectInRectangle(const TRectF& R) {
     const TRectF& A = Shape->AdjustedRectangle();
     const TViewPoint From = Projection.ToScreen({A.Left, A.Top});
     const TViewPoint To = Projection.ToScreen({A.Right, A.Bottom});
-    if (RectsOverlap(TRectF{float(From.X), float(From.Y), float(To.X), float(To.Y)}, R)) Inside.push_back(Shape);
+    if (RectsOverlap(TRectF{float(From.X), float(From.Y), float(To.X), float(To.Y)}, R))
+      Inside.push_back(Shape);
   }
   if (Inside.empty()) return;
   FSelected->Clear();

@@ -34,14 +34,19 @@ void TCustomTree::WheelNotch(int Towards) {
       KeyDown(Key, KeyChar, {});
       break;
     }
-    case wnScrollVert: View.SetVertOffset(View.VertOffset() + 20 * Towards); break;
-    case wnScrollHoriz: View.SetHorizOffset(View.HorizOffset() + 2 * Towards); break;
+    case wnScrollVert:
+      View.SetVertOffset(View.VertOffset() + 20 * Towards);
+      break;
+    case wnScrollHoriz:
+      View.SetHorizOffset(View.HorizOffset() + 2 * Towards);
+      break;
     case wnZoom: {
       const double Step = std::max(1.0, View.ZoomFloat() * 0.05);
       View.SetZoomFloat(std::max(1.0, View.ZoomFloat() - Towards * Step));
       break;
     }
-    case wnNone: break;
+    case wnNone:
+      break;
   }
 }
 

@@ -66,12 +66,12 @@ void TCustomTree::ZoomRectangle(const TRectF& R) {
   const TTreeViewProjection Projection(*this);
   const TViewPoint A = Projection.ToDiagram({Area.Left, Area.Top});
   const TViewPoint B = Projection.ToDiagram({Area.Right, Area.Bottom});
-  const double NewZoom =
-      std::max(1.0, std::nearbyint(100 * std::hypot(ChartWidth(), ChartHeight()) / std::hypot(B.X - A.X, B.Y - A.Y)));
+  const double NewZoom = std::max(
+      1.0, std::nearbyint(100 * std::hypot(ChartWidth(), ChartHeight()) / std::hypot(B.X - A.X, B.Y - A.Y)));
   View.SetZoomFloat(NewZoom);
   // The rectangle's centre goes to the chart centre.
-  const TViewPoint Offsets = Projection.OffsetsShowing({(A.X + B.X) / 2, (A.Y + B.Y) / 2},
-                                                       {double(ChartXCenter()), double(ChartYCenter())}, NewZoom);
+  const TViewPoint Offsets = Projection.OffsetsShowing(
+      {(A.X + B.X) / 2, (A.Y + B.Y) / 2}, {double(ChartXCenter()), double(ChartYCenter())}, NewZoom);
   View.SetHorizOffsetFloat(Offsets.X);
   View.SetVertOffsetFloat(Offsets.Y);
 }

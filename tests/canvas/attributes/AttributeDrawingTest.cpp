@@ -12,7 +12,7 @@ namespace {
 using test::TRecordingCanvas;
 using TLog = std::vector<std::string>;
 
-const std::initializer_list<std::string> Fills = {"Rectangle", "RoundRect", "Polygon", "Ellipse",
+const std::initializer_list<std::string> Fills = {"Rectangle", "RoundRect", "Polygon",     "Ellipse",
                                                   "Donut",     "FillRect",  "GradientFill"};
 
 // A grey shadow with the given offsets.
@@ -195,9 +195,9 @@ TEST_F(GradientDrawingTest, ThreeDimensionalFormsProjectAtDepthZ) {
   Gradient.Draw(Canvas, TFourPoints{{{100, 100}, {200, 100}, {200, 150}, {100, 150}}}, 0);
   Gradient.Draw(Canvas, TPointArray{{100, 100}, {200, 150}, {100, 150}}, 0, true);
   Gradient.Draw(Canvas, TPointArray{{100, 100}, {200, 150}, {100, 150}}, 0, false);
-  EXPECT_EQ(Canvas.Log({"Polygon"}), (TLog{"Polygon([(0,50) (200,50) (200,150) (0,150)])",
-                                           "Polygon([(0,50) (200,150) (0,150)])",
-                                           "Polygon([(100,100) (200,150) (100,150)])"}));
+  EXPECT_EQ(Canvas.Log({"Polygon"}),
+            (TLog{"Polygon([(0,50) (200,50) (200,150) (0,150)])", "Polygon([(0,50) (200,150) (0,150)])",
+                  "Polygon([(100,100) (200,150) (100,150)])"}));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "AttributeTestSupport.h"
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "AttributeTestSupport.h"
 #include "kiv/canvas/attributes/KivCorners.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -20,8 +20,8 @@ QImage FilledImage(int Width, int Height, QColor Color) {
 TEST(CornersTest, AllCornersStartRoundAndShareTheOwnersCallback) {
   test::TNotifyCounter Counter;
   TKivCorners Corners(Counter.Event());
-  for (TKivCorner* Corner : {&Corners.LeftBottom(), &Corners.LeftTop(), &Corners.RightBottom(),
-                             &Corners.RightTop()}) {
+  for (TKivCorner* Corner :
+       {&Corners.LeftBottom(), &Corners.LeftTop(), &Corners.RightBottom(), &Corners.RightTop()}) {
     EXPECT_EQ(Corner->Style(), cosRound);
     Corner->SetStyle(cosBevel);
   }

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "AttributeTestSupport.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/SystemFont.h"
 
 namespace kiv {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AttributeTestSupport.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -165,15 +165,14 @@ TEST_P(GradientAddTest, InsertsInOffsetOrderAfterEqualOffsets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GradientAddTest,
-    ::testing::Values(
-        TAddCase{0.25, 0, {{0, Red}, {0.25, Green}, {0.5, Blue}, {1, Red}}},
-        TAddCase{0.5, 0, {{0, Red}, {0.5, Blue}, {0.5, Green}, {1, Red}}},
-        TAddCase{0, 0, {{0, Red}, {0, Green}, {0.5, Blue}, {1, Red}}},
-        TAddCase{-3, 0, {{0, Red}, {0, Green}, {0.5, Blue}, {1, Red}}},
-        TAddCase{7, 0, {{0, Red}, {0.5, Blue}, {1, Red}, {1, Green}}},
-        // 255 × (1 − 50/100) = 127.5, rounded to the even 128.
-        TAddCase{0.75, 50, {{0, Red}, {0.5, Blue}, {0.75, 0x8000FF00}, {1, Red}}},
-        TAddCase{0.75, 100, {{0, Red}, {0.5, Blue}, {0.75, 0x0000FF00}, {1, Red}}}));
+    ::testing::Values(TAddCase{0.25, 0, {{0, Red}, {0.25, Green}, {0.5, Blue}, {1, Red}}},
+                      TAddCase{0.5, 0, {{0, Red}, {0.5, Blue}, {0.5, Green}, {1, Red}}},
+                      TAddCase{0, 0, {{0, Red}, {0, Green}, {0.5, Blue}, {1, Red}}},
+                      TAddCase{-3, 0, {{0, Red}, {0, Green}, {0.5, Blue}, {1, Red}}},
+                      TAddCase{7, 0, {{0, Red}, {0.5, Blue}, {1, Red}, {1, Green}}},
+                      // 255 × (1 − 50/100) = 127.5, rounded to the even 128.
+                      TAddCase{0.75, 50, {{0, Red}, {0.5, Blue}, {0.75, 0x8000FF00}, {1, Red}}},
+                      TAddCase{0.75, 100, {{0, Red}, {0.5, Blue}, {0.75, 0x0000FF00}, {1, Red}}}));
 
 TEST(GradientTest, StopTransparencyIsTheAlphaByte) {
   TKivGradient Gradient;

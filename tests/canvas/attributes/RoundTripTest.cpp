@@ -9,12 +9,12 @@
 
 #include "AttributeTestSupport.h"
 #include "kiv/canvas/attributes/KivCorners.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -22,12 +22,17 @@ namespace {
 std::string Describe(const TStoredValue& Value) {
   std::ostringstream Out;
   switch (Value.Kind) {
-    case TStoredValue::TKind::Integer: Out << Value.Integer; break;
-    case TStoredValue::TKind::Float: Out << Value.Float; break;
+    case TStoredValue::TKind::Integer:
+      Out << Value.Integer;
+      break;
+    case TStoredValue::TKind::Float:
+      Out << Value.Float;
+      break;
     case TStoredValue::TKind::Set:
       for (const auto& Name : Value.Set) Out << Name << ',';
       break;
-    default: Out << Value.Text;
+    default:
+      Out << Value.Text;
   }
   return Out.str();
 }
@@ -93,90 +98,90 @@ TEST_P(RoundTripTest, ReadingWhatWasWrittenGivesAnEqualObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundTripTest,
-    ::testing::Values(
-        Case<TKivPen>("Pen",
-                      [](TKivPen& P) {
-                        P.SetColor(0x80FF0000);
-                        P.SetMode(pmNotXor);
-                        P.SetStyle(psDashDot);
-                        P.SetWidth(2.75f);
-                        P.SetEndStyle(esSquare);
-                        P.SetJoinStyle(jsMitter);
-                        P.SetSmallDots(true);
-                        P.SetSmallSpace(4);
-                        P.SetVisible(false);
-                        P.Fill().Gradient().SetEndColor(0xFF00FF00);
-                      }),
-        Case<TKivPen>("PenWithoutFill", [](TKivPen& P) { P.SetWidth(3); }),
-        Case<TKivHiddenPen>("HiddenPenShown", [](TKivHiddenPen& P) { P.Show(); }),
-        Case<TDarkGrayPen>("DarkGrayPen", [](TDarkGrayPen& P) { P.SetWidth(0); }),
-        Case<TKivBrush>("Brush",
-                        [](TKivBrush& B) {
-                          B.SetStyle(TBrushKind::None);
-                          B.SetColor(0xFF0000FF);
-                          B.SetBackColor(0xFF111111);
-                          B.Gradient().SetDirection(gdDiagonalUp);
-                          B.Gradient().SubGradient().SetTransparency(0);
-                          B.Image().SetImage(TwoColourImage());
-                        }),
-        Case<TKivFont>("Font",
-                       [](TKivFont& F) {
-                         F.SetFamily("DejaVu Serif");
-                         F.SetSize(13.5f);
-                         F.SetStyle({fsItalic, fsStrikeOut});
-                         F.SetColor(0xFF336699);
-                         F.SetDepth(1.25);
-                         F.SetInterCharSize(-1);
-                         F.SetQuality(fqClearType);
-                         F.OutLine().Show();
-                         F.OutLine().SetColor(0xFFFFFFFF);
-                         F.Shadow().SetSize(-2);
-                         F.Emboss().SetVisible(true);
-                         F.Gradient().SetVisible(true);
-                       }),
-        Case<TKivGradient>("GradientWithMiddleColour",
-                           [](TKivGradient& G) {
-                             G.SetAngle(-30);
-                             G.SetBalance(80);
-                             G.SetRadialX(10);
-                             G.SetRadialY(-10);
-                             G.SetVisible(true);
-                             G.SetStartColor(0xFF000000);
-                             G.SetMidColor(0xFFFF00FF);
-                             G.SetEndColor(0x00FFFFFF);
-                           }),
-        Case<TKivGradient>("GradientWithOwnStops",
-                           [](TKivGradient& G) {
-                             G.Colors().Add(0.25, 0xFF00FF00, 40);
-                             G.Colors().Add(0.75, 0xFF0000FF);
-                             G.SubGradient().SetVisible(true);
-                             G.SubGradient().SetMidColor(0xFF123456);
-                           }),
-        Case<TKivGradient>("GradientWithEmptyStopList", [](TKivGradient& G) { G.Colors().Clear(); }),
-        Case<TKivShadow>("Shadow",
-                         [](TKivShadow& S) {
-                           S.SetClip(true);
-                           S.SetColor(0xFF202020);
-                           S.SetHorizSize(-7);
-                           S.SetVertSize(3);
-                           S.SetSmooth(false);
-                           S.SetSmoothBlur(2);
-                           S.SetTransparency(0);
-                           S.SetVisible(false);
-                         }),
-        Case<TKivEmboss>("Emboss", [](TKivEmboss& E) { E.SetVisible(true); }),
-        Case<TKivCorners>("Corners",
-                          [](TKivCorners& C) {
-                            C.LeftTop().SetStyle(cosBevel);
-                            C.RightBottom().SetStyle(cosNone);
-                          }),
-        Case<TKivPicture>("PictureWithFilters", [](TKivPicture& P) {
-          P.SetImage(TwoColourImage());
-          auto Resize = std::make_unique<TResizeFilter>();
-          Resize->SetWidth(8);
-          P.Filters().Add(std::move(Resize));
-          P.Filters().Add(std::make_unique<TResizeFilter>());
-        })));
+    ::testing::Values(Case<TKivPen>("Pen",
+                                    [](TKivPen& P) {
+                                      P.SetColor(0x80FF0000);
+                                      P.SetMode(pmNotXor);
+                                      P.SetStyle(psDashDot);
+                                      P.SetWidth(2.75f);
+                                      P.SetEndStyle(esSquare);
+                                      P.SetJoinStyle(jsMitter);
+                                      P.SetSmallDots(true);
+                                      P.SetSmallSpace(4);
+                                      P.SetVisible(false);
+                                      P.Fill().Gradient().SetEndColor(0xFF00FF00);
+                                    }),
+                      Case<TKivPen>("PenWithoutFill", [](TKivPen& P) { P.SetWidth(3); }),
+                      Case<TKivHiddenPen>("HiddenPenShown", [](TKivHiddenPen& P) { P.Show(); }),
+                      Case<TDarkGrayPen>("DarkGrayPen", [](TDarkGrayPen& P) { P.SetWidth(0); }),
+                      Case<TKivBrush>("Brush",
+                                      [](TKivBrush& B) {
+                                        B.SetStyle(TBrushKind::None);
+                                        B.SetColor(0xFF0000FF);
+                                        B.SetBackColor(0xFF111111);
+                                        B.Gradient().SetDirection(gdDiagonalUp);
+                                        B.Gradient().SubGradient().SetTransparency(0);
+                                        B.Image().SetImage(TwoColourImage());
+                                      }),
+                      Case<TKivFont>("Font",
+                                     [](TKivFont& F) {
+                                       F.SetFamily("DejaVu Serif");
+                                       F.SetSize(13.5f);
+                                       F.SetStyle({fsItalic, fsStrikeOut});
+                                       F.SetColor(0xFF336699);
+                                       F.SetDepth(1.25);
+                                       F.SetInterCharSize(-1);
+                                       F.SetQuality(fqClearType);
+                                       F.OutLine().Show();
+                                       F.OutLine().SetColor(0xFFFFFFFF);
+                                       F.Shadow().SetSize(-2);
+                                       F.Emboss().SetVisible(true);
+                                       F.Gradient().SetVisible(true);
+                                     }),
+                      Case<TKivGradient>("GradientWithMiddleColour",
+                                         [](TKivGradient& G) {
+                                           G.SetAngle(-30);
+                                           G.SetBalance(80);
+                                           G.SetRadialX(10);
+                                           G.SetRadialY(-10);
+                                           G.SetVisible(true);
+                                           G.SetStartColor(0xFF000000);
+                                           G.SetMidColor(0xFFFF00FF);
+                                           G.SetEndColor(0x00FFFFFF);
+                                         }),
+                      Case<TKivGradient>("GradientWithOwnStops",
+                                         [](TKivGradient& G) {
+                                           G.Colors().Add(0.25, 0xFF00FF00, 40);
+                                           G.Colors().Add(0.75, 0xFF0000FF);
+                                           G.SubGradient().SetVisible(true);
+                                           G.SubGradient().SetMidColor(0xFF123456);
+                                         }),
+                      Case<TKivGradient>("GradientWithEmptyStopList",
+                                         [](TKivGradient& G) { G.Colors().Clear(); }),
+                      Case<TKivShadow>("Shadow",
+                                       [](TKivShadow& S) {
+                                         S.SetClip(true);
+                                         S.SetColor(0xFF202020);
+                                         S.SetHorizSize(-7);
+                                         S.SetVertSize(3);
+                                         S.SetSmooth(false);
+                                         S.SetSmoothBlur(2);
+                                         S.SetTransparency(0);
+                                         S.SetVisible(false);
+                                       }),
+                      Case<TKivEmboss>("Emboss", [](TKivEmboss& E) { E.SetVisible(true); }),
+                      Case<TKivCorners>("Corners",
+                                        [](TKivCorners& C) {
+                                          C.LeftTop().SetStyle(cosBevel);
+                                          C.RightBottom().SetStyle(cosNone);
+                                        }),
+                      Case<TKivPicture>("PictureWithFilters", [](TKivPicture& P) {
+                        P.SetImage(TwoColourImage());
+                        auto Resize = std::make_unique<TResizeFilter>();
+                        Resize->SetWidth(8);
+                        P.Filters().Add(std::move(Resize));
+                        P.Filters().Add(std::make_unique<TResizeFilter>());
+                      })));
 
 TEST(RoundTripTest, PictureDataAndFiltersSurvive) {
   TKivPicture Original;
@@ -203,8 +208,8 @@ TEST(RoundTripTest, LegacyFontHeightIsReadButNeverWritten) {
 
 TEST(RoundTripTest, UnknownFilterClassIsRefused) {
   TKivPicture Picture;
-  EXPECT_THROW(ReadPersistentFromString(Picture,
-                                        "Filters.FilterItems = <\n  item\n    ItemClass = 'TBlurFilter'\n  end>\n"),
+  EXPECT_THROW(ReadPersistentFromString(
+                   Picture, "Filters.FilterItems = <\n  item\n    ItemClass = 'TBlurFilter'\n  end>\n"),
                EKivError);
 }
 

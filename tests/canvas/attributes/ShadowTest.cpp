@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AttributeTestSupport.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {

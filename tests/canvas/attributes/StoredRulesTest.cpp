@@ -111,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
         TGradientCase{"DefaultList", [](TKivGradient& G) { G.Colors(); }, {}},
         TGradientCase{"StartChanged", [](TKivGradient& G) { G.SetStartColor(0xFF000000); }, {"StartColor"}},
         TGradientCase{"MiddleAdded", [](TKivGradient& G) { G.SetMidColor(0xFF00FF00); }, {"MidColor"}},
-        TGradientCase{"OffsetMoved", [](TKivGradient& G) { G.Colors().Item(1).SetOffset(0.9); },
-                      {"Colors"}},
+        TGradientCase{"OffsetMoved", [](TKivGradient& G) { G.Colors().Item(1).SetOffset(0.9); }, {"Colors"}},
         // The stop at 0.2 becomes the middle colour too.
         TGradientCase{"MiddleStopOffCentre",
                       [](TKivGradient& G) { G.Colors().Add(0.2, 0xFF00FF00); },
                       {"Colors", "MidColor"}},
-        TGradientCase{"EmptyList", [](TKivGradient& G) { G.Colors().Clear(); },
-                      {"Colors", "EndColor", "StartColor"}},
+        TGradientCase{
+            "EmptyList", [](TKivGradient& G) { G.Colors().Clear(); }, {"Colors", "EndColor", "StartColor"}},
         TGradientCase{"SubGradient", [](TKivGradient& G) { G.SubGradient(); }, {}},
-        TGradientCase{"SubGradientChanged", [](TKivGradient& G) { G.SubGradient().SetTransparency(10); },
+        TGradientCase{"SubGradientChanged",
+                      [](TKivGradient& G) { G.SubGradient().SetTransparency(10); },
                       {"SubGradient.Transparency"}}));
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "RecordingCanvas.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "RecordingCanvas.h"
-#include "kiv/platform/SystemFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/SystemFont.h"
 
 namespace kiv {
 namespace {
 
 int CountOf(const test::TRecordingCanvas& C, const std::string& Name) {
-  return int(std::count_if(C.Calls.begin(), C.Calls.end(),
-                           [&](const auto& Call) { return Call.Name == Name; }));
+  return int(
+      std::count_if(C.Calls.begin(), C.Calls.end(), [&](const auto& Call) { return Call.Name == Name; }));
 }
 
 TEST(CanvasAttributes, ChangesAreAppliedToTheDevice) {
@@ -134,8 +134,7 @@ TEST_P(AssignFont, ScalesTheSize) {
 INSTANTIATE_TEST_SUITE_P(Table, AssignFont,
                          ::testing::Values(FontCase{100, false, 10, 10}, FontCase{150, false, 10, 15},
                                            FontCase{5, false, 10, 1},  // at least 1
-                                           FontCase{100, true, 10, 20},
-                                           FontCase{150, true, 10, 30}));
+                                           FontCase{100, true, 10, 20}, FontCase{150, true, 10, 30}));
 
 TEST(AssignFont, MonochromeTextIsBlack) {
   test::TRecordingCanvas C;

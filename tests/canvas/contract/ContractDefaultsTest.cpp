@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "kiv/platform/KivExceptions.h"
 #include "RecordingCanvas.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -62,10 +62,9 @@ TEST(ContractDefaults, LinesGoThroughMoveToAndLineTo) {
   C.DoVertLine(5, 0, 10);
   C.TKivCanvas::LineTo(9, 9);  // the integer form
   C.DoRectangle(RectF(0, 0, 4, 3));
-  EXPECT_EQ(C.Log(), (Strings{"MoveTo(1,2)", "LineTo(3,4)", "MoveTo(5,6)", "LineTo(7,8)",
-                              "MoveTo(0,5)", "LineTo(10,5)", "MoveTo(5,0)", "LineTo(5,10)",
-                              "LineTo(9,9)", "MoveTo(0,0)", "LineTo(4,0)", "LineTo(4,3)",
-                              "LineTo(0,3)", "LineTo(0,0)"}));
+  EXPECT_EQ(C.Log(), (Strings{"MoveTo(1,2)", "LineTo(3,4)", "MoveTo(5,6)", "LineTo(7,8)", "MoveTo(0,5)",
+                              "LineTo(10,5)", "MoveTo(5,0)", "LineTo(5,10)", "LineTo(9,9)", "MoveTo(0,0)",
+                              "LineTo(4,0)", "LineTo(4,3)", "LineTo(0,3)", "LineTo(0,0)"}));
 }
 
 TEST(ContractDefaults, CurvesAndConcavePolygonsAreStraightSegments) {
@@ -83,8 +82,8 @@ TEST(ContractDefaults, ClippingFallsBackToRectangles) {
   C.ClipRectangle(RectF(1, 2, 3, 4), 5, 5);
   C.ClipEllipse(RectF(0, 0, 8, 6), true);
   C.ClipPolygon({{4, 1}, {9, 5}, {2, 7}, {100, 100}}, 3, false);  // only the first three count
-  EXPECT_EQ(C.Log(), (Strings{"ClipRectangle(1,2,3,4)", "ClipRectangle(0,0,8,6)",
-                              "ClipRectangle(2,1,10,8)"}));
+  EXPECT_EQ(C.Log(),
+            (Strings{"ClipRectangle(1,2,3,4)", "ClipRectangle(0,0,8,6)", "ClipRectangle(2,1,10,8)"}));
 }
 
 class ProjectedDefaults : public ::testing::Test {
@@ -105,8 +104,8 @@ TEST_F(ProjectedDefaults, ThreeDLinesAreProjected) {
   C.LineWithZ(200, 150, 210, 150, 0);
   C.LineWithZ(TPointF{200, 150}, TPointF{200, 160}, 0);
   EXPECT_EQ(C.Log(), (Strings{"MoveTo(0,50)", "LineTo(400,50)", "MoveTo(200,50)", "LineTo(200,250)",
-                              "MoveTo(200,150)", "LineTo(220,130)", "MoveTo(200,150)",
-                              "LineTo(220,150)", "MoveTo(200,150)", "LineTo(200,170)"}));
+                              "MoveTo(200,150)", "LineTo(220,130)", "MoveTo(200,150)", "LineTo(220,150)",
+                              "MoveTo(200,150)", "LineTo(200,170)"}));
 }
 
 TEST_F(ProjectedDefaults, PolygonsAndRectanglesWithDepth) {
@@ -118,11 +117,11 @@ TEST_F(ProjectedDefaults, PolygonsAndRectanglesWithDepth) {
   C.Rectangle(0, 0, 10, 10, 6);
   C.RoundRectWithZ(RectF(0, 0, 10, 10), 4, 4, 7);
   C.RoundRect(RectF(200, 150, 210, 160), 4, 6, 0, 10);
-  EXPECT_EQ(C.Log(), (Strings{"Polygon([(200,150) (220,150) (200,170)])",
-                              "Polygon([(220,130) (240,130) (220,150)])",
-                              "Polyline([(200,150) (220,150) (200,170)])",
-                              "RectangleWithZ(0,0,10,10,5)", "RectangleWithZ(0,0,10,10,6)",
-                              "RectangleWithZ(0,0,10,10,7)", "RoundRect(200,150,220,170,4,6)"}));
+  EXPECT_EQ(C.Log(),
+            (Strings{"Polygon([(200,150) (220,150) (200,170)])", "Polygon([(220,130) (240,130) (220,150)])",
+                     "Polyline([(200,150) (220,150) (200,170)])", "RectangleWithZ(0,0,10,10,5)",
+                     "RectangleWithZ(0,0,10,10,6)", "RectangleWithZ(0,0,10,10,7)",
+                     "RoundRect(200,150,220,170,4,6)"}));
 }
 
 TEST_F(ProjectedDefaults, CornersAndBoundingRectangles) {
@@ -149,11 +148,12 @@ TEST_F(ProjectedDefaults, PixelsAreProjected) {
 TEST(ContractDefaults, TriSurfaceDrawsEveryTriangle) {
   test::TRecordingCanvas C;
   TKivCachedMesh* Cached = nullptr;
-  C.TriSurface(2, false, false, false, 0,
-               [](int I, TTrianglePoints3D& P, TTriangleColors3D&) {
-                 P[0] = {float(I), 0, 0};
-               },
-               Cached);
+  C.TriSurface(
+      2, false, false, false, 0,
+      [](int I, TTrianglePoints3D& P, TTriangleColors3D&) {
+        P[0] = {float(I), 0, 0};
+      },
+      Cached);
   EXPECT_EQ(C.Log(), (Strings{"Triangle3D(0,0,0)", "Triangle3D(1,0,0)"}));
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
+#include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {

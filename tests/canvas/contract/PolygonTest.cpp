@@ -20,15 +20,14 @@ TEST_P(ConvexPolygons, Classify) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConvexPolygons,
-    ::testing::Values(
-        ConvexCase{"Empty", {}, false}, ConvexCase{"TwoPoints", {{0, 0}, {5, 5}}, false},
-        ConvexCase{"Triangle", {{0, 0}, {10, 0}, {5, 8}}, true},
-        ConvexCase{"SquareClockwise", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
-        ConvexCase{"SquareCounterClockwise", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true},
-        ConvexCase{"SquareWithMidpoint", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
-        ConvexCase{"Concave", {{0, 0}, {10, 0}, {5, 3}, {10, 10}, {0, 10}}, false},
-        ConvexCase{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, false},
-        ConvexCase{"Collinear", {{0, 0}, {5, 5}, {10, 10}}, false}),
+    ::testing::Values(ConvexCase{"Empty", {}, false}, ConvexCase{"TwoPoints", {{0, 0}, {5, 5}}, false},
+                      ConvexCase{"Triangle", {{0, 0}, {10, 0}, {5, 8}}, true},
+                      ConvexCase{"SquareClockwise", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+                      ConvexCase{"SquareCounterClockwise", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true},
+                      ConvexCase{"SquareWithMidpoint", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+                      ConvexCase{"Concave", {{0, 0}, {10, 0}, {5, 3}, {10, 10}, {0, 10}}, false},
+                      ConvexCase{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, false},
+                      ConvexCase{"Collinear", {{0, 0}, {5, 5}, {10, 10}}, false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(ConvexHull, KeepsTheOuterPointsOnly) {

@@ -52,15 +52,14 @@ TEST_P(OrthogonalProjection, MapsChartToDevice) {
   EXPECT_FLOAT_EQ(Float.Y, C.Device.Y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, OrthogonalProjection,
-    ::testing::Values(OrthoCase{200, 0, 0, {100, 100, 0}, {0, 50}},
-                      OrthoCase{200, -30, 0, {100, 100, 0}, {-30, 50}},
-                      OrthoCase{50, 0, 0, {0, 0, 0}, {100, 75}},
-                      OrthoCase{100, 5, -7, {10, 20, 0}, {15, 13}},
-                      // depth moves right and up by OrthoAngle 45: (1, tan 45)
-                      OrthoCase{100, 0, 0, {200, 150, 10}, {210, 140}},
-                      OrthoCase{200, 0, 0, {200, 150, 10}, {220, 130}}));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, OrthogonalProjection,
+                         ::testing::Values(OrthoCase{200, 0, 0, {100, 100, 0}, {0, 50}},
+                                           OrthoCase{200, -30, 0, {100, 100, 0}, {-30, 50}},
+                                           OrthoCase{50, 0, 0, {0, 0, 0}, {100, 75}},
+                                           OrthoCase{100, 5, -7, {10, 20, 0}, {15, 13}},
+                                           // depth moves right and up by OrthoAngle 45: (1, tan 45)
+                                           OrthoCase{100, 0, 0, {200, 150, 10}, {210, 140}},
+                                           OrthoCase{200, 0, 0, {200, 150, 10}, {220, 130}}));
 
 TEST(Projection, IntegerFormRoundsHalfToEven) {
   TView3DOptions O;
@@ -94,10 +93,8 @@ TEST_P(OrthoAngles, GiveTheDepthDirection) {
 INSTANTIATE_TEST_SUITE_P(Table, OrthoAngles,
                          ::testing::Values(OrthoAngleCase{135, -1, 1},
                                            OrthoAngleCase{90, 1, 1},  // cos 90 < 0.01
-                                           OrthoAngleCase{45, 1, 1},
-                                           OrthoAngleCase{60, 1, std::sqrt(3.0)},
-                                           OrthoAngleCase{120, -1, std::sqrt(3.0)},
-                                           OrthoAngleCase{0, 1, 0}));
+                                           OrthoAngleCase{45, 1, 1}, OrthoAngleCase{60, 1, std::sqrt(3.0)},
+                                           OrthoAngleCase{120, -1, std::sqrt(3.0)}, OrthoAngleCase{0, 1, 0}));
 
 TEST(Projection, TwoDIntegerFormIsIdentityWhileFloatFormAddsOffsets) {
   TView3DOptions O;
@@ -138,18 +135,17 @@ TEST_P(RotatedProjection, TurnsAboutTheCentre) {
   EXPECT_NEAR(F.Y, C.Device.Y, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RotatedProjection,
-    ::testing::Values(RotationCase{0, 0, 0, {300, 170, 90}, {300, 170}},
-                      // rotation 30: x0 = 100 -> 100 cos 30 = 86.6
-                      RotationCase{0, 30, 0, {300, 150, 50}, {287, 150}},
-                      // rotation 90: depth becomes horizontal, x becomes depth
-                      RotationCase{0, 90, 0, {300, 150, 50}, {200, 150}},
-                      RotationCase{0, 90, 0, {200, 150, 150}, {100, 150}},
-                      // elevation 90: depth becomes vertical
-                      RotationCase{90, 0, 0, {200, 150, 150}, {200, 250}},
-                      // tilt 90 turns x onto y
-                      RotationCase{0, 0, 90, {300, 150, 50}, {200, 250}}));
+INSTANTIATE_TEST_SUITE_P(Table, RotatedProjection,
+                         ::testing::Values(RotationCase{0, 0, 0, {300, 170, 90}, {300, 170}},
+                                           // rotation 30: x0 = 100 -> 100 cos 30 = 86.6
+                                           RotationCase{0, 30, 0, {300, 150, 50}, {287, 150}},
+                                           // rotation 90: depth becomes horizontal, x becomes depth
+                                           RotationCase{0, 90, 0, {300, 150, 50}, {200, 150}},
+                                           RotationCase{0, 90, 0, {200, 150, 150}, {100, 150}},
+                                           // elevation 90: depth becomes vertical
+                                           RotationCase{90, 0, 0, {200, 150, 150}, {200, 250}},
+                                           // tilt 90 turns x onto y
+                                           RotationCase{0, 0, 90, {300, 150, 50}, {200, 250}}));
 
 TEST(Projection, PerspectiveShrinksDepthTowardsTheCentre) {
   TView3DOptions O;
@@ -227,18 +223,17 @@ TEST_P(ProjectionRoundTrip, InverseGivesThePointBack) {
       }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, ProjectionRoundTrip,
-    ::testing::Values(RoundTripView{true, 100, 0, 0, 0, 0, 0, 0},
-                      RoundTripView{true, 250, -30, 40, 0, 0, 0, 15},
-                      RoundTripView{true, 100, 17, -9, 0, 0, 0, 100, 135},
-                      RoundTripView{true, 400, 0, 0, 345, 345, 10, 50, 60},
-                      RoundTripView{false, 100, 0, 0, 0, 0, 0, 0},
-                      RoundTripView{false, 100, 12, -5, 345, 345, 0, 0},
-                      RoundTripView{false, 150, -40, 25, 20, 0, 0, 0},
-                      RoundTripView{false, 200, 0, 0, 0, 330, 0, 0},
-                      RoundTripView{false, 100, 0, 0, 345, 20, 15, 0},
-                      RoundTripView{false, 300, 8, 8, 340, 10, -20, 0}));
+INSTANTIATE_TEST_SUITE_P(Grid, ProjectionRoundTrip,
+                         ::testing::Values(RoundTripView{true, 100, 0, 0, 0, 0, 0, 0},
+                                           RoundTripView{true, 250, -30, 40, 0, 0, 0, 15},
+                                           RoundTripView{true, 100, 17, -9, 0, 0, 0, 100, 135},
+                                           RoundTripView{true, 400, 0, 0, 345, 345, 10, 50, 60},
+                                           RoundTripView{false, 100, 0, 0, 0, 0, 0, 0},
+                                           RoundTripView{false, 100, 12, -5, 345, 345, 0, 0},
+                                           RoundTripView{false, 150, -40, 25, 20, 0, 0, 0},
+                                           RoundTripView{false, 200, 0, 0, 0, 330, 0, 0},
+                                           RoundTripView{false, 100, 0, 0, 345, 20, 15, 0},
+                                           RoundTripView{false, 300, 8, 8, 340, 10, -20, 0}));
 
 }  // namespace
 }  // namespace kiv

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/contract/Canvas3D.h"
 
 namespace kiv::test {
 
@@ -107,9 +107,7 @@ class TRecordingCanvas : public TCanvas3D {
   // 2D primitives
   void MoveTo(float X, float Y) override { Record("MoveTo", X, Y); }
   void LineTo(float X, float Y) override { Record("LineTo", X, Y); }
-  void Rectangle(float X0, float Y0, float X1, float Y1) override {
-    Record("Rectangle", X0, Y0, X1, Y1);
-  }
+  void Rectangle(float X0, float Y0, float X1, float Y1) override { Record("Rectangle", X0, Y0, X1, Y1); }
   void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) override {
     Record("RoundRect", X1, Y1, X2, Y2, X3, Y3);
   }
@@ -133,12 +131,9 @@ class TRecordingCanvas : public TCanvas3D {
   void StretchDraw(const TRectF& R, const QImage&) override {
     Record("StretchDraw", R.Left, R.Top, R.Right, R.Bottom);
   }
-  void ClipRectangle(const TRectF& R) override {
-    Record("ClipRectangle", R.Left, R.Top, R.Right, R.Bottom);
-  }
+  void ClipRectangle(const TRectF& R) override { Record("ClipRectangle", R.Left, R.Top, R.Right, R.Bottom); }
   void UnClipRectangle() override { Record("UnClipRectangle"); }
-  void GradientFill(const TRectF& R, TAlphaColor, TAlphaColor, TGradientDirection, int, int,
-                    int) override {
+  void GradientFill(const TRectF& R, TAlphaColor, TAlphaColor, TGradientDirection, int, int, int) override {
     Record("GradientFill", R.Left, R.Top, R.Right, R.Bottom);
   }
 
@@ -188,9 +183,7 @@ class TRecordingCanvas : public TCanvas3D {
                   int Z) override {
     Push("PlaneWithZ", {double(Z)}, {P1, P2, P3, P4});
   }
-  void Polygon3D(const std::vector<TPoint3D>& P) override {
-    Record("Polygon3D", double(P.size()));
-  }
+  void Polygon3D(const std::vector<TPoint3D>& P) override { Record("Polygon3D", double(P.size())); }
   void TextOut3D(int X, int Y, int Z, const QString& Text, bool AllowHTML) override {
     Push("TextOut3D", {double(X), double(Y), double(Z), double(AllowHTML)}, {}, Text);
   }
@@ -218,10 +211,8 @@ class TRecordingCanvas : public TCanvas3D {
   void Record(const char* Name, TArgs... Args) {
     Push(Name, {double(Args)...}, {}, QString());
   }
-  void Push(const char* Name, std::vector<double> Args, TPointArray Points,
-            QString Text = QString()) {
-    Calls.push_back({Name, std::move(Args), std::move(Points), std::move(Text), Pen().Color(),
-                     Transparency});
+  void Push(const char* Name, std::vector<double> Args, TPointArray Points, QString Text = QString()) {
+    Calls.push_back({Name, std::move(Args), std::move(Points), std::move(Text), Pen().Color(), Transparency});
   }
 
   TAlphaColor FBackColor = 0xFFFFFFFF;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RecordingCanvas.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivCorners.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "RecordingCanvas.h"
 
 namespace kiv {
 namespace {
@@ -26,11 +26,10 @@ TEST(Frame3D, DrawsEachRingInTwoColoursAndShrinks) {
   std::vector<std::pair<std::string, TAlphaColor>> Lines;
   for (const auto& Call : C.Calls)
     if (Call.Name != "ApplyPen") Lines.emplace_back(Call.ToString(), Call.PenColor);
-  const decltype(Lines) Expected{
-      {"MoveTo(0,7)", Top},   {"LineTo(0,0)", Top},    {"LineTo(9,0)", Top},
-      {"LineTo(9,7)", Bottom}, {"LineTo(0,7)", Bottom}, {"MoveTo(1,6)", Top},
-      {"LineTo(1,1)", Top},   {"LineTo(8,1)", Top},    {"LineTo(8,6)", Bottom},
-      {"LineTo(1,6)", Bottom}};
+  const decltype(Lines) Expected{{"MoveTo(0,7)", Top},    {"LineTo(0,0)", Top},    {"LineTo(9,0)", Top},
+                                 {"LineTo(9,7)", Bottom}, {"LineTo(0,7)", Bottom}, {"MoveTo(1,6)", Top},
+                                 {"LineTo(1,1)", Top},    {"LineTo(8,1)", Top},    {"LineTo(8,6)", Bottom},
+                                 {"LineTo(1,6)", Bottom}};
   EXPECT_EQ(Lines, Expected);
 }
 
@@ -91,8 +90,8 @@ TEST_F(RoundRectCorners, EachCornerHasItsOwnStyle) {
 }
 
 TEST_F(RoundRectCorners, ACornerBoxLargerThanTheRectangleIsReduced) {
-  for (auto* Corner : {&Corners.LeftTop(), &Corners.RightTop(), &Corners.LeftBottom(),
-                       &Corners.RightBottom()})
+  for (auto* Corner :
+       {&Corners.LeftTop(), &Corners.RightTop(), &Corners.LeftBottom(), &Corners.RightBottom()})
     Corner->SetStyle(cosBevel);
   C.RoundRect(RectF(0, 0, 100, 50), 300, 301, Corners);
   EXPECT_EQ(C.Calls.back().Points,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kiv/canvas/attributes/KivFont.h"
 #include "RecordingCanvas.h"
+#include "kiv/canvas/attributes/KivFont.h"
 
 namespace kiv {
 namespace {
@@ -25,18 +25,17 @@ TEST_P(TextAlignment, MovesTheTextOrigin) {
   EXPECT_EQ(C.Calls.at(1).Args, Call.Args);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextAlignment,
-    ::testing::Values(AlignCase{TA_LEFT, {40, 12}, {100, 50}},
-                      AlignCase{TA_RIGHT, {40, 12}, {60, 50}},
-                      AlignCase{TA_CENTER, {40, 12}, {80, 50}},
-                      AlignCase{TA_LEFT + TA_BOTTOM, {40, 12}, {100, 38}},
-                      AlignCase{TA_RIGHT + TA_BOTTOM, {40, 12}, {60, 38}},
-                      AlignCase{TA_CENTER + TA_BOTTOM, {40, 12}, {80, 38}},
-                      // half of an odd width is truncated
-                      AlignCase{TA_CENTER, {41, 12}, {80, 50}},
-                      // measured sizes are rounded half to even first
-                      AlignCase{TA_RIGHT + TA_BOTTOM, {40.5f, 12.5f}, {60, 38}}));
+INSTANTIATE_TEST_SUITE_P(Table, TextAlignment,
+                         ::testing::Values(AlignCase{TA_LEFT, {40, 12}, {100, 50}},
+                                           AlignCase{TA_RIGHT, {40, 12}, {60, 50}},
+                                           AlignCase{TA_CENTER, {40, 12}, {80, 50}},
+                                           AlignCase{TA_LEFT + TA_BOTTOM, {40, 12}, {100, 38}},
+                                           AlignCase{TA_RIGHT + TA_BOTTOM, {40, 12}, {60, 38}},
+                                           AlignCase{TA_CENTER + TA_BOTTOM, {40, 12}, {80, 38}},
+                                           // half of an odd width is truncated
+                                           AlignCase{TA_CENTER, {41, 12}, {80, 50}},
+                                           // measured sizes are rounded half to even first
+                                           AlignCase{TA_RIGHT + TA_BOTTOM, {40.5f, 12.5f}, {60, 38}}));
 
 TEST(TextMetrics, FontHeightIsTheHeightOfW) {
   test::TRecordingCanvas C;

@@ -38,22 +38,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GroupComposition,
     ::testing::Values(
         GroupCase{"Translate", Enabled({}, {5, -5, 0}, 0, {1, 1, 1}), {}, {1, 2}, {6, -3}},
-        GroupCase{"TranslateThenDevice", Enabled({}, {5, -5, 0}, 0, {1, 1, 1}),
-                  QTransform::fromScale(2, 2), {1, 2}, {12, -6}},
+        GroupCase{"TranslateThenDevice",
+                  Enabled({}, {5, -5, 0}, 0, {1, 1, 1}),
+                  QTransform::fromScale(2, 2),
+                  {1, 2},
+                  {12, -6}},
         // 90 degrees about (100, 50): (110, 50) goes to (100, 60)
-        GroupCase{"RotateAboutOrigin", Enabled({100, 50, 0}, {}, 90, {1, 1, 1}), {}, {110, 50},
-                  {100, 60}},
-        GroupCase{"ScaleAboutOrigin", Enabled({10, 10, 0}, {}, 0, {2, 0.5f, 1}), {}, {20, 30},
-                  {30, 20}},
-        GroupCase{"ScaleThenDevice", Enabled({10, 10, 0}, {}, 0, {2, 0.5f, 1}),
-                  QTransform::fromTranslate(100, 0), {20, 30}, {130, 20}},
+        GroupCase{"RotateAboutOrigin", Enabled({100, 50, 0}, {}, 90, {1, 1, 1}), {}, {110, 50}, {100, 60}},
+        GroupCase{"ScaleAboutOrigin", Enabled({10, 10, 0}, {}, 0, {2, 0.5f, 1}), {}, {20, 30}, {30, 20}},
+        GroupCase{"ScaleThenDevice",
+                  Enabled({10, 10, 0}, {}, 0, {2, 0.5f, 1}),
+                  QTransform::fromTranslate(100, 0),
+                  {20, 30},
+                  {130, 20}},
         // scale about O, then rotate about O, then translate:
         // (11, 21) -> (12, 23) -> O + R90(2, 3) = (7, 22) -> (12, 17)
-        GroupCase{"AllThree", Enabled({10, 20, 0}, {5, -5, 0}, 90, {2, 3, 1}), {}, {11, 21},
-                  {12, 17}},
+        GroupCase{"AllThree", Enabled({10, 20, 0}, {5, -5, 0}, 90, {2, 3, 1}), {}, {11, 21}, {12, 17}},
         // rendering a 400 x 300 drawing into a 200 x 75 bitmap
-        GroupCase{"RenderToBitmap", Enabled({}, {}, 0, {0.5f, 0.25f, 1}), {}, {400, 300},
-                  {200, 75}}),
+        GroupCase{"RenderToBitmap", Enabled({}, {}, 0, {0.5f, 0.25f, 1}), {}, {400, 300}, {200, 75}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(TransformGroups, OnlyEnabledTransformsTouchTheDeviceMatrix) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kiv/platform/KivExceptions.h"
 #include "RecordingCanvas.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -22,9 +22,8 @@ TEST_P(Blending, ComposesMultiplicativelyAndRestores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Blending,
-                         ::testing::Values(BlendCase{50, 50, 75}, BlendCase{0, 30, 30},
-                                           BlendCase{30, 0, 30}, BlendCase{20, 100, 100},
-                                           BlendCase{100, 10, 100},
+                         ::testing::Values(BlendCase{50, 50, 75}, BlendCase{0, 30, 30}, BlendCase{30, 0, 30},
+                                           BlendCase{20, 100, 100}, BlendCase{100, 10, 100},
                                            // 100 - round(0.9 * 0.85 * 100) = 100 - round(76.5)
                                            BlendCase{10, 15, 24}));
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 #include "ViewRecorder.h"
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv {
 namespace {
@@ -25,8 +25,7 @@ TEST(View3DOptions, NewOptionsHaveTheDefaultsAndStoreNothing) {
   EXPECT_EQ(O.Zoom(), 100);
   EXPECT_EQ(O.ZoomText(), ztManual);
   EXPECT_EQ(O.ZOffset(), 0);
-  for (const TPropInfo* P : O.ClassInfo().AllProperties())
-    EXPECT_FALSE(P->Stored(O)) << P->Name;
+  for (const TPropInfo* P : O.ClassInfo().AllProperties()) EXPECT_FALSE(P->Stored(O)) << P->Name;
 }
 
 TEST(View3DOptions, ChangedPropertiesAreStored) {
@@ -60,17 +59,14 @@ TEST_P(View3DSetters, FireInOrderOnChangeOnly) {
 INSTANTIATE_TEST_SUITE_P(
     All, View3DSetters,
     ::testing::Values(
-        SetterCase{"HorizOffsetFloat", [](auto& O) { O.SetHorizOffsetFloat(-30); },
-                   {"repaint", "scrolled horiz"}},
-        SetterCase{"HorizOffset", [](auto& O) { O.SetHorizOffset(12); },
-                   {"repaint", "scrolled horiz"}},
-        SetterCase{"VertOffsetFloat", [](auto& O) { O.SetVertOffsetFloat(7.5); },
-                   {"repaint", "scrolled vert"}},
-        SetterCase{"VertOffset", [](auto& O) { O.SetVertOffset(-4); },
-                   {"repaint", "scrolled vert"}},
+        SetterCase{
+            "HorizOffsetFloat", [](auto& O) { O.SetHorizOffsetFloat(-30); }, {"repaint", "scrolled horiz"}},
+        SetterCase{"HorizOffset", [](auto& O) { O.SetHorizOffset(12); }, {"repaint", "scrolled horiz"}},
+        SetterCase{
+            "VertOffsetFloat", [](auto& O) { O.SetVertOffsetFloat(7.5); }, {"repaint", "scrolled vert"}},
+        SetterCase{"VertOffset", [](auto& O) { O.SetVertOffset(-4); }, {"repaint", "scrolled vert"}},
         SetterCase{"ZOffset", [](auto& O) { O.SetZOffset(3); }, {"repaint", "scrolled vert"}},
-        SetterCase{"ZoomFloat", [](auto& O) { O.SetZoomFloat(150.4); },
-                   {"zoom 150 from 100", "repaint"}},
+        SetterCase{"ZoomFloat", [](auto& O) { O.SetZoomFloat(150.4); }, {"zoom 150 from 100", "repaint"}},
         SetterCase{"Zoom", [](auto& O) { O.SetZoom(50); }, {"zoom 50 from 100", "repaint"}},
         SetterCase{"Elevation", [](auto& O) { O.SetElevation(10); }, {"repaint"}},
         SetterCase{"Rotation", [](auto& O) { O.SetRotationFloat(20.5); }, {"repaint"}},
@@ -101,7 +97,10 @@ TEST(View3DOptions, ZoomFloatIsRoundedForTheEventAndTheIntegerGetter) {
 }
 
 TEST(View3DOptions, IntegerGettersRoundHalfToEven) {
-  struct Case { double Value; int Read; };
+  struct Case {
+    double Value;
+    int Read;
+  };
   for (const Case C : {Case{0.4, 0}, {0.5, 0}, {0.6, 1}, {1.5, 2}, {2.5, 2}, {-2.5, -2}}) {
     TView3DOptions O;
     O.SetHorizOffsetFloat(C.Value);
@@ -173,10 +172,19 @@ TEST(View3DOptions, AssignFromAnotherClassRaises) {
 }
 
 TEST(View3DOptions, BackFacedOnlyWhenRotatedAwayInFullThreeD) {
-  struct Case { bool Orthogonal; double Rotation; bool BackFaced; };
-  for (const Case C : {Case{false, 90, false}, {false, 91, true}, {false, 180, true},
-                       {false, 269, true}, {false, 270, false}, {false, 345, false},
-                       {false, 90.4, false}, {true, 180, false}}) {
+  struct Case {
+    bool Orthogonal;
+    double Rotation;
+    bool BackFaced;
+  };
+  for (const Case C : {Case{false, 90, false},
+                       {false, 91, true},
+                       {false, 180, true},
+                       {false, 269, true},
+                       {false, 270, false},
+                       {false, 345, false},
+                       {false, 90.4, false},
+                       {true, 180, false}}) {
     TView3DOptions O;
     O.SetOrthogonal(C.Orthogonal);
     O.SetRotationFloat(C.Rotation);

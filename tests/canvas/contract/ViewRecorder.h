@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kiv/platform/KivControl.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/platform/KivControl.h"
 
 namespace kiv::test {
 

@@ -1,7 +1,7 @@
 // Buffered drawing: the pass into the canvas's own image, showing it, redrawing
 // from it, copying it, its pixels, and the state each pass starts from.
-#include "kiv/platform/KivExceptions.h"
 #include "QtCanvasFixture.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(BufferTest, RenderToBitmapCopiesOnlyAWholeCleanBuffer) {
 
 TEST_F(BufferTest, PixelsAreReadAndWrittenInTheBuffer) {
   EXPECT_EQ(Canvas.GetPixel(0, 0), 0xFFFFFFFFu);  // no buffer
-  Canvas.SetPixel(0, 0, clBlue);                   // nothing to write to
+  Canvas.SetPixel(0, 0, clBlue);                  // nothing to write to
   Canvas.SetUseBuffer(true);
   BufferedPass(0, 0);
   EXPECT_EQ(Canvas.GetPixel(5, 5), clRed);

@@ -19,8 +19,7 @@ struct TDirectionCase {
 };
 
 // Stops (0, red) and (1, blue) over the rectangle (20, 10, 120, 90).
-class GradientDirectionTest : public QtCanvasTest,
-                              public ::testing::WithParamInterface<TDirectionCase> {};
+class GradientDirectionTest : public QtCanvasTest, public ::testing::WithParamInterface<TDirectionCase> {};
 
 TEST_P(GradientDirectionTest, StopsFollowTheDirectionInTheShapesBox) {
   TKivGradient& G = Canvas.Brush().Gradient();
@@ -35,14 +34,13 @@ TEST_P(GradientDirectionTest, StopsFollowTheDirectionInTheShapesBox) {
   EXPECT_TRUE(Near(Pixel(GetParam().BlueAt.x(), GetParam().BlueAt.y()), Qt::blue));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, GradientDirectionTest,
-    ::testing::Values(TDirectionCase{gdRightLeft, {119, 50}, {20, 50}},
-                      TDirectionCase{gdLeftRight, {20, 50}, {119, 50}},
-                      TDirectionCase{gdTopBottom, {70, 10}, {70, 89}},
-                      TDirectionCase{gdBottomTop, {70, 89}, {70, 10}},
-                      TDirectionCase{gdDiagonalDown, {119, 89}, {20, 10}},
-                      TDirectionCase{gdRadial, {70, 50}, {20, 10}}));
+INSTANTIATE_TEST_SUITE_P(Directions, GradientDirectionTest,
+                         ::testing::Values(TDirectionCase{gdRightLeft, {119, 50}, {20, 50}},
+                                           TDirectionCase{gdLeftRight, {20, 50}, {119, 50}},
+                                           TDirectionCase{gdTopBottom, {70, 10}, {70, 89}},
+                                           TDirectionCase{gdBottomTop, {70, 89}, {70, 10}},
+                                           TDirectionCase{gdDiagonalDown, {119, 89}, {20, 10}},
+                                           TDirectionCase{gdRadial, {70, 50}, {20, 10}}));
 
 TEST_F(GradientFillTest, TheFillKindReturnsToSolidButAVisibleGradientStaysInUse) {
   TKivGradient& G = Canvas.Brush().Gradient();

@@ -34,10 +34,10 @@ TEST_F(ShapesTest, RoundRectHasHalfSizedCornerRadii) {
   SolidFill(clRed);
   Canvas.RoundRect(0, 0, 100, 50, 20, 10);
   // Corner ellipse centred on (10, 5) with radii 10 × 5.
-  EXPECT_TRUE(IsWhite(1, 1));                  // outside the curve (smaller radii would fill it)
-  EXPECT_EQ(Pixel(3, 2), QColor(Qt::red));     // inside the curve (larger radii would not)
-  EXPECT_TRUE(IsWhite(98, 48));                // the opposite corner is round too
-  EXPECT_EQ(Pixel(50, 0), QColor(Qt::red));    // straight edges are untouched
+  EXPECT_TRUE(IsWhite(1, 1));                // outside the curve (smaller radii would fill it)
+  EXPECT_EQ(Pixel(3, 2), QColor(Qt::red));   // inside the curve (larger radii would not)
+  EXPECT_TRUE(IsWhite(98, 48));              // the opposite corner is round too
+  EXPECT_EQ(Pixel(50, 0), QColor(Qt::red));  // straight edges are untouched
 }
 
 // Centre (60, 60); a pen of width 2 puts the outer radius at 49, the stroke
@@ -47,22 +47,22 @@ TEST_F(ShapesTest, DonutOutlineStaysInsideItsRectangle) {
   Canvas.Pen().SetColor(clRed);
   Canvas.Pen().SetWidth(2);
   Canvas.Donut(TRectF{10, 10, 110, 110}, 0, 180, 50);
-  EXPECT_TRUE(IsWhite(60, 9));                // beyond radius 50
-  EXPECT_EQ(Pixel(60, 11), QColor(Qt::red));  // radii 48..49: the stroke
-  EXPECT_EQ(Pixel(60, 13), QColor(Qt::blue)); // radii 46..47: the fill
-  EXPECT_TRUE(IsWhite(60, 50));               // inside the hole (radius 24.5)
-  EXPECT_TRUE(IsWhite(60, 100));              // the lower half is not part of the slice
+  EXPECT_TRUE(IsWhite(60, 9));                 // beyond radius 50
+  EXPECT_EQ(Pixel(60, 11), QColor(Qt::red));   // radii 48..49: the stroke
+  EXPECT_EQ(Pixel(60, 13), QColor(Qt::blue));  // radii 46..47: the fill
+  EXPECT_TRUE(IsWhite(60, 50));                // inside the hole (radius 24.5)
+  EXPECT_TRUE(IsWhite(60, 100));               // the lower half is not part of the slice
 }
 
 TEST_F(ShapesTest, CentreFormDonutHasTheHoleAskedFor) {
   SolidFill(clBlue);
   // The whole ring about (60, 60), radius 50, hole half of it; angles in radians.
   Canvas.Donut(60, 60, 50, 50, 0, 2 * 3.14159265358979, 50);
-  EXPECT_TRUE(IsWhite(60, 60));                 // the centre
-  EXPECT_TRUE(IsWhite(60, 60 - 20));            // radius 20: still in the hole
+  EXPECT_TRUE(IsWhite(60, 60));                     // the centre
+  EXPECT_TRUE(IsWhite(60, 60 - 20));                // radius 20: still in the hole
   EXPECT_EQ(Pixel(60, 60 - 35), QColor(Qt::blue));  // radius 35: the ring
   EXPECT_EQ(Pixel(60 - 35, 60), QColor(Qt::blue));
-  EXPECT_TRUE(IsWhite(60, 60 - 52));            // beyond the ring
+  EXPECT_TRUE(IsWhite(60, 60 - 52));  // beyond the ring
 }
 
 TEST_F(ShapesTest, PieFromRadialPointsCoversTheQuarterBetweenThem) {
@@ -128,8 +128,8 @@ TEST_F(ShapesTest, SoftShadowFillsTheShapeInTheShadowColour) {
   Shadow.SetColor(clBlue);
   Canvas.DrawShadowShape(Shadow, TRectF{10, 10, 110, 110}, 0, 360, 0, {}, 0, true);
   EXPECT_EQ(Pixel(60, 80), QColor(Qt::blue));
-  EXPECT_TRUE(IsWhite(12, 12));               // outside the ellipse
-  EXPECT_NE(Pixel(60, 10), QColor(Qt::blue)); // the edge fades out
+  EXPECT_TRUE(IsWhite(12, 12));                // outside the ellipse
+  EXPECT_NE(Pixel(60, 10), QColor(Qt::blue));  // the edge fades out
 }
 
 }  // namespace

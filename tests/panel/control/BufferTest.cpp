@@ -2,8 +2,8 @@
 // draws anew; bitmaps of a clean buffer are copies of it; AutoRepaint.
 #include <gtest/gtest.h>
 
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "PanelFixture.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
 
 namespace kiv::test {
 namespace {

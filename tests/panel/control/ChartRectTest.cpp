@@ -2,9 +2,9 @@
 // units, shadow and emboss, clamping, and a custom rectangle.
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "PanelFixture.h"
 
 namespace kiv::test {
 namespace {
@@ -28,12 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChartRectTest,
     ::testing::Values(
         TChartRectCase{"PercentMargins", [](TCustomKivPanel&) {}, {7, 5, 193, 95}},
-        TChartRectCase{"PixelMargins", [](TCustomKivPanel& P) { P.SetMarginUnits(muPixels); },
-                       {4, 5, 196, 95}},
-        TChartRectCase{"ShadowRightBottom", [](TCustomKivPanel& P) { P.Shadow().SetSize(5); },
-                       {7, 5, 188, 90}},
-        TChartRectCase{"ShadowLeftTop", [](TCustomKivPanel& P) { P.Shadow().SetSize(-5); },
-                       {12, 10, 193, 95}},
+        TChartRectCase{
+            "PixelMargins", [](TCustomKivPanel& P) { P.SetMarginUnits(muPixels); }, {4, 5, 196, 95}},
+        TChartRectCase{
+            "ShadowRightBottom", [](TCustomKivPanel& P) { P.Shadow().SetSize(5); }, {7, 5, 188, 90}},
+        TChartRectCase{
+            "ShadowLeftTop", [](TCustomKivPanel& P) { P.Shadow().SetSize(-5); }, {12, 10, 193, 95}},
         TChartRectCase{"HiddenShadowTakesNoRoom",
                        [](TCustomKivPanel& P) {
                          P.Shadow().SetSize(5);
@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         TChartRectCase{"TenPercent",
                        [](TCustomKivPanel& P) {
                          P.SetBevelOuter(bvNone);
-                         for (auto Set : {&TCustomKivPanel::SetMarginLeft, &TCustomKivPanel::SetMarginTop,
-                                          &TCustomKivPanel::SetMarginRight, &TCustomKivPanel::SetMarginBottom})
+                         for (auto Set :
+                              {&TCustomKivPanel::SetMarginLeft, &TCustomKivPanel::SetMarginTop,
+                               &TCustomKivPanel::SetMarginRight, &TCustomKivPanel::SetMarginBottom})
                            (P.*Set)(10);
                        },
                        {20, 10, 180, 90}},
@@ -85,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        {121, 5, 122, 95}},
         TChartRectCase{"CustomRectangleIsKept",
-                       [](TCustomKivPanel& P) { P.SetChartRect(TRectF{20, 30, 80, 60}); },
+                       [](TCustomKivPanel& P) {
+                         P.SetChartRect(TRectF{20, 30, 80, 60});
+                       },
                        {20, 30, 80, 60}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

@@ -4,12 +4,12 @@
 
 #include <QPainter>
 
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "PanelFixture.h"
+#include "RecordingCanvas.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "PanelFixture.h"
-#include "RecordingCanvas.h"
+#include "kiv/canvas/qt/KivCanvas3D.h"
 
 namespace kiv::test {
 namespace {
@@ -31,9 +31,9 @@ class DrawingCycleTest : public PanelFixture {
 
 TEST_F(DrawingCycleTest, BackgroundFrameBevelsThenContent) {
   TRecordingCanvas& C = Record();
-  EXPECT_EQ(C.Log({"EraseBackground", "Rectangle", "Content"}),
-            (std::vector<std::string>{"EraseBackground(0,0,200,100)", "Rectangle(0,0,200,100)",
-                                      "Content()"}));
+  EXPECT_EQ(
+      C.Log({"EraseBackground", "Rectangle", "Content"}),
+      (std::vector<std::string>{"EraseBackground(0,0,200,100)", "Rectangle(0,0,200,100)", "Content()"}));
   // The raised bevel: light top and left, then dark bottom and right, before the content.
   std::vector<TAlphaColor> LineColors;
   for (const TRecordedCall& Call : C.Calls) {
@@ -79,10 +79,9 @@ TEST_F(DrawingCycleTest, BevelFramesFromTheOutsideIn) {
       Starts.push_back(C.Calls[I].ToString());
       TopLeftColors.push_back(C.Calls[I + 1].PenColor);
     }
-  EXPECT_EQ(Starts, (std::vector<std::string>{"MoveTo(0,99)", "MoveTo(1,98)", "MoveTo(2,97)",
-                                              "MoveTo(3,96)"}));
-  EXPECT_EQ(TopLeftColors,
-            (std::vector<TAlphaColor>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFA0A0A0, 0xFFA0A0A0}));
+  EXPECT_EQ(Starts,
+            (std::vector<std::string>{"MoveTo(0,99)", "MoveTo(1,98)", "MoveTo(2,97)", "MoveTo(3,96)"}));
+  EXPECT_EQ(TopLeftColors, (std::vector<TAlphaColor>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFA0A0A0, 0xFFA0A0A0}));
 }
 
 TEST_F(DrawingCycleTest, BorderPenMovesTheBevelsInside) {

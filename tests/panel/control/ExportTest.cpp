@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "kiv/platform/KivExceptions.h"
 #include "PanelFixture.h"
 #include "SvgDocument.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "PanelFixture.h"
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivExceptions.h"
-#include "PanelFixture.h"
 
 namespace kiv::test {
 namespace {

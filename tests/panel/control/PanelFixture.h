@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "kiv/platform/KivExceptionHandler.h"
-#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivExceptionHandler.h"
 
 namespace kiv::test {
 

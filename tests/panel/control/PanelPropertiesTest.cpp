@@ -2,18 +2,18 @@
 // forms with their extra and legacy properties, and multi-line text.
 #include <gtest/gtest.h>
 
-#include "kiv/component/ClassBuilder.h"
-#include "kiv/component/ClassRegistry.h"
-#include "kiv/panel/control/KivForm.h"
-#include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/panel/zoom/KivPanning.h"
-#include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/panel/zoom/KivZoom.h"
 #include "PanelFixture.h"
 #include "RecordingCanvas.h"
-#include "kiv/html/RichText.h"
-#include "kiv/component/StoredForm.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/component/ClassBuilder.h"
+#include "kiv/component/ClassRegistry.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/html/RichText.h"
+#include "kiv/panel/control/KivForm.h"
+#include "kiv/panel/zoom/KivPanning.h"
+#include "kiv/panel/zoom/KivZoom.h"
 
 namespace kiv::test {
 namespace {
@@ -150,8 +150,8 @@ TEST_F(PanelPropertiesTest, LegacyPropertiesAreRead) {
 
 TEST_F(PanelPropertiesTest, LoadingRepaintsOnceAtTheEnd) {
   RegisterClass(TLoadedPanel::StaticClassInfo());
-  const auto Loaded = ReadComponentFromString(
-      "object P: TLoadedPanel\n  Width = 120\n  Height = 60\n  Color = 255\nend\n");
+  const auto Loaded =
+      ReadComponentFromString("object P: TLoadedPanel\n  Width = 120\n  Height = 60\n  Color = 255\nend\n");
   auto& P = dynamic_cast<TLoadedPanel&>(*Loaded);
   EXPECT_EQ(P.Color(), 255u);
   EXPECT_TRUE(P.AutoRepaint());

@@ -12,14 +12,13 @@ namespace kiv::test {
 namespace {
 
 TEST(PanelPublishedTest, EveryValueOtherThanTheDefaultReadsBack) {
-  const TPublishedSubject Subject{
-      [] { return std::make_unique<TCustomKivPanelExtended>(nullptr); },
-      [](TPersistent& Panel) -> TPersistent& { return Panel; },
-      [](const TPersistent& Panel) -> std::unique_ptr<TPersistent> {
-        auto Copy = std::make_unique<TCustomKivPanelExtended>(nullptr);
-        ReadPersistentFromString(*Copy, WritePersistentToString(Panel));
-        return Copy;
-      }};
+  const TPublishedSubject Subject{[] { return std::make_unique<TCustomKivPanelExtended>(nullptr); },
+                                  [](TPersistent& Panel) -> TPersistent& { return Panel; },
+                                  [](const TPersistent& Panel) -> std::unique_ptr<TPersistent> {
+                                    auto Copy = std::make_unique<TCustomKivPanelExtended>(nullptr);
+                                    ReadPersistentFromString(*Copy, WritePersistentToString(Panel));
+                                    return Copy;
+                                  }};
   for (const std::string& Fault : PublishedRoundTripFaults(Subject)) ADD_FAILURE() << Fault;
 }
 

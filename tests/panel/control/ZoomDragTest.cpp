@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 
-#include "kiv/panel/zoom/KivPanning.h"
-#include "kiv/panel/zoom/KivZoom.h"
 #include "PanelFixture.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/panel/zoom/KivPanning.h"
+#include "kiv/panel/zoom/KivZoom.h"
 
 namespace kiv::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "kiv/panel/background/BackImage.h"
-#include "kiv/platform/KivColor.h"
 #include "PanelDrawing.h"
 #include "kiv/component/StoredForm.h"
+#include "kiv/panel/background/BackImage.h"
+#include "kiv/platform/KivColor.h"
 
 namespace kiv::test {
 namespace {

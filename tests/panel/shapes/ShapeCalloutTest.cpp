@@ -6,8 +6,8 @@
 
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/qt/KivPath.h"
-#include "kiv/panel/shapes/KivShape.h"
 #include "kiv/component/StoredForm.h"
+#include "kiv/panel/shapes/KivShape.h"
 
 namespace kiv {
 namespace {
@@ -53,22 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TOutlineCase{csNone, 50, {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}},
         // Top: measured from the right end.
-        TOutlineCase{csTop, 25,
-                     {{0, 0}, {65, 0}, {75, -12.5}, {85, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}},
+        TOutlineCase{
+            csTop, 25, {{0, 0}, {65, 0}, {75, -12.5}, {85, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}},
         // Bottom: measured from the left end, drawn right to left.
-        TOutlineCase{csBottom, 25,
-                     {{0, 0}, {100, 0}, {100, 50}, {35, 50}, {25, 62.5}, {15, 50}, {0, 50}, {0, 0}}},
+        TOutlineCase{
+            csBottom, 25, {{0, 0}, {100, 0}, {100, 50}, {35, 50}, {25, 62.5}, {15, 50}, {0, 50}, {0, 0}}},
         // Right: measured from the bottom.
-        TOutlineCase{csRight, 20,
-                     {{0, 0}, {100, 0}, {100, 35}, {125, 40}, {100, 45}, {100, 50}, {0, 50}, {0, 0}}},
+        TOutlineCase{
+            csRight, 20, {{0, 0}, {100, 0}, {100, 35}, {125, 40}, {100, 45}, {100, 50}, {0, 50}, {0, 0}}},
         // Left: measured from the top, drawn upwards.
-        TOutlineCase{csLeft, 20,
-                     {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 15}, {-25, 10}, {0, 5}, {0, 0}}},
+        TOutlineCase{csLeft, 20, {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 15}, {-25, 10}, {0, 5}, {0, 0}}},
         // Clamped: the base stays on the side.
-        TOutlineCase{csTop, 0,
-                     {{0, 0}, {80, 0}, {90, -12.5}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}},
-        TOutlineCase{csBottom, 100,
-                     {{0, 0}, {100, 0}, {100, 50}, {90, 62.5}, {80, 50}, {0, 50}, {0, 0}}}));
+        TOutlineCase{csTop, 0, {{0, 0}, {80, 0}, {90, -12.5}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}},
+        TOutlineCase{csBottom, 100, {{0, 0}, {100, 0}, {100, 50}, {90, 62.5}, {80, 50}, {0, 50}, {0, 0}}}));
 
 TEST(CalloutTest, SizeAndWidthScaleThePointer) {
   TShapeCallout Callout;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kiv/platform/KivColor.h"
-#include "kiv/panel/shapes/KivShape.h"
 #include "PanelDrawing.h"
+#include "kiv/panel/shapes/KivShape.h"
+#include "kiv/platform/KivColor.h"
 
 namespace kiv::test {
 namespace {
@@ -157,9 +157,7 @@ TEST_P(ShapeBevelTest, GreySideFollowsTheBevel) {
 INSTANTIATE_TEST_SUITE_P(Bevels, ShapeBevelTest,
                          ::testing::Values(TBevelCase{bvLowered, true}, TBevelCase{bvRaised, false}));
 
-TEST_F(ShapeDrawTest, NoBevelLeavesTheFillAlone) {
-  EXPECT_EQ(DrawShape().pixel(20, 50), clRed);
-}
+TEST_F(ShapeDrawTest, NoBevelLeavesTheFillAlone) { EXPECT_EQ(DrawShape().pixel(20, 50), clRed); }
 
 TEST_F(ShapeDrawTest, CalloutDrawsItsPointerOutsideTheBox) {
   Shape.ShapeCallout().SetSide(csTop);

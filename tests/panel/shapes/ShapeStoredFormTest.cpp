@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "kiv/component/StoredForm.h"
+#include "kiv/panel/shapes/KivShape.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/panel/shapes/KivShape.h"
-#include "kiv/component/StoredForm.h"
 
 namespace kiv {
 namespace {
@@ -38,11 +38,11 @@ TEST(ShapeStoredFormTest, RoundTripKeepsChildrenCalloutAndCorners) {
   TKivShape Shape;
   Furnish(Shape);
   const std::string Text = WritePersistentToString(Shape);
-  for (const char* Expected : {"Color = 4281558681", "RoundSize = 8", "ShapeStyle = fosRoundRectangle",
-                               "Transparency = 20", "ShapeCallout.Side = csLeft", "ShapeCallout.Size = 40",
-                               "Corners.LeftTop.Style = cosBevel", "Shadow.HorizSize = 5", "Frame.Width = 2",
-                               "Children = <", "Shape.Transparent = False", "Shape.Children = <",
-                               "Shape.Visible = False"})
+  for (const char* Expected :
+       {"Color = 4281558681", "RoundSize = 8", "ShapeStyle = fosRoundRectangle", "Transparency = 20",
+        "ShapeCallout.Side = csLeft", "ShapeCallout.Size = 40", "Corners.LeftTop.Style = cosBevel",
+        "Shadow.HorizSize = 5", "Frame.Width = 2", "Children = <", "Shape.Transparent = False",
+        "Shape.Children = <", "Shape.Visible = False"})
     EXPECT_NE(Text.find(Expected), std::string::npos) << Expected << " in\n" << Text;
   EXPECT_EQ(Text.find("ShadowColor"), std::string::npos);
 
@@ -93,7 +93,8 @@ TEST_P(ShapeLegacyTest, OldShadowEntriesAreReadIntoTheShadow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ShapeLegacyTest,
-                         ::testing::Values(TLegacyCase{"ShadowColor = clRed\nShadowSize = 7\n", 0xFFFF0000, 7},
+                         ::testing::Values(TLegacyCase{"ShadowColor = clRed\nShadowSize = 7\n", 0xFFFF0000,
+                                                       7},
                                            TLegacyCase{"ShadowColor = 4278190335\n", 0xFF0000FF, 3},
                                            TLegacyCase{"ShadowSize = 0\n", clBlack, 0}));
 

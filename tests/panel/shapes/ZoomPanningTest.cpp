@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "kiv/platform/KivColor.h"
+#include "kiv/component/StoredForm.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivColor.h"
 
 namespace kiv {
 namespace {

@@ -94,7 +94,8 @@ TEST_F(ConnectionDraw, BoxArrowsAreSquaresCirclesAndDiamonds) {
   C->ArrowTo().SetStyle(casSquare);
   // Among the boxes' own rectangles, wherever the arrow comes in the drawing.
   const std::vector<std::string> Rectangles = Paint().Log({"RectangleWithZ"});
-  EXPECT_NE(std::find(Rectangles.begin(), Rectangles.end(), "RectangleWithZ(97,7,103,13,0)"), Rectangles.end());
+  EXPECT_NE(std::find(Rectangles.begin(), Rectangles.end(), "RectangleWithZ(97,7,103,13,0)"),
+            Rectangles.end());
   C->ArrowTo().SetStyle(casCircle);
   EXPECT_EQ(Find(Paint(), "EllipseWithZ")->ToString(), "EllipseWithZ(97,7,103,13,0)");
   C->ArrowTo().SetStyle(casDiamond);
@@ -108,7 +109,7 @@ struct TTextCase {
 
 TEST_F(ConnectionDraw, TextFollowsTheLastLegAndNeverReadsUpsideDown) {
   const TTextCase Cases[] = {
-      {{0, 100, 40, 120}, -90},   // straight down
+      {{0, 100, 40, 120}, -90},     // straight down
       {{-100, 100, -60, 200}, 45},  // down and left at 45 degrees
   };
   for (const TTextCase& Case : Cases) {
@@ -150,15 +151,15 @@ TEST_F(ConnectionDraw, SidesLegsAreHitWithinThreeUnits) {
   C->Points().Insert(1, 60, 60);  // a turn in the middle: two segments
   Paint();
   const THitCase Cases[] = {
-      {40, 50, 0},   // on the first vertical leg
-      {43, 50, 0},   // 3 beside it
-      {44, 50, -1},  // 4 beside it
-      {50, 63, 0},   // 3 below the horizontal leg
-      {50, 64, -1},
-      {60, 80, 1},   // the second segment
+      {40, 50, 0},                  // on the first vertical leg
+      {43, 50, 0},                  // 3 beside it
+      {44, 50, -1},                 // 4 beside it
+      {50, 63, 0},                  // 3 below the horizontal leg
+      {50, 64, -1},   {60, 80, 1},  // the second segment
       {150, 150, -1},
   };
-  for (const THitCase& Case : Cases) EXPECT_EQ(C->ClickedSegment(Case.X, Case.Y), Case.Segment) << Case.X << "," << Case.Y;
+  for (const THitCase& Case : Cases)
+    EXPECT_EQ(C->ClickedSegment(Case.X, Case.Y), Case.Segment) << Case.X << "," << Case.Y;
   EXPECT_TRUE(C->Clicked(40, 50));
   EXPECT_EQ(Tree.Connections().Clicked(40, 50), C);
   Tree.Connections().SetVisible(false);

@@ -3,10 +3,10 @@
 // recorded by a test canvas.
 #include <gtest/gtest.h>
 
+#include "TreeRecordingCanvas.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "TreeRecordingCanvas.h"
 
 namespace kiv::test {
 

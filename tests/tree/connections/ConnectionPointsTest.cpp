@@ -1,7 +1,7 @@
 // Placement rules of connection points, editing and the stored point list.
 #include "ConnectionFixture.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {
 namespace {
@@ -15,8 +15,8 @@ struct TLineCase {
 
 TEST_F(ConnectionPoints, DefaultLineMeetsFacingSidesEdgesOrCorners) {
   const TLineCase Cases[] = {
-      {{100, 0, 140, 20}, {40, 10}, {100, 10}},    // side by side
-      {{0, 100, 40, 120}, {20, 20}, {20, 100}},    // directly below
+      {{100, 0, 140, 20}, {40, 10}, {100, 10}},      // side by side
+      {{0, 100, 40, 120}, {20, 20}, {20, 100}},      // directly below
       {{100, 100, 140, 120}, {40, 20}, {100, 100}},  // diagonally
   };
   for (const TLineCase& Case : Cases) {
@@ -71,7 +71,8 @@ TEST_F(ConnectionPoints, FreezingKeepsTheDrawnRouteRelativeToTheShapes) {
   TTreeNodeShape* A = Box(10, 10);
   TTreeNodeShape* B = Box(200, 100);
   TTreeConnection* C = A->AddConnection(B);
-  C->Points().Item = {{cpsFixed, cpsFixed, 0, 0, 30, 40}, {cpsFixed, cpsFixed, 0, 0, 30, 110},
+  C->Points().Item = {{cpsFixed, cpsFixed, 0, 0, 30, 40},
+                      {cpsFixed, cpsFixed, 0, 0, 30, 110},
                       {cpsFixed, cpsFixed, 0, 0, 198, 110}};
   C->Points().Move(1, 5, 0);
   EXPECT_EQ(C->Style(), csLine);
@@ -115,9 +116,7 @@ TEST_F(ConnectionPoints, ChangingARuleKeepsThePointWhereItIs) {
   const TStyleCase Cases[] = {
       {cpsFromPercent, 300},  // (120 - 0) * 100 / 40
       {cpsToPercent, 40},     // (120 - 100) * 100 / 50
-      {cpsFromRel, 120},
-      {cpsToRel, 20},
-      {cpsFixed, 120},
+      {cpsFromRel, 120},     {cpsToRel, 20}, {cpsFixed, 120},
   };
   for (const TStyleCase& Case : Cases) {
     C->Points().ChangeXStyle(1, Case.Style);
@@ -205,8 +204,8 @@ TEST_F(ConnectionPoints, MalformedStoredPointsAreRejected) {
   TTreeNodeShape* From = Box(0, 0);
   TTreeNodeShape* To = Box(100, 0);
   TTreeConnection* C = Line(From, To, csSides);
-  for (const char* Bad : {"Points = (0 0 0 0 0)", "Points = (9 0 0 0 0 0)", "Points = ('a' 0 0 0 0 0)",
-                          "Points = 5"})
+  for (const char* Bad :
+       {"Points = (0 0 0 0 0)", "Points = (9 0 0 0 0 0)", "Points = ('a' 0 0 0 0 0)", "Points = 5"})
     EXPECT_THROW(ReadPersistentFromString(*C, Bad), EKivError) << Bad;
   EXPECT_EQ(C->Points().Count(), 2);
   EXPECT_EQ(C->Points()[0].XStyle, cpsAutoFrom);

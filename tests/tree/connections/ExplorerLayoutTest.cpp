@@ -1,8 +1,8 @@
 // The explorer layout: where roots and children go, cross box centres, and
 // the lines of automatic connections.
-#include "kiv/tree/layout/ChildManager.h"
 #include "ConnectionFixture.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/tree/layout/ChildManager.h"
 
 namespace kiv::test {
 namespace {

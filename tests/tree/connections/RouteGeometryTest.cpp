@@ -16,20 +16,18 @@ struct TSegmentCase {
 
 TEST(SegmentHit, TolerancesOfStraightLegs) {
   const TSegmentCase Cases[] = {
-      {{10, 10}, {50, 10}, 30, 13, true},    // 3 beside a horizontal leg
-      {{10, 10}, {50, 10}, 30, 14, false},   // 4 beside it
-      {{10, 10}, {50, 10}, 51, 10, false},   // beyond its end
-      {{10, 10}, {50, 10}, 50, 10, true},    // on its end
-      {{20, 10}, {20, 60}, 17, 40, true},    // 3 beside a vertical leg
-      {{20, 10}, {20, 60}, 16, 40, false},
-      {{20, 60}, {20, 10}, 20, 9, false},    // ends in any order
-      {{0, 0}, {40, 40}, 20, 25, true},      // 3.5 from a diagonal
-      {{0, 0}, {40, 40}, 20, 26, false},     // 4.2 from it
-      {{0, 0}, {40, 40}, 44, 44, false},     // 5.7 past the end
+      {{10, 10}, {50, 10}, 30, 13, true},                                       // 3 beside a horizontal leg
+      {{10, 10}, {50, 10}, 30, 14, false},                                      // 4 beside it
+      {{10, 10}, {50, 10}, 51, 10, false},                                      // beyond its end
+      {{10, 10}, {50, 10}, 50, 10, true},                                       // on its end
+      {{20, 10}, {20, 60}, 17, 40, true},                                       // 3 beside a vertical leg
+      {{20, 10}, {20, 60}, 16, 40, false}, {{20, 60}, {20, 10}, 20, 9, false},  // ends in any order
+      {{0, 0}, {40, 40}, 20, 25, true},                                         // 3.5 from a diagonal
+      {{0, 0}, {40, 40}, 20, 26, false},                                        // 4.2 from it
+      {{0, 0}, {40, 40}, 44, 44, false},                                        // 5.7 past the end
       {{0, 0}, {40, 40}, 0, 0, true},
   };
-  for (const TSegmentCase& C : Cases)
-    EXPECT_EQ(SegmentHit(C.A, C.B, C.X, C.Y), C.Hit) << C.X << "," << C.Y;
+  for (const TSegmentCase& C : Cases) EXPECT_EQ(SegmentHit(C.A, C.B, C.X, C.Y), C.Hit) << C.X << "," << C.Y;
 }
 
 TEST(ConnectionRoute, SidesTurnVerticallyFirstAndInvertedSidesHorizontally) {
@@ -80,7 +78,7 @@ TEST(LegAngles, DownIsZeroRightIsNinety) {
       {csLine, {0, 0}, {0, 50}, 0, 0},
       {csLine, {0, 0}, {50, 0}, 90, 90},
       {csLine, {0, 0}, {-50, 50}, -45, -45},
-      {csSides, {0, 0}, {50, 50}, 0, 90},         // vertical first, horizontal last
+      {csSides, {0, 0}, {50, 50}, 0, 90},          // vertical first, horizontal last
       {csInvertedSides, {0, 0}, {50, 50}, 90, 0},  // horizontal first, vertical last
   };
   for (const TAngleCase& C : Cases) {
@@ -90,12 +88,12 @@ TEST(LegAngles, DownIsZeroRightIsNinety) {
 }
 
 TEST(TextAngle, NeverUpsideDown) {
-  EXPECT_EQ(TextAngleFor(0, 0), -90);    // leg straight down
-  EXPECT_EQ(TextAngleFor(-45, 0), 45);   // leg down-left at 45 degrees
-  EXPECT_EQ(TextAngleFor(90, 0), 0);     // leg to the right
-  EXPECT_EQ(TextAngleFor(180, 0), 90);   // leg straight up
+  EXPECT_EQ(TextAngleFor(0, 0), -90);     // leg straight down
+  EXPECT_EQ(TextAngleFor(-45, 0), 45);    // leg down-left at 45 degrees
+  EXPECT_EQ(TextAngleFor(90, 0), 0);      // leg to the right
+  EXPECT_EQ(TextAngleFor(180, 0), 90);    // leg straight up
   EXPECT_EQ(TextAngleFor(-90, 0), -180);  // leg to the left: -180 is kept
-  EXPECT_EQ(TextAngleFor(0, 120), 30);   // the text's own angle wins
+  EXPECT_EQ(TextAngleFor(0, 120), 30);    // the text's own angle wins
 }
 
 TEST(ArrowHeadPoints, PointsAlongTheAngle) {

@@ -46,8 +46,8 @@ TEST(ShapeConnectionPoint, FacingSidesCornersAndTips) {
   };
   for (const TCase& C : Cases) {
     const TPointF P = ShapeConnectionPoint(C.Style, C.Own, C.Other);
-    EXPECT_EQ(P, C.Expected) << "style " << int(C.Style) << " other " << C.Other.Left << ","
-                             << C.Other.Top << " got " << P.X << "," << P.Y;
+    EXPECT_EQ(P, C.Expected) << "style " << int(C.Style) << " other " << C.Other.Left << "," << C.Other.Top
+                             << " got " << P.X << "," << P.Y;
   }
 }
 

@@ -15,7 +15,6 @@ namespace kiv::test {
 
 class TProbeTree : public TTree {
  public:
-  using TTree::TTree;
   using TCustomTree::FConnHandle;
   using TCustomTree::FDragged;
   using TCustomTree::FResizing;
@@ -23,6 +22,7 @@ class TProbeTree : public TTree {
   using TCustomTree::IEditShape;
   using TCustomTree::IShape1;
   using TCustomTree::IShape2;
+  using TTree::TTree;
 
   // Repaints asked for while repainting is on.
   int Repaints = 0;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/tree/connection/TreeConnection.h"
 
 namespace kiv::test {
 namespace {
@@ -34,9 +34,9 @@ TEST_F(TreeClearTest, TheConnectionIsDeselectedWhileEveryElementStillExists) {
   EXPECT_EQ(Tree->View3DOptions().HorizOffset(), 0);
   EXPECT_EQ(Tree->View3DOptions().VertOffset(), 0);
   EXPECT_EQ(Tree->Shapes().Count() + Tree->Roots().Count() + Tree->Connections().Count(), 0);
-  for (const TTreeList* List : {static_cast<const TTreeList*>(&Tree->Shapes()),
-                                static_cast<const TTreeList*>(&Tree->Roots()),
-                                static_cast<const TTreeList*>(&Tree->Connections())})
+  for (const TTreeList* List :
+       {static_cast<const TTreeList*>(&Tree->Shapes()), static_cast<const TTreeList*>(&Tree->Roots()),
+        static_cast<const TTreeList*>(&Tree->Connections())})
     EXPECT_EQ(List->Capacity(), 100);
   EXPECT_TRUE(Tree->AutoRepaint());
   EXPECT_FALSE(Tree->Clearing());

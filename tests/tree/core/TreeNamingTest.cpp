@@ -2,8 +2,8 @@
 // and the first number the owner has free.
 #include <gtest/gtest.h>
 
-#include "kiv/component/ClassBuilder.h"
 #include "CoreFixture.h"
+#include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/node/PolygonShape.h"
 
 namespace kiv {

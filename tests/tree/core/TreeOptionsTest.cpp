@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "kiv/platform/KivExceptions.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/tree/paint/TreeGrid.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/tree/paint/TreeGrid.h"
 
 namespace kiv::test {
 namespace {

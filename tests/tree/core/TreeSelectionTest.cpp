@@ -27,7 +27,8 @@ class TreeSelectionTest : public CoreTest {
     int Flagged = 0;
     for (int I = 0; I < Tree->Shapes().Count(); ++I) {
       TTreeNodeShape* Shape = Tree->Shapes()[I];
-      EXPECT_EQ(Shape->Selected(), Selection.Shapes().IndexOf(Shape) >= 0) << Shape->SimpleText().toStdString();
+      EXPECT_EQ(Shape->Selected(), Selection.Shapes().IndexOf(Shape) >= 0)
+          << Shape->SimpleText().toStdString();
       Flagged += Shape->Selected() ? 1 : 0;
     }
     EXPECT_EQ(Flagged, Selection.Count());
@@ -121,8 +122,12 @@ TEST_F(TreeSelectionTest, SelectingAShapeDeselectsTheConnectionAndEndsAnEdit) {
   Tree->BeginEditing(Shapes[1]);
   std::vector<std::string> Order;
   Tree->OnUnSelectConnection = [&](TTreeConnection*) { Order.push_back("unselect connection"); };
-  Tree->OnStopEditing = [&](TTreeNodeShape* S) { Order.push_back("stop editing " + S->SimpleText().toStdString()); };
-  Tree->OnSelectShape = [&](TTreeNodeShape* S) { Order.push_back("select " + S->SimpleText().toStdString()); };
+  Tree->OnStopEditing = [&](TTreeNodeShape* S) {
+    Order.push_back("stop editing " + S->SimpleText().toStdString());
+  };
+  Tree->OnSelectShape = [&](TTreeNodeShape* S) {
+    Order.push_back("select " + S->SimpleText().toStdString());
+  };
   Child->SetSelected(true);
   EXPECT_EQ(Order, (std::vector<std::string>{"unselect connection", "stop editing b", "select child"}));
   EXPECT_EQ(Tree->Connections().Selected(), nullptr);

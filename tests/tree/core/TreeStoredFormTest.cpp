@@ -2,11 +2,11 @@
 // entries, and the shapes and connections it carries for its owner.
 #include <gtest/gtest.h>
 
-#include "kiv/component/ClassRegistry.h"
 #include "CoreFixture.h"
-#include "kiv/tree/node/PolygonShape.h"
+#include "kiv/component/ClassRegistry.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/paint/TreeGrid.h"
 #include "kiv/tree/paint/TreePage.h"
 
@@ -28,9 +28,9 @@ class TreeStoredFormTest : public CoreTest {
 
 TEST_F(TreeStoredFormTest, ANewTreeStoresNoneOfItsDefaults) {
   const std::string Text = WriteComponentToString(*Tree);
-  for (const char* Name : {"AllowDelete", "ReadOnly", "SingleSelection", "ShowHintShapes", "ShowRootCross",
-                           "SnapToGrid", "WheelNavigation", "Designing", "Color", "BevelInner", "BevelOuter",
-                           "Zoom.Pen", "object "})
+  for (const char* Name :
+       {"AllowDelete", "ReadOnly", "SingleSelection", "ShowHintShapes", "ShowRootCross", "SnapToGrid",
+        "WheelNavigation", "Designing", "Color", "BevelInner", "BevelOuter", "Zoom.Pen", "object "})
     EXPECT_EQ(Text.find(std::string("  ") + Name), std::string::npos) << Name << " in\n" << Text;
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 
 namespace kiv::test {
@@ -166,13 +166,16 @@ TEST_F(TreeStructureTest, TheExpandingHandlerCanChangeTheNewStateAndEventsComeIn
     Events.push_back((Expand ? "expanding " : "collapsing ") + S->SimpleText().toStdString());
     if (Refuse) Expand = !Expand;
   };
-  Tree->OnExpandedCollapsed = [&](TTreeNodeShape* S) { Events.push_back("done " + S->SimpleText().toStdString()); };
+  Tree->OnExpandedCollapsed = [&](TTreeNodeShape* S) {
+    Events.push_back("done " + S->SimpleText().toStdString());
+  };
   EXPECT_EQ(Tree->ExpandCollapse(Root, true), 2);
   EXPECT_TRUE(Root->Expanded());
   Refuse = true;
   EXPECT_EQ(Tree->ExpandCollapse(Root, false), 0);
   EXPECT_TRUE(Root->Expanded());
-  EXPECT_EQ(Events, (std::vector<std::string>{"expanding root", "done root", "collapsing root", "done root"}));
+  EXPECT_EQ(Events,
+            (std::vector<std::string>{"expanding root", "done root", "collapsing root", "done root"}));
 }
 
 TEST_F(TreeStructureTest, FullExpandCollapseReachesEveryLevel) {

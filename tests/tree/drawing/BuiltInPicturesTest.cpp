@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TSizeCase{tiWorld, {11, 16}}, TSizeCase{tiFolderCloseChecked, {30, 13}},
                       TSizeCase{tiFolderCloseUnChecked, {30, 13}}, TSizeCase{tiChecked, {12, 12}},
                       TSizeCase{tiUnChecked, {12, 12}}, TSizeCase{tiRadioChecked, {12, 12}},
-                      TSizeCase{tiRadioUnChecked, {12, 12}},
-                      TSizeCase{tiFolderRadioChecked, {30, 13}},
+                      TSizeCase{tiRadioUnChecked, {12, 12}}, TSizeCase{tiFolderRadioChecked, {30, 13}},
                       TSizeCase{tiFolderRadioUnChecked, {30, 13}}));
 
 TEST(BuiltInPictures, NoPictureForNoneTheFolderPairOrUnknownIndices) {

@@ -2,10 +2,10 @@
 // tests inside a tree, on a recording canvas (text 40 x 12 per line).
 #include <algorithm>
 
-#include "kiv/tree/node/PolygonShape.h"
 #include "TreeDrawingFixture.h"
-#include "kiv/tree/node/TreePicture.h"
 #include "kiv/tree/control/TreeSelection.h"
+#include "kiv/tree/node/PolygonShape.h"
+#include "kiv/tree/node/TreePicture.h"
 #include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
@@ -14,9 +14,7 @@ namespace {
 class NodeDrawingTest : public TreeDrawingTest {
  protected:
   // The recorded calls with the given names, as strings.
-  std::vector<std::string> Drawn(std::initializer_list<std::string> Names) {
-    return Record().Log(Names);
-  }
+  std::vector<std::string> Drawn(std::initializer_list<std::string> Names) { return Record().Log(Names); }
   // The handle squares (6 pixels wide) of one paint, leaving out the background.
   std::vector<std::string> Handles() {
     std::vector<std::string> Result;
@@ -73,8 +71,9 @@ TEST_F(NodeDrawingTest, EachStyleDrawsItsOutline) {
       {tssDiamond, "PlaneWithZ(0,[(20,30) (40,20) (60,30) (40,40)])"},
       {tssTriangleBottom, "TriangleWithZ(0,[(20,20) (40,40) (60,20)])"},
       {tssRoundRectangle, "RoundRect(20,20,60,40,3,3)"},
-      {tssChamfer, "Polygon([(20,37) (20,23) (21,22) (22,21) (23,20) (57,20) (58,21) (59,22) (60,23) "
-                   "(60,37) (59,38) (58,39) (57,40) (23,40) (22,39) (21,38)])"},
+      {tssChamfer,
+       "Polygon([(20,37) (20,23) (21,22) (22,21) (23,20) (57,20) (58,21) (59,22) (60,23) "
+       "(60,37) (59,38) (58,39) (57,40) (23,40) (22,39) (21,38)])"},
       {tssVertLine, "MoveTo(40,20)"},
       {tssInvertLine, "MoveTo(20,40)"},
   };
@@ -91,20 +90,17 @@ TEST_F(NodeDrawingTest, DesignHandlesAroundASelectedNode) {
   TTreeNodeShape* Node = AddNode(20, 20, 120, 80, tssRectangle);
   Node->SetSelected(true);
   // No border: the far handles sit one pixel out; squares of half side 3.
-  EXPECT_EQ(Handles(),
-            (std::vector<std::string>{"Rectangle(17,17,23,23)", "Rectangle(17,78,23,84)",
-                                      "Rectangle(118,17,124,23)", "Rectangle(118,78,124,84)",
-                                      "Rectangle(17,47,23,53)", "Rectangle(118,47,124,53)",
-                                      "Rectangle(67,17,73,23)", "Rectangle(67,78,73,84)"}));
+  EXPECT_EQ(Handles(), (std::vector<std::string>{"Rectangle(17,17,23,23)", "Rectangle(17,78,23,84)",
+                                                 "Rectangle(118,17,124,23)", "Rectangle(118,78,124,84)",
+                                                 "Rectangle(17,47,23,53)", "Rectangle(118,47,124,53)",
+                                                 "Rectangle(67,17,73,23)", "Rectangle(67,78,73,84)"}));
 }
 
 // A node that refuses its corner handles.
 class TSidesOnlyShape : public TTreeNodeShape {
  public:
   using TTreeNodeShape::TTreeNodeShape;
-  void CheckHandle(TTreeShapeHandle AHandle, int&, int&, bool& Allow) override {
-    Allow = AHandle >= rcLeft;
-  }
+  void CheckHandle(TTreeShapeHandle AHandle, int&, int&, bool& Allow) override { Allow = AHandle >= rcLeft; }
 };
 
 TEST_F(NodeDrawingTest, RefusedHandlesAreNeitherDrawnNorHit) {
@@ -180,7 +176,8 @@ TEST_F(PolygonDrawingTest, PointCountsDecideWhatIsDrawn) {
 TEST_F(PolygonDrawingTest, OnlyTheFirstHundredPointsAreUsed) {
   TPolygonShape& Polygon = AddPolygon(150);
   const auto Log = Record().Calls;
-  const auto It = std::find_if(Log.begin(), Log.end(), [](const TRecordedCall& C) { return C.Name == "Polygon"; });
+  const auto It =
+      std::find_if(Log.begin(), Log.end(), [](const TRecordedCall& C) { return C.Name == "Polygon"; });
   ASSERT_NE(It, Log.end());
   EXPECT_EQ(It->Points.size(), 100u);
   TShapePoints Points;
@@ -191,9 +188,8 @@ TEST_F(PolygonDrawingTest, HandlesSitOnThePoints) {
   Tree.SetDesigning(true);
   TPolygonShape& Polygon = AddPolygon(3);
   Polygon.SetSelected(true);
-  EXPECT_EQ(Handles(),
-            (std::vector<std::string>{"Rectangle(7,7,13,13)", "Rectangle(57,7,63,13)",
-                                      "Rectangle(7,57,13,63)"}));
+  EXPECT_EQ(Handles(), (std::vector<std::string>{"Rectangle(7,7,13,13)", "Rectangle(57,7,63,13)",
+                                                 "Rectangle(7,57,13,63)"}));
   EXPECT_EQ(Polygon.GetResizingHandle(58, 12), rcCustom);
   EXPECT_EQ(Polygon.ResizingHandle(), 1);
   EXPECT_EQ(Polygon.GetHandleCursor(58, 12), crSizeAll);

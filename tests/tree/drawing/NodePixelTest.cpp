@@ -1,7 +1,7 @@
 // What nodes look like when the tree paints them on the Qt canvas.
+#include "TreeDrawingFixture.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "TreeDrawingFixture.h"
 #include "kiv/tree/control/TreeSelection.h"
 
 namespace kiv::test {

@@ -45,15 +45,14 @@ TEST_P(HandleUnderPoint, FirstMatchInHitOrder) {
   EXPECT_EQ(HandleAt(RectF(10, 20, 50, 40), Case.X, Case.Y, 3).Handle, Case.Handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, HandleUnderPoint,
-    ::testing::Values(THandleCase{10, 20, rcLeftTop}, THandleCase{13, 23, rcLeftTop},
-                      THandleCase{14, 20, rcNone}, THandleCase{50, 40, rcRightBottom},
-                      THandleCase{47, 17, rcRightTop}, THandleCase{7, 43, rcLeftBottom},
-                      THandleCase{10, 34, rcLeft}, THandleCase{10, 35, rcNone},
-                      THandleCase{53, 28, rcRight}, THandleCase{34, 20, rcTop},
-                      THandleCase{27, 20, rcNone}, THandleCase{31, 43, rcBottom},
-                      THandleCase{30, 30, rcNone}));
+INSTANTIATE_TEST_SUITE_P(Points, HandleUnderPoint,
+                         ::testing::Values(THandleCase{10, 20, rcLeftTop}, THandleCase{13, 23, rcLeftTop},
+                                           THandleCase{14, 20, rcNone}, THandleCase{50, 40, rcRightBottom},
+                                           THandleCase{47, 17, rcRightTop}, THandleCase{7, 43, rcLeftBottom},
+                                           THandleCase{10, 34, rcLeft}, THandleCase{10, 35, rcNone},
+                                           THandleCase{53, 28, rcRight}, THandleCase{34, 20, rcTop},
+                                           THandleCase{27, 20, rcNone}, THandleCase{31, 43, rcBottom},
+                                           THandleCase{30, 30, rcNone}));
 
 TEST(SelectionHandles, CornersWinOverMiddlesOnASmallNode) {
   // On a node 4 pixels high every middle handle overlaps a corner.

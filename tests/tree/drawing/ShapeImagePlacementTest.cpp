@@ -30,17 +30,16 @@ TEST_P(PictureBesideNode, ImageAndAdjustedRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Alignments, PictureBesideNode,
-    ::testing::Values(
-        TPlacementCase{iaAutomatic, RectF(-8, 23, 7, 36), RectF(-8, 20, 50, 40)},
-        TPlacementCase{iaLeft, RectF(-8, 23, 7, 36), RectF(-8, 20, 50, 40)},
-        TPlacementCase{iaLeftTop, RectF(-8, 5, 7, 18), RectF(-8, 5, 50, 40)},
-        TPlacementCase{iaRightBottom, RectF(53, 42, 68, 55), RectF(10, 20, 68, 55)},
-        TPlacementCase{iaLeftBottom, RectF(-8, 40, 7, 53), RectF(-8, 20, 50, 53)},
-        TPlacementCase{iaRightTop, RectF(53, 5, 68, 18), RectF(10, 5, 68, 40)},
-        TPlacementCase{iaTop, RectF(22, 5, 37, 18), RectF(10, 5, 50, 40)},
-        TPlacementCase{iaRight, RectF(53, 23, 68, 36), RectF(10, 20, 68, 40)},
-        TPlacementCase{iaBottom, RectF(22, 42, 37, 55), RectF(10, 20, 50, 55)},
-        TPlacementCase{iaCenter, RectF(10, 20, 50, 40), RectF(10, 20, 50, 40)}));
+    ::testing::Values(TPlacementCase{iaAutomatic, RectF(-8, 23, 7, 36), RectF(-8, 20, 50, 40)},
+                      TPlacementCase{iaLeft, RectF(-8, 23, 7, 36), RectF(-8, 20, 50, 40)},
+                      TPlacementCase{iaLeftTop, RectF(-8, 5, 7, 18), RectF(-8, 5, 50, 40)},
+                      TPlacementCase{iaRightBottom, RectF(53, 42, 68, 55), RectF(10, 20, 68, 55)},
+                      TPlacementCase{iaLeftBottom, RectF(-8, 40, 7, 53), RectF(-8, 20, 50, 53)},
+                      TPlacementCase{iaRightTop, RectF(53, 5, 68, 18), RectF(10, 5, 68, 40)},
+                      TPlacementCase{iaTop, RectF(22, 5, 37, 18), RectF(10, 5, 50, 40)},
+                      TPlacementCase{iaRight, RectF(53, 23, 68, 36), RectF(10, 20, 68, 40)},
+                      TPlacementCase{iaBottom, RectF(22, 42, 37, 55), RectF(10, 20, 50, 55)},
+                      TPlacementCase{iaCenter, RectF(10, 20, 50, 40), RectF(10, 20, 50, 40)}));
 
 TEST(ShapeImagePlacement, ALargerPictureWidensTheNodeBothWays) {
   // 30 x 30 beside a node 20 high: d = 5.

@@ -27,22 +27,21 @@ TEST_P(StyleOutline, PointsInOrder) {
   EXPECT_EQ(Outline(Case.Style, RectF(10, 20, 50, 40)), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, StyleOutline,
-    ::testing::Values(TOutlineCase{tssCircle, {{10, 20}, {51, 41}}},
-                      TOutlineCase{tssDiamond, {{10, 30}, {30, 20}, {50, 30}, {30, 40}}},
-                      TOutlineCase{tssTriangleTop, {{10, 40}, {30, 20}, {50, 40}}},
-                      TOutlineCase{tssTriangleBottom, {{10, 20}, {30, 40}, {50, 20}}},
-                      TOutlineCase{tssTriangleLeft, {{10, 30}, {50, 20}, {50, 40}}},
-                      TOutlineCase{tssTriangleRight, {{10, 20}, {50, 30}, {10, 40}}},
-                      TOutlineCase{tssRectangle, {}}, TOutlineCase{tssVertLine, {}},
-                      TOutlineCase{tssHorizLine, {}}, TOutlineCase{tssLine, {}},
-                      TOutlineCase{tssInvertLine, {}}, TOutlineCase{tssCustom, {}}));
+INSTANTIATE_TEST_SUITE_P(Styles, StyleOutline,
+                         ::testing::Values(TOutlineCase{tssCircle, {{10, 20}, {51, 41}}},
+                                           TOutlineCase{tssDiamond, {{10, 30}, {30, 20}, {50, 30}, {30, 40}}},
+                                           TOutlineCase{tssTriangleTop, {{10, 40}, {30, 20}, {50, 40}}},
+                                           TOutlineCase{tssTriangleBottom, {{10, 20}, {30, 40}, {50, 20}}},
+                                           TOutlineCase{tssTriangleLeft, {{10, 30}, {50, 20}, {50, 40}}},
+                                           TOutlineCase{tssTriangleRight, {{10, 20}, {50, 30}, {10, 40}}},
+                                           TOutlineCase{tssRectangle, {}}, TOutlineCase{tssVertLine, {}},
+                                           TOutlineCase{tssHorizLine, {}}, TOutlineCase{tssLine, {}},
+                                           TOutlineCase{tssInvertLine, {}}, TOutlineCase{tssCustom, {}}));
 
 TEST(ShapeOutline, CornerCutsCarryTwoExtraPointsEach) {
-  const std::vector<TPointF> Expected = {
-      {10, 35}, {10, 25}, {11, 24}, {12, 23}, {15, 20}, {45, 20}, {46, 21}, {47, 22},
-      {50, 25}, {50, 35}, {49, 36}, {48, 37}, {45, 40}, {15, 40}, {14, 39}, {13, 38}};
+  const std::vector<TPointF> Expected = {{10, 35}, {10, 25}, {11, 24}, {12, 23}, {15, 20}, {45, 20},
+                                         {46, 21}, {47, 22}, {50, 25}, {50, 35}, {49, 36}, {48, 37},
+                                         {45, 40}, {15, 40}, {14, 39}, {13, 38}};
   EXPECT_EQ(Outline(tssRoundRectangle, RectF(10, 20, 50, 40), 5), Expected);
   EXPECT_EQ(Outline(tssChamfer, RectF(10, 20, 50, 40), 5), Expected);
 }

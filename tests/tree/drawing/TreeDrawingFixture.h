@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <memory>
 
+#include "RecordingCanvas.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "RecordingCanvas.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"

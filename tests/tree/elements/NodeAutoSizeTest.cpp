@@ -2,12 +2,12 @@
 // styles with less room inside, measured at 100 % zoom.
 #include <gtest/gtest.h>
 
-#include "kiv/canvas/contract/Canvas3D.h"
 #include "ElementsFixture.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
 namespace {
@@ -39,8 +39,8 @@ TEST_F(NodeAutoSizeTest, TheWidestLineAndTheLineCountGiveTheSize) {
 }
 
 TEST_F(NodeAutoSizeTest, NarrowStylesAddTheTextAreaOnceMore) {
-  for (TTreeShapeStyle Style : {tssCircle, tssDiamond, tssTriangleTop, tssTriangleBottom, tssTriangleLeft,
-                                tssTriangleRight}) {
+  for (TTreeShapeStyle Style :
+       {tssCircle, tssDiamond, tssTriangleTop, tssTriangleBottom, tssTriangleLeft, tssTriangleRight}) {
     TTreeNodeShape* Plain = Fixed(0, 0, "Hello");
     TTreeNodeShape* Narrow = Fixed(0, 0, "Hello");
     Narrow->SetStyle(Style);

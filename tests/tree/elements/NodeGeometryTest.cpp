@@ -62,11 +62,11 @@ TEST_F(NodeGeometryTest, ResizeMovesTheEdgesNamedByTheHandle) {
     Corners Expected;
   };
   const std::vector<Case> Cases = {
-      {rcLeftTop, 5, 5, {15, 15, 50, 40}},     {rcRightBottom, 5, 5, {10, 10, 55, 45}},
-      {rcLeftBottom, -5, 5, {5, 10, 50, 45}},  {rcRightTop, 5, -5, {10, 5, 55, 40}},
-      {rcLeft, 100, 0, {49, 10, 50, 40}},      {rcRight, -100, 0, {10, 10, 11, 40}},
-      {rcTop, 0, 100, {10, 39, 50, 40}},       {rcBottom, 0, -100, {10, 10, 50, 11}},
-      {rcNone, 7, 7, {10, 10, 50, 40}},        {rcCustom, 7, 7, {10, 10, 50, 40}},
+      {rcLeftTop, 5, 5, {15, 15, 50, 40}},    {rcRightBottom, 5, 5, {10, 10, 55, 45}},
+      {rcLeftBottom, -5, 5, {5, 10, 50, 45}}, {rcRightTop, 5, -5, {10, 5, 55, 40}},
+      {rcLeft, 100, 0, {49, 10, 50, 40}},     {rcRight, -100, 0, {10, 10, 11, 40}},
+      {rcTop, 0, 100, {10, 39, 50, 40}},      {rcBottom, 0, -100, {10, 10, 50, 11}},
+      {rcNone, 7, 7, {10, 10, 50, 40}},       {rcCustom, 7, 7, {10, 10, 50, 40}},
   };
   for (const Case& C : Cases) {
     TTreeNodeShape* Node = Box(10, 10, 50, 40);

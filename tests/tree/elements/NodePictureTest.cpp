@@ -23,7 +23,9 @@ class WidthPerLevel : public TImageLevels {
  public:
   using TImageLevels::TImageLevels;
   int Count() const override { return 150; }
-  void GetBitmap(int Index, TPicture& Bitmap) const override { Bitmap.SetImage(Filled(Index + 1, 4, 0xFF00FF00)); }
+  void GetBitmap(int Index, TPicture& Bitmap) const override {
+    Bitmap.SetImage(Filled(Index + 1, 4, 0xFF00FF00));
+  }
 };
 
 // Picture N is N pixels square.
@@ -31,7 +33,9 @@ class SquareList : public TImageList {
  public:
   using TImageList::TImageList;
   int Count() const override { return 10; }
-  void GetBitmap(int Index, TPicture& Bitmap) const override { Bitmap.SetImage(Filled(Index, Index, 0xFFFF0000)); }
+  void GetBitmap(int Index, TPicture& Bitmap) const override {
+    Bitmap.SetImage(Filled(Index, Index, 0xFFFF0000));
+  }
 };
 
 using NodePictureTest = ElementsTest;

@@ -24,7 +24,7 @@ TEST_F(NodeStateTest, CheckingSwapsThePictureWithinItsPairAndAlwaysTellsTheTree)
       {tiFolderCloseUnChecked, true, tiFolderCloseChecked, 1},
       {tiRadioChecked, false, tiRadioUnChecked, 1},
       {tiFolderRadioUnChecked, true, tiFolderRadioChecked, 1},
-      {tiFolderClose, true, tiFolderClose, 1},  // no pair: the picture stays
+      {tiFolderClose, true, tiFolderClose, 1},   // no pair: the picture stays
       {tiFolderClose, false, tiFolderClose, 0},  // already unchecked
       {tiChecked, true, tiChecked, 0},
   };
@@ -180,7 +180,7 @@ TEST_F(NodeStateTest, MouseNotificationsReachTheNodeThenTheTree) {
   Node->DoMouseMove({}, 5, 4);
   Node->DoMouseLeave({}, 9, 9);
   EXPECT_EQ(Events, (std::vector<std::string>{"node enter 3,4", "tree enter", "node move", "node leave",
-                                               "tree leave"}));
+                                              "tree leave"}));
 }
 
 TEST_F(NodeStateTest, TheSelectionGivesTextAndDataOfItsFirstShape) {

@@ -5,11 +5,11 @@
 #include <QImage>
 
 #include "ElementsFixture.h"
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/component/StoredForm.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/component/StoredForm.h"
 #include "kiv/tree/node/TreeImagePool.h"
 #include "kiv/tree/node/TreePicture.h"
 #include "kiv/tree/node/TreeStrings.h"
@@ -32,7 +32,9 @@ class NodeStoredFormTest : public ElementsTest {
   }
 };
 
-bool Contains(const std::string& Text, const std::string& Part) { return Text.find(Part) != std::string::npos; }
+bool Contains(const std::string& Text, const std::string& Part) {
+  return Text.find(Part) != std::string::npos;
+}
 
 TEST_F(NodeStoredFormTest, ANewAutomaticNodeWritesOnlyItsText) {
   TTreeNodeShape* Node = Tree->AddRoot("hello");
@@ -138,8 +140,9 @@ TEST_F(NodeStoredFormTest, LegacyAlignmentEntriesAreReadButNeverWritten) {
     THorizTextAlign H;
     TVertTextAlign V;
   };
-  for (const Case& C : {Case{"htaRight", "vtaTop", htaRight, vtaTop}, Case{"htaLeft", "vtaBottom", htaLeft, vtaBottom},
-                        Case{"Other", "vtaCenter", htaCenter, vtaCenter}}) {
+  for (const Case& C :
+       {Case{"htaRight", "vtaTop", htaRight, vtaTop}, Case{"htaLeft", "vtaBottom", htaLeft, vtaBottom},
+        Case{"Other", "vtaCenter", htaCenter, vtaCenter}}) {
     auto Read = ReadBack("object Node1: TTreeNodeShape\n  HorizTextAlign = " + C.Horiz +
                          "\n  VertTextAlign = " + C.Vert + "\nend\n");
     ASSERT_TRUE(Read);
@@ -156,7 +159,8 @@ TEST_F(NodeStoredFormTest, BadValuesAreRefusedWithAReadError) {
 }
 
 TEST_F(NodeStoredFormTest, APolygonKeepsItsPointsAndComesBackWithFixedPlacement) {
-  auto* Polygon = static_cast<TPolygonShape*>(Tree->AddShapeClass(0, 0, {}, nullptr, TPolygonShape::StaticClassInfo()));
+  auto* Polygon =
+      static_cast<TPolygonShape*>(Tree->AddShapeClass(0, 0, {}, nullptr, TPolygonShape::StaticClassInfo()));
   Polygon->SetName("Polygon1");
   Polygon->FillSample();
   const std::string Form = WriteComponentToString(*Polygon);

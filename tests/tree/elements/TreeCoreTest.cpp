@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "kiv/component/ClassBuilder.h"
 #include "ElementsFixture.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/node/TreeStrings.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv {
 
@@ -230,7 +230,8 @@ TEST_F(TreeCoreTest, ASubTreeIsSavedOneLinePerNodeIndentedByLevel) {
   const QByteArray Bytes = File.readAll();
   const QString Expected = QString::fromUtf8("root\r\n a\r\n  \xC3\xA9t\xC3\xA9\r\n b\r\n");
   ASSERT_EQ(Bytes.size(), Expected.size() * 2);
-  EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(Bytes.constData()), Bytes.size() / 2), Expected);
+  EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(Bytes.constData()), Bytes.size() / 2),
+            Expected);
   EXPECT_EQ(Bytes.left(2), QByteArray("r\0", 2));
   EXPECT_THROW(Root->SaveToTextFile(Dir.filePath("missing/dir/tree.txt")), EFileError);
 }

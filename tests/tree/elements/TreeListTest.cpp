@@ -64,10 +64,10 @@ TEST(TreeListTest, RemovingShiftsTheLaterItemsForward) {
 TEST(TreeListTest, InsertMoveAndExchangeKeepEveryItem) {
   TTreeList List;
   for (int I = 0; I < 4; ++I) List.Add(&Items[I]);  // 0 1 2 3
-  List.Insert(0, &Items[9]);                         // 9 0 1 2 3
-  List.Move(0, 4);                                   // 0 1 2 3 9
-  List.Exchange(0, 3);                               // 3 1 2 0 9
-  List.Move(3, 1);                                   // 3 0 1 2 9
+  List.Insert(0, &Items[9]);                        // 9 0 1 2 3
+  List.Move(0, 4);                                  // 0 1 2 3 9
+  List.Exchange(0, 3);                              // 3 1 2 0 9
+  List.Move(3, 1);                                  // 3 0 1 2 9
   const std::vector<void*> Expected = {&Items[3], &Items[0], &Items[1], &Items[2], &Items[9]};
   ASSERT_EQ(List.Count(), 5);
   for (int I = 0; I < 5; ++I) EXPECT_EQ(List.Get(I), Expected[I]) << I;

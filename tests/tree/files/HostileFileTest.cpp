@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       THostileCase{"  View3DOptions.Zoom = 0", "", 2},
                       THostileCase{"  View3DOptions.HorizOffset = 2147483647", "", 2},
                       THostileCase{"", "    Y0 = -2147483640", 4}, THostileCase{"", "    X1 = 300000000", 4},
-                      THostileCase{"", "    Font.Size = 1e30", 4}, THostileCase{"", "    Text.VertOffset = -999999999", 4}));
+                      THostileCase{"", "    Font.Size = 1e30", 4},
+                      THostileCase{"", "    Text.VertOffset = -999999999", 4}));
 
 TEST(SaneNumbersTest, ReadUnchanged) {
   TTree Tree(nullptr);

@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSubjectCase{"Tree", [](TPersistent& H) -> TPersistent& { return AsTree(H); }},
         TSubjectCase{"Node", [](TPersistent& H) -> TPersistent& { return *AsTree(H).Shapes().GetShape(0); }},
-        TSubjectCase{"Connection",
-                     [](TPersistent& H) -> TPersistent& { return *AsTree(H).Connections().GetConnection(0); }}),
+        TSubjectCase{
+            "Connection",
+            [](TPersistent& H) -> TPersistent& { return *AsTree(H).Connections().GetConnection(0); }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

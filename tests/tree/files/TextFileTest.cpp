@@ -11,16 +11,16 @@
 
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/files/TreeTextLoad.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::test {
 namespace {
 
 // Latin, accented and non-Latin text, so that a wrong decoding shows.
 const QString SampleText = QString::fromUtf8("root\r\n caf\xC3\xA9\r\n  \xE6\x97\xA5\xE6\x9C\xAC\r\n end");
-const QStringList SampleLines{"root", QString::fromUtf8(" caf\xC3\xA9"), QString::fromUtf8("  \xE6\x97\xA5\xE6\x9C\xAC"),
-                              " end"};
+const QStringList SampleLines{"root", QString::fromUtf8(" caf\xC3\xA9"),
+                              QString::fromUtf8("  \xE6\x97\xA5\xE6\x9C\xAC"), " end"};
 
 QByteArray Encode(QStringConverter::Encoding Encoding, bool Bom) {
   QStringEncoder Encoder(Encoding, Bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
@@ -125,7 +125,8 @@ TEST_F(TextFileTest, AMissingFileRaisesAClearErrorAndAddsNothing) {
     Tree->LoadFromTextFile(Missing);
     FAIL() << "no error";
   } catch (const EFileError& E) {
-    EXPECT_NE(std::string(E.what()).find("Cannot open " + Missing.toStdString()), std::string::npos) << E.what();
+    EXPECT_NE(std::string(E.what()).find("Cannot open " + Missing.toStdString()), std::string::npos)
+        << E.what();
   }
   EXPECT_EQ(Tree->Shapes().Count(), 0);
   EXPECT_THROW(Tree->LoadFromTextFile(Dir.path()), EFileError) << "a folder is no text file";

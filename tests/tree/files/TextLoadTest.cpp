@@ -36,7 +36,9 @@ TEST_F(TextLoadTest, IndentationGivesTheNesting) {
   const Case Cases[] = {
       {"one blank per level", {"A", " B", " C", "  D", " E"}, {"A(-)", "B(A)", "C(A)", "D(C)", "E(A)"}},
       {"a deeper jump is one level", {"A", "  B", "  C"}, {"A(-)", "B(A)", "C(B)"}},
-      {"back several levels", {"A", " B", "  C", "   D", " E", "F"}, {"A(-)", "B(A)", "C(B)", "D(C)", "E(A)", "F(-)"}},
+      {"back several levels",
+       {"A", " B", "  C", "   D", " E", "F"},
+       {"A(-)", "B(A)", "C(B)", "D(C)", "E(A)", "F(-)"}},
       {"tabs are text", {"A", "\tB"}, {"A(-)", "\tB(-)"}},
       {"the first line keeps its blanks", {"  A", " B"}, {"  A(-)", "B(  A)"}},
   };

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "kiv/platform/KivExceptions.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/files/TreeFile.h"
@@ -132,8 +132,8 @@ TEST_F(TreeFileTest, ABadFileRaisesAClearErrorAndLeavesTheTreeAsItWas) {
   const Case Cases[] = {
       {"cut short", Good.substr(0, Good.size() / 2), "line"},
       {"unknown property", "object T: TTree\n  Nonsense = 1\nend\n", "Nonsense"},
-      {"dangling reference", "object T: TTree\n  object S: TTreeNodeShape\n    Parent = Missing\n  end\nend\n",
-       "Missing"},
+      {"dangling reference",
+       "object T: TTree\n  object S: TTreeNodeShape\n    Parent = Missing\n  end\nend\n", "Missing"},
       {"another class", "object S: TTreeNodeShape\nend\n", "TTree"},
   };
   TTree Target(nullptr);

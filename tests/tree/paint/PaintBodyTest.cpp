@@ -81,19 +81,18 @@ TEST_P(ThrowingPaintTest, LaterPaintsStillWork) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, ThrowingPaintTest,
-    ::testing::Values(
-        TThrowCase{"BeforeDraw",
-                   [](TTree& T, TRecordingListener&) {
-                     T.OnBeforeDraw = [](TCustomTree*) { throw std::runtime_error("before"); };
-                   },
-                   [](TTree& T, TRecordingListener&) { T.OnBeforeDraw = nullptr; }},
-        TThrowCase{"AfterDraw",
-                   [](TTree& T, TRecordingListener&) {
-                     T.OnAfterDraw = [](TCustomTree*) { throw std::runtime_error("after"); };
-                   },
-                   [](TTree& T, TRecordingListener&) { T.OnAfterDraw = nullptr; }},
-        TThrowCase{"Listener", [](TTree&, TRecordingListener& L) { L.Throw = true; },
-                   [](TTree&, TRecordingListener& L) { L.Throw = false; }}),
+    ::testing::Values(TThrowCase{"BeforeDraw",
+                                 [](TTree& T, TRecordingListener&) {
+                                   T.OnBeforeDraw = [](TCustomTree*) { throw std::runtime_error("before"); };
+                                 },
+                                 [](TTree& T, TRecordingListener&) { T.OnBeforeDraw = nullptr; }},
+                      TThrowCase{"AfterDraw",
+                                 [](TTree& T, TRecordingListener&) {
+                                   T.OnAfterDraw = [](TCustomTree*) { throw std::runtime_error("after"); };
+                                 },
+                                 [](TTree& T, TRecordingListener&) { T.OnAfterDraw = nullptr; }},
+                      TThrowCase{"Listener", [](TTree&, TRecordingListener& L) { L.Throw = true; },
+                                 [](TTree&, TRecordingListener& L) { L.Throw = false; }}),
     [](const ::testing::TestParamInfo<TThrowCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PaintTest, ThrowingAfterDrawInAClippedPaintLeavesTheClipRemoved) {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 
 namespace kiv::test {
 

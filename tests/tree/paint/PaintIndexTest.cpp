@@ -41,9 +41,15 @@ void RandomEdit(TTree& Tree, std::mt19937& Random) {
   const int Count = Tree.Shapes().Count();
   TTreeNodeShape* Shape = Tree.GetShape(int(Random() % unsigned(Count)));
   switch (Random() % 7) {
-    case 0: Shape->MoveRelative(int(Random() % 41) - 20, int(Random() % 41) - 20, true); break;
-    case 1: Shape->Resize(rcRightBottom, int(Random() % 21) - 10, int(Random() % 21) - 10); break;
-    case 2: Tree.Add(QStringLiteral("new"), Shape); break;
+    case 0:
+      Shape->MoveRelative(int(Random() % 41) - 20, int(Random() % 41) - 20, true);
+      break;
+    case 1:
+      Shape->Resize(rcRightBottom, int(Random() % 21) - 10, int(Random() % 21) - 10);
+      break;
+    case 2:
+      Tree.Add(QStringLiteral("new"), Shape);
+      break;
     case 3:
       if (Count > 10) delete Shape;
       break;
@@ -54,7 +60,9 @@ void RandomEdit(TTree& Tree, std::mt19937& Random) {
         Shape = Tree.GetShape((Tree.Shapes().IndexOf(Shape) + 1) % Count);
       Shape->SetExpanded(!Shape->Expanded());
       break;
-    case 6: Shape->SetSimpleText(QStringLiteral("text %1").arg(Random() % 1000)); break;
+    case 6:
+      Shape->SetSimpleText(QStringLiteral("text %1").arg(Random() % 1000));
+      break;
   }
 }
 

@@ -117,7 +117,6 @@ class CrossBoxPixelTest : public PaintTest {
     Centre = Parent->CalcXYCross(nullptr);
     CX = int(Centre.X);
     CY = int(Centre.Y);
-
   }
 
   TTreeNodeShape* Parent = nullptr;

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <limits>
 
-#include "kiv/platform/KivMath.h"
 #include "PaintFixture.h"
+#include "kiv/platform/KivMath.h"
 
 namespace kiv::test {
 namespace {

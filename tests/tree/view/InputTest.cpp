@@ -169,20 +169,19 @@ TEST_P(TouchPanTest, OneFingerMovesTheViewThroughTheBars) {
   EXPECT_EQ(View().Zoom(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, TouchPanTest,
-    ::testing::Values(
-        // The first move decides the direction; later moves count from the
-        // last point that moved the view.
-        TTouchCase{"Horizontal", {{170, 150}, {160, 153}}, {-40, 0}},
-        TTouchCase{"Vertical", {{200, 120}, {204, 100}}, {0, -50}},
-        TTouchCase{"Diagonal", {{170, 120}, {160, 110}}, {-40, -40}},
-        // Diagonally down while the view is at the top: only the
-        // horizontal bar moves, and that alone takes the pan further.
-        TTouchCase{"DiagonalAtTheTop", {{170, 180}, {160, 190}}, {-40, 0}},
-        // A move that goes nowhere leaves the direction open.
-        TTouchCase{"StillFirst", {{200, 150}, {200, 130}}, {0, -20}}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Directions, TouchPanTest,
+                         ::testing::Values(
+                             // The first move decides the direction; later moves count from the
+                             // last point that moved the view.
+                             TTouchCase{"Horizontal", {{170, 150}, {160, 153}}, {-40, 0}},
+                             TTouchCase{"Vertical", {{200, 120}, {204, 100}}, {0, -50}},
+                             TTouchCase{"Diagonal", {{170, 120}, {160, 110}}, {-40, -40}},
+                             // Diagonally down while the view is at the top: only the
+                             // horizontal bar moves, and that alone takes the pan further.
+                             TTouchCase{"DiagonalAtTheTop", {{170, 180}, {160, 190}}, {-40, 0}},
+                             // A move that goes nowhere leaves the direction open.
+                             TTouchCase{"StillFirst", {{200, 150}, {200, 130}}, {0, -20}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ViewTest, TouchPansNeedVisibleBars) {
   AddBox(10, 10, 100, 100);

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // whichever lies further out.
                       TBarCase{"ScrolledLeft", {10, 10, 500, 100}, {-50, 0}, true, 9, 501, false, 0, 0},
                       TBarCase{"ScrolledRight", {100, 10, 900, 100}, {50, 0}, true, -50, 901, false, 0, 0},
-                      TBarCase{"ScrolledBoth", {100, 100, 900, 700}, {-200, -150}, true, 99, 901, true, 99, 701}),
+                      TBarCase{
+                          "ScrolledBoth", {100, 100, 900, 700}, {-200, -150}, true, 99, 901, true, 99, 701}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ViewTest, ABarIsShownAndHiddenOnlyAfterThePaint) {

@@ -16,7 +16,8 @@ TEST_F(ViewTest, CenterInViewPutsTheShapeMidWayAcrossAtTheTop) {
   EXPECT_EQ(Log, (std::vector<std::string>{"scroll", "scroll"}));
   const QImage Image = Paint();
   for (auto [X, Y] : {std::pair{181, 1}, {219, 19}}) EXPECT_EQ(PixelAt(Image, X, Y), clRed) << X << "," << Y;
-  for (auto [X, Y] : {std::pair{178, 10}, {222, 10}, {200, 22}}) EXPECT_EQ(PixelAt(Image, X, Y), clWhite) << X << "," << Y;
+  for (auto [X, Y] : {std::pair{178, 10}, {222, 10}, {200, 22}})
+    EXPECT_EQ(PixelAt(Image, X, Y), clWhite) << X << "," << Y;
 }
 
 TEST_F(ViewTest, AnimatedCenterInViewMovesInEqualSteps) {

@@ -23,7 +23,6 @@ constexpr TAlphaColor clWhite = 0xFFFFFFFF;
 constexpr int ViewWidth = 400;
 constexpr int ViewHeight = 300;
 
-
 class ViewTest : public ::testing::Test {
  protected:
   ViewTest() {

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ZoomChangeTest,
     ::testing::Values(
         // The diagram origin stays in the top-left corner.
-        TZoomChangeCase{"Origin", false, {200, 150}, {"scroll", "scroll", "zoom 100"}, {0, 0, 20, 20}, 36, 36},
+        TZoomChangeCase{
+            "Origin", false, {200, 150}, {"scroll", "scroll", "zoom 100"}, {0, 0, 20, 20}, 36, 36},
         // The chart centre keeps its diagram point.
         TZoomChangeCase{"Centre", true, {0, 0}, {"zoom 100"}, {196, 146, 204, 154}, 207, 157}),
     [](const auto& Info) { return std::string(Info.param.Name); });
@@ -54,8 +55,10 @@ TEST_F(ViewTest, ZoomFromCenterKeepsThePointUnderTheCursorAwayFromTheCentre) {
   View().SetZoom(300);
   const QImage Image = Paint();
   // The box, three times as large, still has its centre at (50, 40).
-  for (auto [X, Y] : {std::pair{22, 12}, {78, 68}, {50, 40}}) EXPECT_EQ(PixelAt(Image, X, Y), clRed) << X << "," << Y;
-  for (auto [X, Y] : {std::pair{18, 40}, {82, 40}, {50, 8}}) EXPECT_EQ(PixelAt(Image, X, Y), clWhite) << X << "," << Y;
+  for (auto [X, Y] : {std::pair{22, 12}, {78, 68}, {50, 40}})
+    EXPECT_EQ(PixelAt(Image, X, Y), clRed) << X << "," << Y;
+  for (auto [X, Y] : {std::pair{18, 40}, {82, 40}, {50, 8}})
+    EXPECT_EQ(PixelAt(Image, X, Y), clWhite) << X << "," << Y;
 }
 
 // A left drag on the background, as the user makes it.
@@ -88,16 +91,16 @@ TEST_P(ZoomDragTest, TheReleasedRectangleDecides) {
   EXPECT_EQ(Log, C.Log);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, ZoomDragTest,
-    ::testing::Values(
-        // The rectangle fills the drawing area: 100 x 500 / 141.4 = 354 %,
-        // its centre (150, 110) at the chart centre (200, 150).
-        TZoomDragCase{"Zooms", {100, 60}, {200, 160}, 354, {177, 142}, {"zoom 354"}},
-        TZoomDragCase{"DraggedDownLeft", {200, 60}, {100, 160}, 354, {177, 142}, {"zoom 354"}},
-        TZoomDragCase{"Thin", {100, 100}, {103, 200}, 100, {0, 0}, {"zoom 100"}},
-        TZoomDragCase{"UpLeftToHome", {100, 100}, {90, 90}, 100, {0, 0}, {"undo"}}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Drags, ZoomDragTest,
+                         ::testing::Values(
+                             // The rectangle fills the drawing area: 100 x 500 / 141.4 = 354 %,
+                             // its centre (150, 110) at the chart centre (200, 150).
+                             TZoomDragCase{"Zooms", {100, 60}, {200, 160}, 354, {177, 142}, {"zoom 354"}},
+                             TZoomDragCase{
+                                 "DraggedDownLeft", {200, 60}, {100, 160}, 354, {177, 142}, {"zoom 354"}},
+                             TZoomDragCase{"Thin", {100, 100}, {103, 200}, 100, {0, 0}, {"zoom 100"}},
+                             TZoomDragCase{"UpLeftToHome", {100, 100}, {90, 90}, 100, {0, 0}, {"undo"}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ViewTest, TheZoomedRectangleIsCentred) {
   AddBox(140, 100, 160, 120);
