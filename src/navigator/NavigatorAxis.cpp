@@ -20,6 +20,14 @@ double TNavigatorAxis::OffsetFor(int Frame) const {
   return Centre * (Zoom - 1) - Zoom * Frame * Total / MapLength;
 }
 
+double TNavigatorAxis::OffsetForStart(double Start) const { return (Centre - Start) * Zoom - Centre; }
+
+double TNavigatorAxis::ViewCentre(double Offset) const { return ViewStart(Offset) + ViewLength / (2 * Zoom); }
+
+double TNavigatorAxis::DiagramAt(double MapPixel) const { return MapPixel * Total / MapLength; }
+
+double TNavigatorAxis::ZoomFor(double Length) const { return MapLength * ViewLength / (Total * Length); }
+
 double TNavigatorAxis::Clamp(double Offset) const {
   const double Highest = Centre * (Zoom - 1);                 // view starts at 0
   const double Lowest = Highest - Zoom * Total + ViewLength;  // view ends at Total

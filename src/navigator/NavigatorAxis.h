@@ -26,6 +26,14 @@ struct TNavigatorAxis {
   // (the view's offsets are floating), so that at small zooms, where one
   // offset pixel spans several map pixels, the frame still comes back exact.
   double OffsetFor(int Frame) const;
+  // The offset that shows the diagram from diagram coordinate Start on.
+  double OffsetForStart(double Start) const;
+  // The diagram coordinate at the middle of the view for an offset.
+  double ViewCentre(double Offset) const;
+  // The diagram coordinate at a map pixel.
+  double DiagramAt(double MapPixel) const;
+  // The zoom factor at which the frame is Length map pixels long.
+  double ZoomFor(double Length) const;
   // The offset nearest to Offset that keeps the view inside the diagram; when
   // the diagram is shorter than the view, the offset showing it from its start.
   double Clamp(double Offset) const;

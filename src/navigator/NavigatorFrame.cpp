@@ -1,10 +1,12 @@
 // The navigator's frame: placing it from the tree's view, moving the view
-// when the user drags, resizes or clicks, and keeping the view inside the
+// when the user drags, resizes or clicks, zooming it when the frame is
+// resized or the wheel turns (ResizeZooms), and keeping the view inside the
 // diagram. Both directions convert through the tree's projection on each
 // axis (TNavigatorAxis), so they are exact inverses at every zoom.
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "kiv/canvas/attributes/KivPen.h"
@@ -20,6 +22,12 @@ namespace kiv {
 namespace {
 
 constexpr int WidestAutoFrame = 5;
+// Zooms the frame may set, in percent.
+constexpr double LeastZoom = 1;
+constexpr double MostZoom = 10000;
+// Qt's wheel delta of one notch, and the zoom change of a notch.
+constexpr int NotchDelta = 120;
+constexpr double WheelZoomStep = 0.05;
 
 // The tree's drawing area on one axis: where it starts, its length, and the
 // projection's centre measured from its start. Before the tree has painted,
@@ -65,7 +73,10 @@ void TTreeNavigator::Reposition() {
   if (Size.Width <= 0 || Size.Height <= 0) return;
   if (!FScrollOutside) ClampOffsets();
   // While the tree is changing its zoom, the frame shows the new one.
-  const double Zoom = FTree->PendingZoom();
+  PlaceFrame(FTree->PendingZoom());
+}
+
+void TTreeNavigator::PlaceFrame(double Zoom) {
   const TNavigatorAxis X = HorizontalAxis(Zoom), Y = VerticalAxis(Zoom);
   const TView3DOptions& View = FTree->View3DOptions();
   IPlacedFrame = QRect(X.FrameStart(View.HorizOffsetFloat()), Y.FrameStart(View.VertOffsetFloat()),
@@ -110,6 +121,59 @@ void TTreeNavigator::SelectorMoved() {
   IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
   if (!FScrollOutside) ClampOffsets();
   if (OnSelectionMoved) OnSelectionMoved(this);
+}
+
+void TTreeNavigator::SelectorResized() {
+  TTemporaryValue<bool> Repositioning(IRepositioning, true);
+  const QRect Before = IPlacedFrame;
+  const QRect After(ITool->Left(), ITool->Top(), ITool->Width(), ITool->Height());
+  const double Zoom = FTree->View3DOptions().ZoomFloat();
+  // The side the user changed decides the zoom; the other follows it at the
+  // view's proportions.
+  const double Factor = After.width() != Before.width() ? HorizontalAxis(Zoom).ZoomFor(After.width())
+                                                        : VerticalAxis(Zoom).ZoomFor(After.height());
+  const double NewZoom = std::clamp(100 * Factor, LeastZoom, MostZoom);
+  const TNavigatorAxis X = HorizontalAxis(NewZoom), Y = VerticalAxis(NewZoom);
+  // Edges the user did not move stay where they are.
+  const int Left =
+      After.left() != Before.left() ? After.left() + After.width() - X.FrameLength() : After.left();
+  const int Top = After.top() != Before.top() ? After.top() + After.height() - Y.FrameLength() : After.top();
+  ZoomViewTo(NewZoom, X.DiagramAt(Left), Y.DiagramAt(Top));
+}
+
+void TTreeNavigator::ZoomViewTo(double ZoomPercent, double StartX, double StartY) {
+  TView3DOptions& View = FTree->View3DOptions();
+  View.SetZoomFloat(ZoomPercent);
+  View.SetHorizOffsetFloat(HorizontalAxis(ZoomPercent).OffsetForStart(StartX));
+  View.SetVertOffsetFloat(VerticalAxis(ZoomPercent).OffsetForStart(StartY));
+  if (!FScrollOutside) ClampOffsets();
+  PlaceFrame(ZoomPercent);
+  if (OnSelectionMoved) OnSelectionMoved(this);
+}
+
+void TTreeNavigator::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
+  if (!FResizeZooms || !FTree) {
+    TChart::MouseWheel(Shift, WheelDelta, Handled);
+    return;
+  }
+  Handled = true;
+  IWheelRest += WheelDelta;
+  const int Notches = IWheelRest / NotchDelta;
+  IWheelRest -= Notches * NotchDelta;
+  if (Notches == 0) return;
+  TTemporaryValue<bool> Repositioning(IRepositioning, true);
+  const TView3DOptions& View = FTree->View3DOptions();
+  const double Zoom = View.ZoomFloat();
+  const double CentreX = HorizontalAxis(Zoom).ViewCentre(View.HorizOffsetFloat());
+  const double CentreY = VerticalAxis(Zoom).ViewCentre(View.VertOffsetFloat());
+  // Each notch away from the user zooms in by 5 %, as the tree's own wheel.
+  double NewZoom = Zoom;
+  for (int I = 0; I < std::abs(Notches); ++I) {
+    const double Step = std::max(1.0, NewZoom * WheelZoomStep);
+    NewZoom = std::clamp(Notches > 0 ? NewZoom + Step : NewZoom - Step, LeastZoom, MostZoom);
+  }
+  const TNavigatorAxis X = HorizontalAxis(NewZoom), Y = VerticalAxis(NewZoom);
+  ZoomViewTo(NewZoom, CentreX - X.ViewLength / (2 * X.Zoom), CentreY - Y.ViewLength / (2 * Y.Zoom));
 }
 
 void TTreeNavigator::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {

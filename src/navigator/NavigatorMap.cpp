@@ -1,11 +1,15 @@
 // The navigator's map: the whole diagram drawn at 100 % into an image of
-// the quality's size, which becomes the chart's stretched back image. The
-// tree's view, buffering and repainting are put back as they were.
+// the quality's size, which becomes the chart's stretched back image, and
+// the redrawing of parts of it after edits. The tree's view, buffering and
+// repainting are put back as they were.
 #include <QMetaObject>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
@@ -16,6 +20,42 @@
 #include "kiv/tree/Tree.h"
 
 namespace kiv {
+
+namespace {
+
+// Map pixels around a redrawn area that antialiased edges may touch.
+constexpr int AntialiasRoom = 2;
+// Diagram units around a redrawn area from which shapes outside it may reach
+// in (their pictures, outlines and text).
+constexpr float SpillRoom = 48;
+// Many scattered areas are redrawn as this many horizontal strips, each the
+// bounding box of the areas in it.
+constexpr int MostPasses = 32;
+constexpr int Strips = 8;
+
+// The map pixels covering a diagram area, with room for antialiasing. Areas
+// reaching anywhere (a connection with text) are cut to the map first.
+QRect MapPixelsOf(const TRectF& Area, TPointF Scale, const QRect& Map) {
+  const auto Pixel = [](double At, int Last) { return int(std::clamp(At, -1.0, Last + 1.0)); };
+  const QRect Pixels(QPoint(Pixel(std::floor(Area.Left * Scale.X) - AntialiasRoom, Map.right()),
+                            Pixel(std::floor(Area.Top * Scale.Y) - AntialiasRoom, Map.bottom())),
+                     QPoint(Pixel(std::ceil(Area.Right * Scale.X) + AntialiasRoom, Map.right()),
+                            Pixel(std::ceil(Area.Bottom * Scale.Y) + AntialiasRoom, Map.bottom())));
+  return Pixels.intersected(Map);
+}
+
+std::vector<QRect> PassesFor(const QRegion& Dirty, const QSize& Map) {
+  if (Dirty.rectCount() <= MostPasses) return {Dirty.begin(), Dirty.end()};
+  std::vector<QRect> Passes;
+  const int StripHeight = (Map.height() + Strips - 1) / Strips;
+  for (int Top = 0; Top < Map.height(); Top += StripHeight) {
+    const QRect Box = Dirty.intersected(QRect(0, Top, Map.width(), StripHeight)).boundingRect();
+    if (!Box.isEmpty()) Passes.push_back(Box);
+  }
+  return Passes;
+}
+
+}  // namespace
 
 int MapLongerSide(TNavigatorQuality Quality) {
   switch (Quality) {
@@ -61,8 +101,15 @@ void TTreeNavigator::RefreshTreeMap() {
 QImage TTreeNavigator::RenderMap(float Width, float Height) {
   QImage Map(MapSize(Width, Height, FQuality), QImage::Format_ARGB32_Premultiplied);
   Map.fill(Qt::transparent);
+  QPainter Painter(&Map);
+  // The whole pass is scaled so that (0, 0)-(Width, Height) fills the map.
+  DrawTreeScaled(Painter, TRectF{0, 0, Width, Height}, {0, 0}, {Map.width() / Width, Map.height() / Height});
+  return Map;
+}
+
+void TTreeNavigator::DrawTreeScaled(QPainter& Painter, const TRectF& Rect, TPointF Offset, TPointF Scale) {
   TView3DOptions& View = FTree->View3DOptions();
-  // The view goes to 100 % at the origin without telling anyone, and back.
+  // The view goes to 100 % at the offsets without telling anyone, and back.
   TScopeExit RestoreView([&View, Zoom = View.ZoomFloat(), X = View.HorizOffsetFloat(),
                           Y = View.VertOffsetFloat(), Scrolled = std::exchange(View.OnScrolled, nullptr),
                           Zooming = std::exchange(View.OnChangedZoom, nullptr)] {
@@ -73,18 +120,58 @@ QImage TTreeNavigator::RenderMap(float Width, float Height) {
     View.OnChangedZoom = Zooming;
   });
   View.SetZoomFloat(100);
-  View.SetHorizOffsetFloat(0);
-  View.SetVertOffsetFloat(0);
-  // The whole pass is scaled so that (0, 0)-(Width, Height) fills the map.
-  TKivTransform Scale;
-  Scale.Enabled = true;
-  Scale.Scale = {Map.width() / Width, Map.height() / Height, 0};
+  View.SetHorizOffsetFloat(Offset.X);
+  View.SetVertOffsetFloat(Offset.Y);
+  TKivTransform Scaling;
+  Scaling.Enabled = true;
+  Scaling.Scale = {Scale.X, Scale.Y, 0};
   TCanvas3D& Canvas = FTree->Canvas();
   TScopeExit RemoveScale([&Canvas, Previous = Canvas.Transform()] { Canvas.SetTransform(Previous); });
-  Canvas.SetTransform(&Scale);
-  QPainter Painter(&Map);
-  FTree->DrawUnbuffered(Painter, TRectF{0, 0, Width, Height});
-  return Map;
+  Canvas.SetTransform(&Scaling);
+  FTree->DrawUnbuffered(Painter, Rect);
+}
+
+TPointF TTreeNavigator::MapScale() {
+  return {BackImage().Width() / IMapDiagram.Width, BackImage().Height() / IMapDiagram.Height};
+}
+
+void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
+  if (IRefreshing || !FTree || BackImage().IsEmpty()) return;
+  TTemporaryValue<bool> Refreshing(IRefreshing, true);
+  TScopeExit RestoreMetrics(
+      [Tree = FTree, Metrics = FTree->PassMetrics()] { Tree->RestorePassMetrics(Metrics); });
+  const TPointF Scale = MapScale();
+  // Each pass shows more of the diagram than it redraws: pictures and text
+  // of shapes just outside reach in, and the bevels and borders at the
+  // pass's edges stay outside.
+  const TRectF& Chart = FTree->ChartBounds();
+  const float Room = SpillRoom + std::max(0.0f, Chart.Left) + std::max(0.0f, Chart.Top);
+  QRegion Dirty;
+  for (const TRectF& Area : Areas) Dirty += MapPixelsOf(Area, Scale, BackImage().Image().rect());
+  QImage Map = BackImage().Image();
+  {
+    QPainter Painter(&Map);
+    for (const QRect& Pixels : PassesFor(Dirty, Map.size())) {
+      Painter.save();
+      TScopeExit Restore([&Painter] { Painter.restore(); });
+      Painter.setClipRect(Pixels);
+      Painter.setCompositionMode(QPainter::CompositionMode_Source);
+      Painter.fillRect(Pixels, Qt::transparent);
+      Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      // The pass starts at a whole diagram unit (whole offsets keep the
+      // projection's rounding as in the whole map); the painter shifts it
+      // back to where the whole map has it.
+      const TPointF Offset{Chart.Left - std::floor(Pixels.left() / Scale.X - Room),
+                           Chart.Top - std::floor(Pixels.top() / Scale.Y - Room)};
+      Painter.translate(-Offset.X * Scale.X, -Offset.Y * Scale.Y);
+      const TRectF Rect{0, 0, Pixels.width() / Scale.X + 2 * Room + 2,
+                        Pixels.height() / Scale.Y + 2 * Room + 2};
+      DrawTreeScaled(Painter, Rect, Offset, Scale);
+    }
+  }
+  BackImage().SetImage(Map);
+  Invalidate();
+  if (OnMapUpdated) OnMapUpdated(this);
 }
 
 void TTreeNavigator::RepaintTreeAfterMap() {

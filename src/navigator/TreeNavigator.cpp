@@ -5,6 +5,7 @@
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/navigator/NavigatorLiveMap.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
@@ -15,12 +16,16 @@ const TClassInfo& TTreeNavigator::StaticClassInfo() {
   using T = TTreeNavigator;
   static const TClassInfo Info =
       TClassBuilder<T>("TTreeNavigator", &TChart::StaticClassInfo())
+          .Boolean("AutoRefresh", &T::AutoRefresh, &T::SetAutoRefresh,
+                   [](const T& N) { return N.AutoRefresh(); })
           .Boolean("ClickToNavigate", &T::ClickToNavigate, &T::SetClickToNavigate,
                    [](const T& N) { return !N.ClickToNavigate(); })
           .Enum<TNavigatorQuality>("Quality", &T::Quality, &T::SetQuality,
                                    [](const T& N) { return N.Quality() != nqNormal; })
           .Boolean("ScrollOutside", &T::ScrollOutside, &T::SetScrollOutside,
                    [](const T& N) { return N.ScrollOutside(); })
+          .Boolean("ResizeZooms", &T::ResizeZooms, &T::SetResizeZooms,
+                   [](const T& N) { return N.ResizeZooms(); })
           .Component<TCustomTree>("Tree", &T::Tree, &T::SetTree)
           .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeNavigator(Owner); })
           .Build();
@@ -40,7 +45,12 @@ TTreeNavigator::TTreeNavigator(TComponent* AOwner) : TChart(AOwner) {
   ITool->Shape().SetTransparency(20);
   ITool->SetParentChart(this);
   ITool->OnDragging = [this](TKivCustomTool*) { SelectorMoved(); };
-  ITool->OnResizing = [this](TKivCustomTool*) { SelectorMoved(); };
+  ITool->OnResizing = [this](TKivCustomTool*) {
+    if (FResizeZooms && FTree)
+      SelectorResized();
+    else
+      SelectorMoved();
+  };
 }
 
 TTreeNavigator::~TTreeNavigator() { SetTree(nullptr); }
@@ -56,21 +66,47 @@ void TTreeNavigator::SetScrollOutside(bool Value) {
   if (!Value) Reposition();
 }
 
+void TTreeNavigator::SetAutoRefresh(bool Value) {
+  FAutoRefresh = Value;
+  WatchTreeEdits();
+}
+
+void TTreeNavigator::UpdateMap() {
+  if (ILiveMap) ILiveMap->Flush();
+}
+
+void TTreeNavigator::WatchTreeEdits() {
+  const bool Watch = FAutoRefresh && FTree;
+  if (!Watch)
+    ILiveMap.reset();
+  else if (!ILiveMap)
+    ILiveMap = std::make_unique<TNavigatorLiveMap>(*this, *FTree);
+}
+
+void TTreeNavigator::SetResizeZooms(bool Value) {
+  FResizeZooms = Value;
+  ITool->SetAllowResize(Value || IResizeAtBinding);
+}
+
 void TTreeNavigator::SetTree(TCustomTree* Value) {
   if (Value == FTree) return;
+  ILiveMap.reset();
   if (FTree) FTree->RemoveFreeNotification(this);
   FTree = Value;
   IMapDiagram = {0, 0};
   if (!FTree) return;
   FTree->FreeNotification(this);
-  ITool->SetAllowResize(FTree->Zoom().Allow());
+  IResizeAtBinding = FTree->Zoom().Allow();
+  ITool->SetAllowResize(FResizeZooms || IResizeAtBinding);
   RefreshTreeMap();
   Reposition();
+  WatchTreeEdits();
 }
 
 void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) {
   TChart::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FTree) {
+    ILiveMap.reset();
     FTree = nullptr;
     IMapDiagram = {0, 0};
   }

@@ -3,8 +3,11 @@
 // marking the part that the tree shows. Dragging or resizing the frame, or
 // clicking on the map, scrolls the tree; the host calls Reposition when the
 // tree scrolls, zooms or changes size, and the frame follows.
+#include <QRect>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "kiv/chart/host/Chart.h"
 #include "kiv/component/EnumNames.h"
@@ -13,6 +16,7 @@
 namespace kiv {
 
 class TCustomTree;
+class TNavigatorLiveMap;
 class TRectangleTool;
 
 // Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels.
@@ -64,6 +68,18 @@ class TTreeNavigator : public TChart {
   // free notification, not owned.
   TCustomTree* Tree() const { return FTree; }
   void SetTree(TCustomTree* Value);
+  // While true, edits of the bound diagram reach the map: a short pause after
+  // a burst of edits, the map redraws the areas they touched, or all of it
+  // when the diagram's size (the map's scale) changed.
+  bool AutoRefresh() const { return FAutoRefresh; }
+  void SetAutoRefresh(bool Value);
+  // Brings the map up to date with pending edits now, without the pause.
+  void UpdateMap();
+  // While true, resizing the frame zooms the tree so that the frame is what
+  // the tree shows (keeping the view's proportions), and the wheel over the
+  // map zooms the tree about the frame's centre.
+  bool ResizeZooms() const { return FResizeZooms; }
+  void SetResizeZooms(bool Value);
 
   // After the selector moved the view.
   TNavigatorEvent OnSelectionMoved;
@@ -72,17 +88,29 @@ class TTreeNavigator : public TChart {
 
   // After a new map went into the back image (a host may fit its layout).
   TNavigatorEvent OnMapRendered;
+  // After edited areas were redrawn into the map.
+  TNavigatorEvent OnMapUpdated;
 
  protected:
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void Click() override;
+  void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
   void Resize() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
+  friend class TNavigatorLiveMap;
+
   // The selector was dragged or resized: the tree shows what it covers.
   void SelectorMoved();
+  // The selector was resized while ResizeZooms: the tree zooms to show it.
+  void SelectorResized();
+  // Zooms the tree to ZoomPercent with the view starting at the diagram
+  // point (StartX, StartY), then places the frame from the new view.
+  void ZoomViewTo(double ZoomPercent, double StartX, double StartY);
+  // The selector from the tree's view, at a zoom.
+  void PlaceFrame(double ZoomPercent);
   // Keeps the tree's view inside the diagram.
   void ClampOffsets();
   // The tree's view and the map on one axis, for the diagram size the map
@@ -92,6 +120,17 @@ class TTreeNavigator : public TChart {
   TKivSize MapDiagramSize() const;
   // Draws the whole diagram scaled into an image of the map's size.
   QImage RenderMap(float Width, float Height);
+  // Draws the tree at 100 % with its view offsets at Offset into Rect, every
+  // drawing scaled by Scale; the tree's view and transform come back as they
+  // were.
+  void DrawTreeScaled(QPainter& Painter, const TRectF& Rect, TPointF Offset, TPointF Scale);
+  // Redraws the map over diagram areas (the coordinates of the tree's visible
+  // bounds), each on whole map pixels.
+  void RedrawMapAreas(const std::vector<TRectF>& Areas);
+  // Map pixels per diagram unit of the current map.
+  TPointF MapScale();
+  // Follows the tree's edits while AutoRefresh is on and a tree is bound.
+  void WatchTreeEdits();
   // The tree repaints after the map (later, when this runs inside its paint).
   void RepaintTreeAfterMap();
 
@@ -112,6 +151,13 @@ class TTreeNavigator : public TChart {
   // click on the map.
   bool IPressOnSelector = false;
   TPointF ILastRelease{0, 0};
+  bool FAutoRefresh = false;
+  bool FResizeZooms = false;
+  // Whether the tree's zoom permission let the frame be resized at binding.
+  bool IResizeAtBinding = false;
+  std::unique_ptr<TNavigatorLiveMap> ILiveMap;
+  // Wheel deltas below a notch, kept until they add up to one.
+  int IWheelRest = 0;
 };
 
 }  // namespace kiv

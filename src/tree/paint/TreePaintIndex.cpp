@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/Canvas3D.h"
@@ -9,6 +10,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/control/TreeChangeEvents.h"
 #include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
@@ -182,6 +184,13 @@ void TTreePaintIndex::SetKind(TTreeIndexKind Value) {
   MarkAllChanged();
 }
 
+void TTreePaintIndex::NoteEdit() {
+  if (IChanged) return;
+  IChanged = true;
+  TTreeEditedEvent Edited;
+  FTree.BroadcastEvent(Edited);
+}
+
 void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
   // Marks form an upward-closed set within a round, so each shape is walked
   // over at most once per round and deep chains stay linear.
@@ -189,18 +198,21 @@ void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
   for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->IPaint.ChangeRound != IRound;
        Node = Node->Parent())
     Node->IPaint.ChangeRound = IRound;
-  IChanged = true;
+  NoteEdit();
 }
 
 void TTreePaintIndex::MarkAllChanged() {
   IBuilt = false;
-  IChanged = true;
+  NoteEdit();
 }
 
 void TTreePaintIndex::ForgetRoot(TTreeNodeShape* Root) {
-  if (Root->IPaint.Indexed && IBuilt) IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
+  if (Root->IPaint.Indexed && IBuilt) {
+    IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
+    IChangedAreas.push_back(Root->IPaint.ItemsArea);
+  }
   Root->IPaint.Indexed = false;
-  IChanged = true;
+  NoteEdit();
 }
 
 void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
@@ -209,7 +221,10 @@ void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
 
 std::uint64_t TTreePaintIndex::SettingsDigest() const {
   TDigest D;
-  D.Add(FTree.ChartBounds());
+  // Shapes sit at the chart's corner; its size does not move them, so passes
+  // into other rectangles (a map, an export) keep the index.
+  D.Add(FTree.ChartBounds().Left);
+  D.Add(FTree.ChartBounds().Top);
   D.Add(std::uint64_t(FTree.Connections().Visible()) | std::uint64_t(FTree.ShowImages) << 1 |
         std::uint64_t(FTree.CrossBox().Visible()) << 2 | std::uint64_t(FTree.Border().Visible()) << 3 |
         std::uint64_t(FTree.Page().Border().Visible()) << 4);
@@ -217,7 +232,6 @@ std::uint64_t TTreePaintIndex::SettingsDigest() const {
   D.Add(std::uint64_t(FTree.BorderWidth()) << 32 | std::uint32_t(FTree.BevelWidth()));
   D.Add(std::uint64_t(FTree.BevelInner()) << 8 | std::uint64_t(FTree.BevelOuter()));
   D.Add(FTree.Page().Border().Width());
-  D.Add(std::uint64_t(std::uint32_t(FTree.Roots().Count())));
   D.Add(FTree.Images());
   D.Add(FTree.ImageLevels());
   const TChildManager* Manager = FTree.GlobalFormat().ChildManager.get();
@@ -239,13 +253,17 @@ void TTreePaintIndex::Relayout(TTreeNodeShape* Root) {
 
 void TTreePaintIndex::Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk,
                               std::vector<TTreeNodeShape*>& Queue) {
-  if (!Bulk && Root->IPaint.Indexed) IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
+  if (!Bulk && Root->IPaint.Indexed) {
+    IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
+    IChangedAreas.push_back(Root->IPaint.ItemsArea);
+  }
   std::vector<TTreeDrawItem> Local;
   std::vector<TTreeDrawItem>& Out = Bulk ? *Bulk : Local;
   TIndexer Indexer(*this, Root, Out, Queue);
   IWalk.Walk(FTree, Root, Indexer);
   Root->IPaint.ItemsArea = Indexer.Area;
   Root->IPaint.Indexed = true;
+  if (!Bulk) IChangedAreas.push_back(Indexer.Area);
   for (const TTreeDrawItem& Item : Local) IIndex->Insert(Item);
 }
 
@@ -280,6 +298,11 @@ void TTreePaintIndex::Update() {
   IBuilt = true;
   IChanged = false;
   ++IRound;
+  TTreeLaidOutEvent LaidOut;
+  LaidOut.Areas = std::exchange(IChangedAreas, {});
+  LaidOut.All = All;
+  LaidOut.Total = ITotal;
+  FTree.BroadcastEvent(LaidOut);
 }
 
 void TTreePaintIndex::DrawRoots() {

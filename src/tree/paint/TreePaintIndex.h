@@ -39,6 +39,9 @@ class TTreePaintIndex {
   // Shape enters the shape list at its top (or bottom, with Bottom).
   void PlaceInList(TTreeNodeShape* Shape, bool Bottom = false);
 
+  // Lays out what changed and indexes it; listeners of the tree learn the
+  // areas whose drawing changed (TTreeLaidOutEvent).
+  void Update();
   // Lays out what changed, widens the total bounds by the diagram's and
   // draws the items over the visible area.
   void DrawRoots();
@@ -56,8 +59,9 @@ class TTreePaintIndex {
  private:
   class TIndexer;
 
-  void Update();
   std::uint64_t SettingsDigest() const;
+  // Tells the tree's listeners about the first change since the last layout.
+  void NoteEdit();
   void Relayout(TTreeNodeShape* Root);
   void Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk, std::vector<TTreeNodeShape*>& Queue);
   // Draws one item; false when a connection refuses to draw.
@@ -79,6 +83,8 @@ class TTreePaintIndex {
   std::int64_t IListTop = 0;
   std::int64_t IListBottom = 0;
   std::vector<TTreeDrawItem> IHits;
+  // Extents of what changed since the last layout, for the tree's listeners.
+  std::vector<TRectF> IChangedAreas;
   std::size_t IDrawn = 0;
 };
 
