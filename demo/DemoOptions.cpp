@@ -28,13 +28,17 @@ TDemoOptions ParseDemoOptions(const QStringList& Arguments) {
       if (!Ok || Options.ShapeCount < 0 || Options.ShapeCount > MostShapes)
         throw std::invalid_argument("--count takes a whole number from 0 to " + std::to_string(MostShapes) +
                                     ", not '" + Value.toStdString() + "'");
+    } else if (Argument == QLatin1String("--open")) {
+      Options.OpenFile = ValueAfter(Arguments, i);
     } else if (Argument == QLatin1String("--screenshot")) {
       Options.ScreenshotFile = ValueAfter(Arguments, i);
     } else {
       throw std::invalid_argument("unknown argument '" + Argument.toStdString() +
-                                  "' (use --count N, --screenshot FILE)");
+                                  "' (use --count N or --open FILE, --screenshot FILE)");
     }
   }
+  if (Options.OpenFile && Arguments.contains(QLatin1String("--count")))
+    throw std::invalid_argument("--count and --open exclude each other");
   return Options;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The demo's command line: --count N (shapes in the random diagram) and
+// The demo's command line: --count N (shapes in the random diagram), --open
+// FILE (a diagram file or text tree instead of the random diagram) and
 // --screenshot FILE (render the window off-screen into a picture and quit).
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@ namespace kiv {
 
 struct TDemoOptions {
   int ShapeCount = 4000;
+  std::optional<QString> OpenFile;
   std::optional<QString> ScreenshotFile;
 };
 

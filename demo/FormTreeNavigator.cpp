@@ -1,20 +1,26 @@
 // The demo window: its widgets, laid out as a bar of options over the tree
-// and, right of a splitter, the navigator; and the handlers that tie the
-// options and the tree's events to the navigator.
+// and, right of a splitter, the navigator; the handlers that tie the options
+// and the tree's events to the navigator; and opening diagram files.
 #include "kiv/demo/FormTreeNavigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <exception>
 
+#include "KivTreeRender.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/demo/TreeUtils.h"
@@ -29,6 +35,7 @@ namespace {
 
 constexpr int OptionBarHeight = 50;
 constexpr int PanelZoomWidth = 110;
+constexpr int MapOptionsWidth = 254;
 constexpr int SplitterWidth = 9;
 constexpr int SplitterMinimum = 20;
 
@@ -46,6 +53,48 @@ class TResizeWatch : public QObject {
 
  private:
   std::function<void()> FHandler;
+};
+
+// The local file of a drag that carries exactly one.
+std::optional<QString> DroppedFile(const QMimeData* Data) {
+  if (!Data || !Data->hasUrls() || Data->urls().size() != 1 || !Data->urls().front().isLocalFile())
+    return std::nullopt;
+  return Data->urls().front().toLocalFile();
+}
+
+// Takes drags of one file over the watched widget and hands the dropped file
+// to Handler.
+class TFileDropWatch : public QObject {
+ public:
+  TFileDropWatch(QWidget* Watched, std::function<void(const QString&)> Handler)
+      : QObject(Watched), FHandler(std::move(Handler)) {
+    Watched->setAcceptDrops(true);
+    Watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* Drag = static_cast<QDragMoveEvent*>(Event);
+        if (!DroppedFile(Drag->mimeData())) return false;
+        Drag->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* Drop = static_cast<QDropEvent*>(Event);
+        const std::optional<QString> File = DroppedFile(Drop->mimeData());
+        if (!File) return false;
+        Drop->acceptProposedAction();
+        FHandler(*File);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::function<void(const QString&)> FHandler;
 };
 
 TNavigatorQuality QualityOfItem(int ItemIndex) {
@@ -92,6 +141,10 @@ TFormTreeNavigator::TFormTreeNavigator(int ShapeCount, TComponent* AOwner) : TKi
   CreateNavigatorPanel();
   FormCreate(ShapeCount);
   ConnectOptions();
+  AcceptDroppedFiles();
+  OnOpenFailed = [Window](const QString& Message) {
+    QMessageBox::warning(Window, QStringLiteral("KivTree Navigator"), Message);
+  };
 }
 
 TFormTreeNavigator::~TFormTreeNavigator() = default;
@@ -119,6 +172,12 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FCBQuality->setGeometry(560, 13, 100, 22);
   Row->addWidget(Options);
   Row->addStretch(1);
+  // The map's own options at the bar's right end.
+  auto* MapOptions = new QWidget(Layout1);
+  MapOptions->setFixedSize(MapOptionsWidth, OptionBarHeight);
+  FCBLiveMap = NewCheckBox(MapOptions, "Live map", {8, 16, 80, 19}, false);
+  FCBResizeZooms = NewCheckBox(MapOptions, "Resize frame to zoom", {96, 16, 150, 19}, false);
+  Row->addWidget(MapOptions);
   FPanelZoom = new QWidget(Layout1);
   FPanelZoom->setFixedSize(PanelZoomWidth, OptionBarHeight);
   FTBZoom = new QSlider(Qt::Horizontal, FPanelZoom);
@@ -188,10 +247,35 @@ void TFormTreeNavigator::ConnectOptions() {
   });
   QObject::connect(FCBQuality, &QComboBox::currentIndexChanged,
                    [this](int Index) { Navigator().SetQuality(QualityOfItem(Index)); });
+  QObject::connect(FCBLiveMap, &QCheckBox::toggled,
+                   [this](bool Checked) { Navigator().SetAutoRefresh(Checked); });
+  QObject::connect(FCBResizeZooms, &QCheckBox::toggled,
+                   [this](bool Checked) { Navigator().SetResizeZooms(Checked); });
   // While the tree may zoom, the track bar sets its zoom.
   QObject::connect(FTBZoom, &QSlider::valueChanged, [this](int Value) {
     if (Tree1().Zoom().Allow()) Tree1().View3DOptions().SetZoom(Value);
   });
+}
+
+void TFormTreeNavigator::AcceptDroppedFiles() {
+  const auto Open = [this](const QString& FileName) {
+    if (const std::optional<QString> Failure = OpenDiagram(FileName); Failure && OnOpenFailed)
+      OnOpenFailed(*Failure);
+  };
+  for (QWidget* Target : {Widget(), Tree1().Widget(), Navigator().Widget()}) new TFileDropWatch(Target, Open);
+}
+
+std::optional<QString> TFormTreeNavigator::OpenDiagram(const QString& FileName) {
+  try {
+    kivtree::LoadDiagram(Tree1(), FileName);
+  } catch (const std::exception& E) {
+    return QString::fromUtf8(E.what());
+  }
+  // The map is made again after the tree's next paint has measured the
+  // new diagram.
+  Navigator().BackImage().SetImage(QImage());
+  Tree1().Invalidate();
+  return std::nullopt;
 }
 
 void TFormTreeNavigator::ShowZoomOnTrackBar(double ZoomPercent) {

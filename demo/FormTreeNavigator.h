@@ -2,8 +2,12 @@
 // TFormTreeNavigator: the demo's window. A large random diagram in a tree on
 // the left, its navigator map on the right, and a bar of options on top:
 // scrolling outside the diagram, navigating by a click on the map, zooming
-// the tree and the quality of the map.
+// the tree, the quality of the map, a live map and a frame that zooms.
+// Diagram files dropped on the window open in it.
 #include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
 
 #include "kiv/panel/control/KivForm.h"
 
@@ -33,6 +37,8 @@ class TFormTreeNavigator : public TKivForm {
   QCheckBox* CBClickOnMap() const { return FCBClickOnMap; }
   QCheckBox* CBTreeZoom() const { return FCBTreeZoom; }
   QComboBox* CBQuality() const { return FCBQuality; }
+  QCheckBox* CBLiveMap() const { return FCBLiveMap; }
+  QCheckBox* CBResizeZooms() const { return FCBResizeZooms; }
   QWidget* PanelZoom() const { return FPanelZoom; }
   QSlider* TBZoom() const { return FTBZoom; }
   QWidget* PanelNavigator() const { return FPanelNavigator; }
@@ -43,12 +49,22 @@ class TFormTreeNavigator : public TKivForm {
   // takes whatever height the map does not need.
   void FitNavigatorHeight();
 
+  // Shows the diagram of a stored-form file or an indented text tree instead
+  // of the current one; the map follows after the tree's next paint. When
+  // the file cannot be read the current diagram stays, and the message says
+  // why.
+  std::optional<QString> OpenDiagram(const QString& FileName);
+  // Told why a dropped file could not be opened; a message box by default.
+  std::function<void(const QString& Message)> OnOpenFailed;
+
  private:
   QWidget* CreateOptionBar();
   void CreateTree();
   void CreateNavigatorPanel();
   void FormCreate(int ShapeCount);
   void ConnectOptions();
+  // The window, the tree and the map open diagram files dropped on them.
+  void AcceptDroppedFiles();
   // The track bar follows the tree's zoom without driving it back.
   void ShowZoomOnTrackBar(double ZoomPercent);
 
@@ -59,6 +75,8 @@ class TFormTreeNavigator : public TKivForm {
   QCheckBox* FCBTreeZoom = nullptr;
   QLabel* FLabel1 = nullptr;
   QComboBox* FCBQuality = nullptr;
+  QCheckBox* FCBLiveMap = nullptr;
+  QCheckBox* FCBResizeZooms = nullptr;
   QWidget* FPanelZoom = nullptr;
   QSlider* FTBZoom = nullptr;
   QSplitter* FSplitter1 = nullptr;

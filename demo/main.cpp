@@ -1,10 +1,13 @@
-// The demo program: the random diagram beside its navigator, in a maximized
-// window; with --screenshot, the window is rendered off-screen into a picture.
+// The demo program: the random diagram (or the one of --open) beside its
+// navigator, in a maximized window; with --screenshot, the window is rendered
+// off-screen into a picture.
 #include <QApplication>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "kiv/demo/DemoOptions.h"
@@ -55,8 +58,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   kiv::Randomize();
-  kiv::TFormTreeNavigator Form(Options.ShapeCount);
-  if (Options.ScreenshotFile) return SaveScreenshot(Form, *Options.ScreenshotFile);
+  kiv::TFormTreeNavigator Form(Options.OpenFile ? 0 : Options.ShapeCount);
+  // A file that cannot be read leaves the demo running with an empty tree.
+  std::optional<QString> OpenFailure;
+  if (Options.OpenFile) OpenFailure = Form.OpenDiagram(*Options.OpenFile);
+  if (Options.ScreenshotFile) {
+    if (OpenFailure)
+      std::fprintf(stderr, "KivTree_Navigator_FMX: %s\n", qPrintable(OpenFailure->simplified()));
+    const int Saved = SaveScreenshot(Form, *Options.ScreenshotFile);
+    return Saved != 0 ? Saved : OpenFailure ? 1 : 0;
+  }
   Form.Widget()->showMaximized();
+  if (OpenFailure)
+    QTimer::singleShot(0, Form.Widget(), [&Form, &OpenFailure] { Form.OnOpenFailed(*OpenFailure); });
   return App.exec();
 }

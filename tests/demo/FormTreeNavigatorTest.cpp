@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
 #include <memory>
@@ -45,7 +50,35 @@ class DemoForm : public ::testing::Test {
     return {Frame().Left() + Frame().Width() / 2, Frame().Top() + Frame().Height() / 2};
   }
 
+  // Paints until the map of the tree's diagram is in place.
+  void SettleMap() {
+    for (int Pass = 0; Pass < 20 && Navigator().BackImage().IsEmpty(); ++Pass) {
+      Form->Widget()->grab();
+      QApplication::processEvents();
+    }
+  }
+
+  QString WriteFile(const QString& Name, const QByteArray& Bytes) {
+    const QString Path = Dir.filePath(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Bytes);
+    return Path;
+  }
+
+  void DropFile(const QString& Path) {
+    QMimeData Data;
+    Data.setUrls({QUrl::fromLocalFile(Path)});
+    // A drop reaches the widget that accepted the drag's entry.
+    QDragEnterEvent Enter(QPoint(50, 100), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form->Widget(), &Enter);
+    ASSERT_TRUE(Enter.isAccepted());
+    QDropEvent Drop(QPointF(50, 100), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form->Widget(), &Drop);
+  }
+
   std::unique_ptr<TFormTreeNavigator> Form;
+  QTemporaryDir Dir;
 };
 
 TEST_F(DemoForm, StartsWithTheMapAndTheFrameAtTheOrigin) {
@@ -115,6 +148,55 @@ TEST_F(DemoForm, ResizingKeepsTheNavigatorInTheDiagramsProportions) {
     EXPECT_NEAR(Map()->height(), std::min<double>(Expected, Form->PanelNavigator()->height()), 1.0)
         << Size.width() << " x " << Size.height();
   }
+}
+
+TEST_F(DemoForm, TheMapBoxesDriveLiveMapAndResizeZooms) {
+  const std::pair<QCheckBox*, bool (TTreeNavigator::*)() const> Boxes[] = {
+      {Form->CBLiveMap(), &TTreeNavigator::AutoRefresh},
+      {Form->CBResizeZooms(), &TTreeNavigator::ResizeZooms}};
+  for (auto [Box, Property] : Boxes) {
+    EXPECT_FALSE(Box->isChecked()) << Box->text().toStdString();
+    Box->setChecked(true);
+    EXPECT_TRUE((Navigator().*Property)()) << Box->text().toStdString();
+    Box->setChecked(false);
+    EXPECT_FALSE((Navigator().*Property)()) << Box->text().toStdString();
+  }
+  EXPECT_EQ(Form->CBLiveMap()->text(), "Live map");
+  EXPECT_EQ(Form->CBResizeZooms()->text(), "Resize frame to zoom");
+}
+
+TEST_F(DemoForm, OpensATextTreeAndItsMap) {
+  const TKivSize Random = Navigator().TotalSize();
+  EXPECT_EQ(Form->OpenDiagram(WriteFile("tree.txt", "top\n one\n two\nother\n")), std::nullopt);
+  EXPECT_EQ(Tree().Shapes().Count(), 4);
+  EXPECT_EQ(Tree().Roots().Count(), 2);
+  SettleMap();
+  EXPECT_FALSE(Navigator().BackImage().IsEmpty());
+  EXPECT_LT(Navigator().TotalSize().Width, Random.Width / 10);
+}
+
+TEST_F(DemoForm, AFileThatCannotBeReadKeepsTheDiagram) {
+  const QString Missing = Dir.filePath("missing.kiv");
+  const QString Damaged =
+      WriteFile("damaged.kiv", "object Tree1: TTree\n  object S: TTreeNodeShape\n    X0 = \n");
+  for (const QString& Path : {Missing, Damaged}) {
+    const std::optional<QString> Failure = Form->OpenDiagram(Path);
+    ASSERT_TRUE(Failure.has_value());
+    EXPECT_TRUE(Failure->contains(Path)) << Failure->toStdString();
+    EXPECT_EQ(Tree().Shapes().Count(), 400);
+    EXPECT_FALSE(Navigator().BackImage().IsEmpty());
+  }
+}
+
+TEST_F(DemoForm, DroppingAFileOpensIt) {
+  QStringList Failures;
+  Form->OnOpenFailed = [&](const QString& Message) { Failures << Message; };
+  DropFile(WriteFile("damaged.kiv", "object Tree1: TTree\n  Bogus = 1\nend\n"));
+  EXPECT_EQ(Failures.size(), 1);
+  EXPECT_EQ(Tree().Shapes().Count(), 400);
+  DropFile(WriteFile("tree.txt", "alpha\n beta\n"));
+  EXPECT_EQ(Failures.size(), 1);
+  EXPECT_EQ(Tree().Shapes().Count(), 2);
 }
 
 }  // namespace

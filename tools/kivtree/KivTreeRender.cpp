@@ -91,6 +91,7 @@ void LoadDiagramBytes(TCustomTree& Tree, const QByteArray& Bytes) {
     const QByteArray Utf8 = Text.toUtf8();
     ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
   } else {
+    Tree.Clear();
     Tree.LoadFromStrings(SplitTextLines(Text));
   }
 }

@@ -18,9 +18,10 @@ bool IsPictureFile(const QString& FileName);
 // writable, before any work is done for it.
 void CheckOutputFolder(const QString& FileName);
 
-// Fills Tree from a file: a stored-form diagram when its first line is an
-// "object" header, else an indented text tree; kiv::EReadError naming the
-// file when it holds no text or a malformed diagram.
+// Replaces Tree's diagram by a file's: a stored-form diagram when its first
+// line is an "object" header, else an indented text tree; kiv::EFileError
+// when it cannot be read and kiv::EReadError naming the file when it holds no
+// text or a malformed diagram, both leaving the tree as it was.
 void LoadDiagram(kiv::TCustomTree& Tree, const QString& FileName);
 // The same from a file's bytes; kiv::EReadError without a file name.
 void LoadDiagramBytes(kiv::TCustomTree& Tree, const QByteArray& Bytes);
