@@ -143,6 +143,23 @@ TEST_F(KivTreeToolTest, ATextTreeRendersAndZoomScalesThePicture) {
   EXPECT_NEAR(B.height(), 2 * A.height(), 8);
 }
 
+TEST_F(KivTreeToolTest, ExpandShowsTheWholeTextTree) {
+  const QString Input = Path("listing.txt");
+  WriteAll(Input, "src\n tree\n  node\n panel\ndocs\n guide\n");
+  for (auto [Expand, Labels] : {std::pair{false, "src docs"}, {true, "src tree node panel docs guide"}}) {
+    const QString Out = Path(Expand ? "expanded.svg" : "collapsed.svg");
+    QStringList Arguments{"render", Input, "--out", Out};
+    if (Expand) Arguments << "--expand";
+    const TRun Run = RunKivTree(Arguments);
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
+    // Quick work on a pipe: no progress line.
+    EXPECT_TRUE(Run.Err.isEmpty()) << Run.Err.toStdString();
+    QString Error;
+    QStringList Texts = kiv::test::SvgTexts(ReadAll(Out), Error);
+    EXPECT_EQ(Texts.join(' ').toStdString(), Labels);
+  }
+}
+
 TEST_F(KivTreeToolTest, ARandomDiagramRendersAsAnSvgDocumentHoldingEveryLabel) {
   const QString Form = Path("random.kiv"), Out = Path("random.SVG");
   ASSERT_EQ(RunKivTree({"random", "--count", "12", "--seed", "3", "--out", Form}).ExitCode, 0);

@@ -101,6 +101,8 @@ TArguments ParseRender(TArgumentReader& Reader) {
       ParseOffset(Args, Reader.ValueOf(Argument));
     } else if (Argument == u"--zoom") {
       Args.Zoom = ParseInteger(Argument, Reader.ValueOf(Argument), 1, MaxZoomPercent);
+    } else if (Argument == u"--expand") {
+      Args.Expand = true;
     } else if (Argument.startsWith(u"--") || !Args.Input.isEmpty()) {
       Fail(QStringLiteral("unexpected argument '%1' for render").arg(Argument));
     } else {
@@ -140,14 +142,17 @@ QString UsageText() {
       "      .png, .bmp, .jpg, .jpeg or .svg receives a picture of the whole diagram,\n"
       "      any other name the diagram as a stored form.\n"
       "  kivtree render INPUT --out IMAGE [--size WxH] [--offset X,Y] [--zoom PERCENT]\n"
+      "                 [--expand]\n"
       "      Draws a stored-form diagram or an indented text tree (one node per line,\n"
       "      one leading blank per level) into a PNG, BMP, JPEG or SVG picture. With\n"
       "      --size, a view of that size scrolled by the offsets (--offset needs\n"
-      "      --size); without it, the whole diagram.\n"
+      "      --size); without it, the whole diagram. --expand opens every node first\n"
+      "      (a text tree loads with only its roots showing).\n"
       "  kivtree --help\n"
       "Whole-diagram pictures are drawn at --zoom, or else at 100 % made smaller so\n"
       "that the longer side fits in 4096 pixels. An existing output file is replaced\n"
-      "only by a complete new one.\n"
+      "only by a complete new one. Work that takes longer than a second shows its\n"
+      "progress on standard error when that is a terminal.\n"
       "Exit status: 0 done, 1 failure, 2 bad arguments.\n");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of kivtree:
 //   kivtree random --count N [--seed S] [--connections] --out FILE
-//   kivtree render INPUT --out IMAGE [--size WxH] [--offset X,Y] [--zoom PERCENT]
+//   kivtree render INPUT --out IMAGE [--size WxH] [--offset X,Y] [--zoom PERCENT] [--expand]
 //   kivtree --help
 #include <QString>
 #include <QStringList>
@@ -32,6 +32,8 @@ struct TArguments {
   int OffsetX = 0, OffsetY = 0;
   bool HasOffset = false;
   std::optional<double> Zoom;
+  // Every node expanded before drawing (a text tree loads collapsed).
+  bool Expand = false;
 };
 
 // The arguments after the program name; EUsageError when they are wrong.

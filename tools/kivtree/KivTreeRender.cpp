@@ -105,8 +105,13 @@ void LoadDiagram(TCustomTree& Tree, const QString& FileName) {
   }
 }
 
-void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<double> ZoomPercent) {
+void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<double> ZoomPercent,
+                      const TStepEvent& OnStep) {
+  const auto Step = [&OnStep](const QString& What) {
+    if (OnStep) OnStep(What);
+  };
   // A first, tiny pass lays the diagram out and measures it.
+  Step(QStringLiteral("laying out"));
   PrepareForPicture(Tree, 100);
   SetOffsets(Tree, 0, 0);
   Tree.KivCreateBitmap(0, TRectF{0, 0, 1, 1});
@@ -129,6 +134,7 @@ void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<
   const TPointF Corner = Tree.Canvas().Calculate3DPosition(Bounds.Left + Tree.ChartBounds().Left,
                                                            Bounds.Top + Tree.ChartBounds().Top, 0.0f);
   SetOffsets(Tree, PictureMargin - Corner.X, PictureMargin - Corner.Y);
+  Step(QStringLiteral("rendering ") + FileName);
   SavePicture(Tree, FileName, Picture);
 }
 

@@ -3,6 +3,7 @@
 // or SVG documents.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace kiv {
@@ -26,10 +27,14 @@ void LoadDiagram(kiv::TCustomTree& Tree, const QString& FileName);
 // The same from a file's bytes; kiv::EReadError without a file name.
 void LoadDiagramBytes(kiv::TCustomTree& Tree, const QByteArray& Bytes);
 
+// Told of each step of a long piece of work as it begins.
+using TStepEvent = std::function<void(const QString& Step)>;
+
 // The whole diagram (its TotalBounds) at ZoomPercent, or at 100 % made
 // smaller so that the longer side fits in 4096 pixels. kiv::EKivError when
 // the diagram is empty or the picture would be too large.
-void SaveWholePicture(kiv::TCustomTree& Tree, const QString& FileName, std::optional<double> ZoomPercent);
+void SaveWholePicture(kiv::TCustomTree& Tree, const QString& FileName, std::optional<double> ZoomPercent,
+                      const TStepEvent& OnStep = {});
 
 // A Width x Height view of the diagram scrolled by the view offsets, at
 // ZoomPercent (100 when not given).

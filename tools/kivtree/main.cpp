@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "KivTreeArgs.h"
+#include "KivTreeProgress.h"
 #include "KivTreeRender.h"
 #include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivRandom.h"
@@ -32,26 +33,38 @@ void PrintError(const QString& Message) {
   std::fprintf(stderr, "kivtree: %s\n", Message.simplified().toLocal8Bit().constData());
 }
 
-void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args) {
+void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProgress& Progress) {
   if (Args.Seed)
     kiv::RandSeed(*Args.Seed);
   else
     kiv::Randomize();
   kiv::RandomConnections = Args.Connections;
+  Progress.Step(QStringLiteral("making %1 random shapes").arg(Args.Count));
   kiv::FillRandomTree(Tree, Args.Count);
-  if (kivtree::IsPictureFile(Args.Output))
-    kivtree::SaveWholePicture(Tree, Args.Output, std::nullopt);
-  else
+  if (kivtree::IsPictureFile(Args.Output)) {
+    kivtree::SaveWholePicture(Tree, Args.Output, std::nullopt,
+                              [&](const QString& Step) { Progress.Step(Step); });
+  } else {
+    Progress.Step(QStringLiteral("writing ") + Args.Output);
     kiv::SaveTreeToFile(Tree, Args.Output);
+  }
 }
 
-void RunRender(kiv::TTree& Tree, const kivtree::TArguments& Args) {
+void RunRender(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProgress& Progress) {
+  Progress.Step(QStringLiteral("loading ") + Args.Input);
   kivtree::LoadDiagram(Tree, Args.Input);
-  if (Args.Width)
+  if (Args.Expand) {
+    Progress.Step(QStringLiteral("expanding"));
+    Tree.FullExpandCollapse(true);
+  }
+  if (Args.Width) {
+    Progress.Step(QStringLiteral("rendering ") + Args.Output);
     kivtree::SaveViewPicture(Tree, Args.Output, *Args.Width, *Args.Height, Args.OffsetX, Args.OffsetY,
                              Args.Zoom);
-  else
-    kivtree::SaveWholePicture(Tree, Args.Output, Args.Zoom);
+  } else {
+    kivtree::SaveWholePicture(Tree, Args.Output, Args.Zoom,
+                              [&](const QString& Step) { Progress.Step(Step); });
+  }
 }
 
 }  // namespace
@@ -76,12 +89,13 @@ int main(int argc, char** argv) {
   }
   try {
     kivtree::CheckOutputFolder(Args.Output);
+    kivtree::TProgress Progress(stderr, kivtree::TProgress::ForTerminal());
     kiv::TTree Tree(nullptr);
     Tree.SetBounds(0, 0, TreeWidth, TreeHeight);
     if (Args.Command == kivtree::TCommand::Random)
-      RunRandom(Tree, Args);
+      RunRandom(Tree, Args, Progress);
     else
-      RunRender(Tree, Args);
+      RunRender(Tree, Args, Progress);
   } catch (const std::exception& E) {
     PrintError(QString::fromStdString(E.what()));
     return ecFailure;
