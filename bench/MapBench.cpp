@@ -1,7 +1,9 @@
 // The navigator's map on the demo's random diagram: rendering it at each
 // quality beside QGraphicsScene::render of the same shapes into an image of
-// the same size, and the demo window from construction to its first frame
-// with the map (4000 and 400 000 shapes). Ends with "ratio NAME = VALUE".
+// the same size; the live map's update after one shape moved beside a full
+// render of the map, at 400 000 shapes; and the demo window from
+// construction to its first frame with the map (4000 and 400 000 shapes).
+// Ends with "ratio NAME = VALUE".
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv::bench {
 namespace {
@@ -89,6 +93,61 @@ void SceneMap(benchmark::State& State, TNavigatorQuality Quality) {
   }
 }
 
+// 400 000 shapes with a live map, at normal quality.
+struct TLiveDiagram {
+  static constexpr int Count = 400000;
+  TLiveDiagram() : Tree(new TTree(&Owner)), Navigator(new TTreeNavigator(&Owner)) {
+    Tree->SetBounds(0, 0, 1280, 800);
+    Tree->SetBufferedDisplay(false);
+    RandSeed(Seed);
+    FillRandomTree(*Tree, Count);
+    Tree->KivCreateBitmap(0, TRectF{0, 0, 1280, 800});
+    Navigator->SetBounds(0, 0, 400, 500);
+    Navigator->SetTree(Tree);
+    Navigator->SetAutoRefresh(true);
+  }
+  TComponent Owner{nullptr};
+  TTree* Tree;
+  TTreeNavigator* Navigator;
+};
+
+// Kept to the process's end: tearing 400 000 shapes down one by one is not
+// what is measured here, and would outlast the benchmarks.
+TLiveDiagram& LiveDiagram() {
+  static TLiveDiagram& D = *new TLiveDiagram;
+  return D;
+}
+
+// One shape moves back and forth; the map redraws the area it left and the
+// one it entered. With TreeLayoutTimed false, the tree's own layout of the
+// move (which its next paint would do anyway) is left out of the time, so
+// that what remains is the navigator's own work.
+void LiveMapUpdate(benchmark::State& State, bool TreeLayoutTimed) {
+  TLiveDiagram& D = LiveDiagram();
+  TTreeNodeShape* Moved = D.Tree->Shapes().GetShape(TLiveDiagram::Count / 2);
+  int Step = 40;
+  for (auto _ : State) {
+    Moved->SetX0(Moved->X0() + Step);
+    Moved->SetX1(Moved->X1() + Step);
+    Step = -Step;
+    if (!TreeLayoutTimed) {
+      State.PauseTiming();
+      D.Tree->PaintIndex().Update();
+      State.ResumeTiming();
+    }
+    D.Navigator->UpdateMap();
+    benchmark::ClobberMemory();
+  }
+}
+
+void LiveMapFullRender(benchmark::State& State) {
+  TLiveDiagram& D = LiveDiagram();
+  for (auto _ : State) {
+    D.Navigator->RefreshTreeMap();
+    benchmark::ClobberMemory();
+  }
+}
+
 // From an empty window to the first frame with its map on screen.
 void DemoFirstFrame(benchmark::State& State, int Count) {
   for (auto _ : State) {
@@ -119,6 +178,15 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("map_scene_" + Name).c_str(), SceneMap, Q)->Unit(benchmark::kMillisecond);
       Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
     }
+    benchmark::RegisterBenchmark("map_live_update_400000", LiveMapUpdate, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("map_live_redraw_400000", LiveMapUpdate, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("map_live_full_400000", LiveMapFullRender)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    Ratios.push_back({"map_live_update_vs_full_400000", "map_live_update_400000", "map_live_full_400000"});
+    Ratios.push_back({"map_live_redraw_vs_full_400000", "map_live_redraw_400000", "map_live_full_400000"});
     for (int Count : {4000, 400000})
       benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame,
                                    Count)

@@ -106,6 +106,7 @@ void TTreeNavigator::SetTree(TCustomTree* Value) {
 void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) {
   TChart::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FTree) {
+    if (ILiveMap) ILiveMap->ForgetTree();
     ILiveMap.reset();
     FTree = nullptr;
     IMapDiagram = {0, 0};

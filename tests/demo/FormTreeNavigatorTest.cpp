@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "TestFiles.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/demo/FormTreeNavigator.h"
 #include "kiv/navigator/TreeNavigator.h"
@@ -35,10 +35,7 @@ class DemoForm : public ::testing::Test {
     Form->Widget()->resize(1000, 700);
     Form->Widget()->show();
     // The first paint renders the map; the tree repaints after it.
-    for (int Pass = 0; Pass < 20 && Navigator().BackImage().IsEmpty(); ++Pass) {
-      Form->Widget()->grab();
-      QApplication::processEvents();
-    }
+    SettleMap();
     QApplication::processEvents();
   }
 
@@ -59,11 +56,7 @@ class DemoForm : public ::testing::Test {
   }
 
   QString WriteFile(const QString& Name, const QByteArray& Bytes) {
-    const QString Path = Dir.filePath(Name);
-    QFile File(Path);
-    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(Bytes);
-    return Path;
+    return test::WriteTestFile(Dir, Name, Bytes);
   }
 
   void DropFile(const QString& Path) {

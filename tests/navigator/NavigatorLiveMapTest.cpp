@@ -137,6 +137,17 @@ TEST_F(LiveMap, ANewDiagramSizeRendersTheWholeMap) {
   EXPECT_EQ(Navigator->BackImage().Width(), 1024);
 }
 
+TEST_F(LiveMap, DestroyingTheTreeStopsTheLiveMap) {
+  Navigator->SetAutoRefresh(true);
+  MoveBy(Pick(), 10, 10);
+  Tree.reset();
+  EXPECT_EQ(Navigator->Tree(), nullptr);
+  Navigator->UpdateMap();
+  QTest::qWait(4 * TNavigatorLiveMap::PauseMilliseconds);
+  EXPECT_EQ(Updated + Rendered, 0);
+  EXPECT_TRUE(Navigator->AutoRefresh());
+}
+
 TEST(LiveMapOptions, AreStoredOnlyWhenOn) {
   TTreeNavigator Navigator;
   EXPECT_EQ(WriteComponentToString(Navigator).find("AutoRefresh"), std::string::npos);
