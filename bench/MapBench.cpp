@@ -127,8 +127,7 @@ void LiveMapUpdate(benchmark::State& State, bool TreeLayoutTimed) {
   TTreeNodeShape* Moved = D.Tree->Shapes().GetShape(TLiveDiagram::Count / 2);
   int Step = 40;
   for (auto _ : State) {
-    Moved->SetX0(Moved->X0() + Step);
-    Moved->SetX1(Moved->X1() + Step);
+    Moved->SetLeft(Moved->X0() + Step);
     Step = -Step;
     if (!TreeLayoutTimed) {
       State.PauseTiming();

@@ -34,13 +34,16 @@ constexpr int MostPasses = 32;
 constexpr int Strips = 8;
 
 // The map pixels covering a diagram area, with room for antialiasing. Areas
-// reaching anywhere (a connection with text) are cut to the map first.
+// reaching anywhere (a connection with text) are cut to the map first; the
+// extent of a shape with X1 < X0 or Y1 < Y0 comes turned over.
 QRect MapPixelsOf(const TRectF& Area, TPointF Scale, const QRect& Map) {
   const auto Pixel = [](double At, int Last) { return int(std::clamp(At, -1.0, Last + 1.0)); };
-  const QRect Pixels(QPoint(Pixel(std::floor(Area.Left * Scale.X) - AntialiasRoom, Map.right()),
-                            Pixel(std::floor(Area.Top * Scale.Y) - AntialiasRoom, Map.bottom())),
-                     QPoint(Pixel(std::ceil(Area.Right * Scale.X) + AntialiasRoom, Map.right()),
-                            Pixel(std::ceil(Area.Bottom * Scale.Y) + AntialiasRoom, Map.bottom())));
+  const auto [Left, Right] = std::minmax(Area.Left, Area.Right);
+  const auto [Top, Bottom] = std::minmax(Area.Top, Area.Bottom);
+  const QRect Pixels(QPoint(Pixel(std::floor(Left * Scale.X) - AntialiasRoom, Map.right()),
+                            Pixel(std::floor(Top * Scale.Y) - AntialiasRoom, Map.bottom())),
+                     QPoint(Pixel(std::ceil(Right * Scale.X) + AntialiasRoom, Map.right()),
+                            Pixel(std::ceil(Bottom * Scale.Y) + AntialiasRoom, Map.bottom())));
   return Pixels.intersected(Map);
 }
 

@@ -24,19 +24,21 @@ class LiveMap : public NavigatorFixture {
     Navigator->OnMapUpdated = [this](TTreeNavigator*) { ++Updated; };
   }
 
-  // A shape well inside the diagram's 1600 x 2000, so that edits keep its size.
+  // A shape well inside the diagram's 1600 x 2000, so that edits keep its
+  // size; one in four is so small that the map shows it as a plain mark.
   TTreeNodeShape* RandomShape() {
     const int X = 150 + Random(1200), Y = 150 + Random(1600);
-    TTreeNodeShape* Shape = AddShape(X, Y, X + 40 + Random(80), Y + 30 + Random(60));
+    const bool Tiny = Random(4) == 0;
+    TTreeNodeShape* Shape =
+        Tiny ? AddShape(X, Y, X + 3, Y + 3) : AddShape(X, Y, X + 40 + Random(80), Y + 30 + Random(60));
     Shape->SetColor(0xFF000000 | TAlphaColor(Random(0xFFFFFF)));
     return Shape;
   }
 
+  // Left and Top move a shape, keeping its size.
   static void MoveBy(TTreeNodeShape* Shape, int DX, int DY) {
-    Shape->SetX0(Shape->X0() + DX);
-    Shape->SetX1(Shape->X1() + DX);
-    Shape->SetY0(Shape->Y0() + DY);
-    Shape->SetY1(Shape->Y1() + DY);
+    Shape->SetLeft(Shape->X0() + DX);
+    Shape->SetTop(Shape->Y0() + DY);
   }
 
   TTreeNodeShape* Pick() { return Shapes[std::size_t(Random(int(Shapes.size())))]; }
@@ -106,7 +108,7 @@ TEST_F(LiveMap, RegionUpdatesShowWhatAFullRenderShows) {
   const QImage Full = Map();
   ASSERT_EQ(Live.size(), Full.size());
   EXPECT_GT(DifferentPixels(Before, Full), 1000);
-  EXPECT_LT(DifferentPixels(Live, Full), Full.width() * Full.height() / 2000);
+  EXPECT_LT(DifferentPixels(Live, Full), Full.width() * Full.height() / 10000);
 }
 
 TEST_F(LiveMap, ABurstOfEditsRedrawsOnceAfterIt) {
