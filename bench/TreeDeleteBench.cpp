@@ -2,7 +2,8 @@
 // roots with nine children each is selected and deleted with its children and
 // connections, beside a QGraphicsScene deleting the same parent items (the
 // peer, whose items take their children along). Ends with
-// "ratio NAME = VALUE" lines (ours / peer).
+// "ratio NAME = VALUE" lines (ours / peer, and the tree's growth per tenfold
+// size).
 #include <benchmark/benchmark.h>
 
 #include <QGraphicsRectItem>
@@ -62,17 +63,30 @@ void SceneDeleteHalf(benchmark::State& State, int Count) {
   }
 }
 
+void Register(const std::string& Name, int Count, void (*Run)(benchmark::State&, int)) {
+  benchmark::RegisterBenchmark(Name.c_str(), [=](benchmark::State& S) { Run(S, Count); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(Count >= 40000 ? 2 : 5);
+}
+
+// The scene's deletion grows faster than the number of items: it is compared
+// up to 40 000 shapes only. Each tenfold size also prints the tree's own
+// growth, which is 10 for a linear deletion.
 std::vector<TRatio> RegisterAll() {
   std::vector<TRatio> Ratios;
+  std::string Previous;
   for (const int Count : ShapeCounts) {
     const std::string N = std::to_string(Count);
-    for (auto [Name, Run] : {std::pair{"tree_delete_half_", &TreeDeleteHalf},
-                             std::pair{"qgraphicsscene_delete_half_", &SceneDeleteHalf}})
-      benchmark::RegisterBenchmark((Name + N).c_str(), [=](benchmark::State& S) { Run(S, Count); })
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(Count >= 400000 ? 2 : 5);
-    Ratios.push_back({"tree_delete_half_" + N + "_vs_qgraphicsscene", "tree_delete_half_" + N,
-                      "qgraphicsscene_delete_half_" + N});
+    Register("tree_delete_half_" + N, Count, &TreeDeleteHalf);
+    if (Count <= 40000) {
+      Register("qgraphicsscene_delete_half_" + N, Count, &SceneDeleteHalf);
+      Ratios.push_back({"tree_delete_half_" + N + "_vs_qgraphicsscene", "tree_delete_half_" + N,
+                        "qgraphicsscene_delete_half_" + N});
+    }
+    if (!Previous.empty())
+      Ratios.push_back({"tree_delete_half_" + N + "_vs_" + Previous, "tree_delete_half_" + N,
+                        "tree_delete_half_" + Previous});
+    Previous = N;
   }
   return Ratios;
 }
