@@ -8,6 +8,7 @@
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/input/KeyShortCut.h"
+#include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
@@ -261,6 +262,44 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlainKeys,
                                            TKeyCase{"SpaceChecks", Qt::Key_Space, false, false, {"S"}},
                                            TKeyCase{"EscapeDeselects", Qt::Key_Escape, false, true, {}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A tree in the middle of drawing a polygon, as the mouse leaves it.
+class TDrawingTree : public TTree {
+ public:
+  using TTree::TTree;
+  void DrawPolygon(TPolygonShape* Polygon) { IPolygonShape = Polygon; }
+};
+
+TEST(EscapeKeyTest, EndsConnectingBeforeTouchingTheSelection) {
+  TTree Tree(nullptr);
+  Tree.AddRoot("S")->SetSelected(true);
+  Tree.Connecting = true;
+  QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
+  EXPECT_FALSE(Tree.Connecting);
+  EXPECT_EQ(Tree.Selected().Count(), 1);
+  QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
+  EXPECT_EQ(Tree.Selected().Count(), 0);
+}
+
+TEST(EscapeKeyTest, EndsAPolygonWithoutTheVertexThatFollowedTheMouse) {
+  TDrawingTree Tree(nullptr);
+  auto* Polygon =
+      static_cast<TPolygonShape*>(Tree.AddShapeClass(0, 0, "P", nullptr, TPolygonShape::StaticClassInfo()));
+  for (const TPoint& P : {TPoint{0, 0}, TPoint{50, 0}, TPoint{50, 40}, TPoint{70, 90}}) {
+    TPointItem& Item = Polygon->Points().Add();
+    Item.SetX(P.X);
+    Item.SetY(P.Y);
+  }
+  Tree.DrawPolygon(Polygon);
+  std::vector<TPolygonShape*> Made;
+  Tree.OnNewPolygon = [&](TCustomTree*, TPolygonShape* P) { Made.push_back(P); };
+  QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
+  EXPECT_EQ(Polygon->Points().Count(), 3);
+  EXPECT_EQ(Polygon->Y1(), 40) << "measured again without the last vertex";
+  EXPECT_TRUE(Polygon->Selected());
+  EXPECT_EQ(Made, std::vector<TPolygonShape*>{Polygon});
+  EXPECT_EQ(Tree.PolygonShape(), nullptr);
+}
 
 }  // namespace
 }  // namespace kiv::test
