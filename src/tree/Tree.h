@@ -5,6 +5,7 @@
 // paints them. TTree publishes it.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -210,18 +211,37 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeNodeShape* Dragged() const { return FDragged; }
   TTreeShapeHandle Resizing() const { return FResizing; }
   int ConnHandle() const { return FConnHandle; }
-  bool Editing() const { return IEditing; }
-  TTreeNodeShape* EditShape() const { return IEditShape; }
   bool Scrolled() const { return IScrolled; }
   TPolygonShape* PolygonShape() const { return IPolygonShape; }
-  // Ends an active in-place edit (OnStopEditing); nothing when none is active.
-  void StopEditing();
   // A shape leaves the tree: every field that points at it is reset, and an
-  // edit of its text ends without an event.
+  // edit of its text is cancelled without an event.
   void ForgetShape(const TTreeNodeShape* AShape);
-  // Every shape leaves: an active edit ends (OnStopEditing) and no field
-  // points at a shape any more.
+  // Every shape leaves: an active edit is cancelled (OnStopEditing) and no
+  // field points at a shape any more.
   void ForgetAllShapes();
+
+  // ---- keyboard ----
+  // The whole key behaviour: Key is a classic virtual-key code (see
+  // KivKeys.h), Shift the modifiers held.
+  void ProcessKey(std::uint16_t Key, TShiftState Shift);
+  // Selects Node alone when OnChanging allows it; whether it did.
+  bool SelectWithPermission(TTreeNodeShape* Node);
+
+  // ---- in-place text editing ----
+  bool Editing() const { return IEditing; }
+  TTreeNodeShape* EditShape() const { return IEditShape; }
+  // Opens the text editor over the shape that AShape's GetEditShape names,
+  // unless OnStartEditing refuses; a running edit is committed first.
+  void StartEditing(TTreeNodeShape* AShape);
+  // Commits an active edit: the shape takes the editor's lines, then
+  // OnStopEditing fires. Nothing when no edit is active.
+  void StopEditing();
+  // Ends an active edit leaving the text as it was; OnStopEditing fires.
+  void CancelEditing();
+  // The editor control, once an edit has created it.
+  QPlainTextEdit* InternalMemo() const { return FTextEditor->Memo(); }
+  // Puts the editor over its shape as the view shows it now, at ZoomPercent.
+  void PlaceEditor(double ZoomPercent);
 
   // ---- adding and removing shapes ----
   TTreeNodeShape* Add(const QString& Text) { return AddRoot(Text); }
@@ -338,8 +358,6 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool IEscapedConnecting = false;
   TTreeNodeShape* IShape1 = nullptr;
   TTreeNodeShape* IShape2 = nullptr;
-  TTreeNodeShape* IEditShape = nullptr;
-  bool IEditing = false;
   bool IScrolled = false;
   TPolygonShape* IPolygonShape = nullptr;
   // The zoom rectangle takes precedence over clicking shapes.
@@ -350,6 +368,9 @@ class TCustomTree : public TCustomKivPanelExtended {
   void MouseMove(TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
+  // OnKeyDown first; then the key, when it has a key code, goes to ProcessKey.
+  // A typed character alone never acts as a key.
+  void KeyDown(int& Key, char16_t& KeyChar, TShiftState Shift) override;
   void DoGesture(const TGestureEventInfo& Info, bool& Handled) override;
 
  public:
@@ -363,6 +384,15 @@ class TCustomTree : public TCustomKivPanelExtended {
 
  private:
   void CreateGlobalFormat();
+  // Ends an active edit, with the editor's lines when Commit is set.
+  void EndEditing(bool Commit);
+  // Hides the editor control and takes it off the tree.
+  void RemoveEditor();
+  // Moves (Ctrl) or widens (Shift alone) every selected shape by a key step.
+  void MoveSelectedByKey(int DX, int DY, TShiftState Shift);
+  // Escape: cancels the edit, else connecting, else the polygon being
+  // drawn, else clears the selection.
+  void EscapeMode();
   int ExpandChildren(TTreeNodeShape* Shape, bool Expand);
   // EReadError when a stored form made shapes that the tree owns their own
   // ancestors.
@@ -423,6 +453,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   // Culling index of the drawing body, rebuilt when the geometry changes.
   std::unique_ptr<TTreePaintIndex> IPaintIndex;
   TImageLevels* IImageLevels = nullptr;
+  TTreeNodeShape* IEditShape = nullptr;
+  bool IEditing = false;
   TTreeGlobal FGlobalFormat;
 };
 

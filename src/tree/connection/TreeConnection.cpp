@@ -28,12 +28,13 @@ TTreeConnection::TTreeConnection(TComponent* AOwner)
 
 TTreeConnection::~TTreeConnection() { Unlink(); }
 
-// Leaves the start node, the target's parent records and the tree's list. A
+// Leaves the start node, the target's parent records and the tree's list
+// (unless a removal of whole sub-trees took it out of them already). A
 // refusal by OnDeleting cannot keep a connection that is going away.
 void TTreeConnection::Unlink() {
   if (FTree && FTree->Clearing()) return;
-  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
-  if (FFromShape) {
+  if (!IDetached && FFromShape) {
+    if (FTree) FTree->ShapeChanged(FFromShape);
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
@@ -42,6 +43,7 @@ void TTreeConnection::Unlink() {
     if (T->FArrowFrom && T->FArrowFrom->Owner() == this) T->FArrowFrom->SetOwner(nullptr);
     if (T->FArrowTo && T->FArrowTo->Owner() == this) T->FArrowTo->SetOwner(nullptr);
   }
+  if (IDetached) return;
   TTreeConnectionList& List = FTree->Connections();
   if (!List.DeleteConnection(this)) {
     if (List.Selected() == this) List.SetSelected(nullptr);

@@ -100,6 +100,7 @@ class TTreeConnection : public TCustomTreeElement {
  private:
   friend class TTreeNodeShape;     // links new connections directly
   friend class TConnectionPoints;  // freezing an automatic route sets the style
+  friend class TShapeRemoval;      // detaches the connections of leaving shapes
 
   const TTreeConnection* Template() const;
   TNotifyEvent ChangedCallback();
@@ -121,6 +122,8 @@ class TTreeConnection : public TCustomTreeElement {
   TTreeNodeShape* FFromShape = nullptr;
   TTreeNodeShape* FToShape = nullptr;
   TRectF IBounds;
+  // Already out of every list: destroying it unlinks nothing.
+  bool IDetached = false;
 };
 
 }  // namespace kiv

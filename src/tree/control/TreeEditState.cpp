@@ -1,20 +1,13 @@
 // The tree's state of mouse and keyboard editing as far as the elements'
-// lifetime concerns it: ending an edit, and forgetting a shape that goes.
+// lifetime concerns it: forgetting a shape that goes, or every shape.
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
 
-void TCustomTree::StopEditing() {
-  if (!IEditing) return;
-  TTreeNodeShape* Shape = std::exchange(IEditShape, nullptr);
-  IEditing = false;
-  if (Shape && OnStopEditing) OnStopEditing(Shape);
-}
-
 void TCustomTree::ForgetAllShapes() {
-  StopEditing();
+  CancelEditing();
   FDragged = nullptr;
   FResizing = rcNone;
   FConnHandle = -1;
@@ -38,6 +31,7 @@ void TCustomTree::ForgetShape(const TTreeNodeShape* AShape) {
   if (IEditShape == AShape) {
     IEditShape = nullptr;
     IEditing = false;
+    RemoveEditor();
   }
   if (IPolygonShape == AShape) IPolygonShape = nullptr;
 }

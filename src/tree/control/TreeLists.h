@@ -42,6 +42,11 @@ class TTreeList {
   // Count and capacity become 0.
   void Clear();
   int IndexOf(const void* Item) const;
+  // Removes every entry Pred(item) holds for, keeping the order, in one pass.
+  template <class TPred>
+  void RemoveIf(TPred Pred) {
+    std::erase_if(FList, Pred);
+  }
   void* Get(int Index) const { return FList[std::size_t(Index)]; }
   void Put(int Index, void* Item) { FList[std::size_t(Index)] = Item; }
 

@@ -140,6 +140,13 @@ void TSelectedShapeList::Drop(TTreeNodeShape* AShape) {
   IList.Remove(AShape);
 }
 
+void TSelectedShapeList::DropIf(const std::function<bool(const void*)>& Going) {
+  for (std::vector<TTreeNodeShape*>* Leaving : ILeaving)
+    for (TTreeNodeShape*& Slot : *Leaving)
+      if (Slot && Going(Slot)) Slot = nullptr;
+  IList.RemoveIf(Going);
+}
+
 void TSelectedShapeList::Append(TTreeNodeShape* AShape) { IList.Add(AShape); }
 
 void TSelectedShapeList::SelectAll() {

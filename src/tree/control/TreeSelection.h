@@ -2,6 +2,7 @@
 // TSelectedShapeList: a tree's selected shapes, in selection order, with the
 // format selected shapes are drawn with.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,13 @@ class TSelectedShapeList : public TPersistent {
   void DeselectFrom(int Start);
   // Takes a shape out of the list without events (a shape leaving the tree).
   void Drop(TTreeNodeShape* AShape);
+  // Takes every shape Going(shape) holds for out of the list without events
+  // (shapes leaving the tree together).
+  void DropIf(const std::function<bool(const void*)>& Going);
+  // Deletes the selected shapes with their sub-trees, when OnDeletingShapes
+  // allows it, then selects a neighbour of the first one and fires
+  // OnDeletedShapes.
+  void Delete();
   // Appends a shape without events (a selected shape joining the tree).
   void Append(TTreeNodeShape* AShape);
   int Count() const { return IList.Count(); }

@@ -1,5 +1,7 @@
 #include "kiv/tree/control/TreeTextEditor.h"
 
+#include <QPlainTextEdit>
+
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/control/StreamedEnumNames.h"
 
@@ -25,6 +27,22 @@ const TClassInfo& TTreeTextEditor::StaticClassInfo() {
                    [](const E& X) { return X.UseNodeFont(); })
           .Build();
   return Info;
+}
+
+TTreeTextEditor::TTreeTextEditor() = default;
+
+TTreeTextEditor::~TTreeTextEditor() { delete FMemo.data(); }
+
+QPlainTextEdit* TTreeTextEditor::Memo() const { return FMemo.data(); }
+
+QPlainTextEdit& TTreeTextEditor::EnsureMemo() {
+  if (!FMemo) {
+    FMemo = new QPlainTextEdit;
+    FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FMemo->hide();
+  }
+  return *FMemo;
 }
 
 void TTreeTextEditor::Assign(const TPersistent& Source) {

@@ -1,23 +1,29 @@
 #pragma once
-// Options of editing a shape's text in place. The editor control itself
-// comes with the keyboard and mouse editing.
+// Options of editing a shape's text in place, and the editor control they
+// apply to (the tree's edit/ folder drives it).
+#include <QPointer>
 #include <cstdint>
 
 #include "kiv/component/Persistent.h"
 #include "kiv/platform/KivInput.h"
 #include "kiv/tree/TreeTypes.h"
 
+class QPlainTextEdit;
+
 namespace kiv {
 
 enum TTreeTextEditorMode : std::uint8_t { tteKey, tteMouse, tteBoth };
 
-// A key with its modifier bits.
+// A key code with its modifier bits (see KeyShortCut.h).
 using TShortCut = std::uint16_t;
 
 class TTreeTextEditor : public TPersistent {
   KIV_PERSISTENT(TTreeTextEditor)
 
  public:
+  TTreeTextEditor();
+  ~TTreeTextEditor() override;
+
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool Value) { FEnabled = Value; }
   TTreeTextEditorMode Mode() const { return FMode; }
@@ -35,9 +41,17 @@ class TTreeTextEditor : public TPersistent {
   bool UseNodeSize() const { return FUseNodeSize; }
   void SetUseNodeSize(bool Value) { FUseNodeSize = Value; }
 
+  // The editor control, or none before the first edit.
+  QPlainTextEdit* Memo() const;
+  // The editor control, made on first use: no parent, no scroll bars.
+  QPlainTextEdit& EnsureMemo();
+
+  // The options, not the control.
   void Assign(const TPersistent& Source) override;
 
  private:
+  // Qt destroys the editor with a parent widget that goes while it edits.
+  QPointer<QPlainTextEdit> FMemo;
   bool FEnabled = true;
   TTreeTextEditorMode FMode = tteKey;
   TMouseButton FMouse = mbLeft;

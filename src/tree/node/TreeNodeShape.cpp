@@ -14,6 +14,7 @@
 #include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/control/ShapeRemoval.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeImageList.h"
@@ -68,17 +69,10 @@ TTreeNodeShape::TTreeNodeShape(TComponent* AOwner) : TCustomTreeElement(AOwner) 
 TTreeNodeShape::~TTreeNodeShape() {
   TCustomTree* const OldTree = FTree;
   const bool Clearing = OldTree && OldTree->Clearing();
-  if (OldTree && !Clearing) {
-    if (FParent)
-      OldTree->ShapeChanged(FParent);
-    else
-      OldTree->PaintIndex().ForgetRoot(this);
-    OldTree->ForgetShape(this);
-    OldTree->Shapes().Remove(this);
-    if (FSelected) OldTree->Selected().Drop(this);
-    if (!FParent) OldTree->Roots().Remove(this);
-  }
-  if (!Clearing) {
+  if (OldTree && !Clearing && !IDetached) {
+    // The sub-tree leaves the tree's lists together, then the descendants go.
+    TShapeRemoval(*OldTree, {this}).Destroy(this);
+  } else if (!OldTree) {
     Clear();
     // The connections that end here belong to other nodes.
     std::vector<TTreeNodeShape*> Sources;
@@ -517,10 +511,16 @@ TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
 }
 
 void TTreeNodeShape::Clear() {
-  // Deepest first, so that no node destroys a sub-tree of its own.
-  std::vector<TTreeNodeShape*> Descendants;
-  ForEachDescendant(this, [&Descendants](TTreeNodeShape* Child, int) { Descendants.push_back(Child); });
-  for (auto Node = Descendants.rbegin(); Node != Descendants.rend(); ++Node) delete *Node;
+  if (FTree && !FTree->Clearing()) {
+    std::vector<TTreeNodeShape*> Children;
+    for (int I = 0; I < FChildren.Count(); ++I) Children.push_back(FChildren[I]);
+    TShapeRemoval(*FTree, Children).Destroy();
+  } else {
+    // Deepest first, so that no node destroys a sub-tree of its own.
+    std::vector<TTreeNodeShape*> Descendants;
+    ForEachDescendant(this, [&Descendants](TTreeNodeShape* Child, int) { Descendants.push_back(Child); });
+    for (auto Node = Descendants.rbegin(); Node != Descendants.rend(); ++Node) delete *Node;
+  }
   if (FConnections) FConnections->DestroyAll();
 }
 

@@ -308,6 +308,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   friend class TCustomTree;
   friend class TNodeShapeList;
   friend class TSelectedShapeList;  // deselects several shapes in one cut
+  friend class TShapeRemoval;       // detaches whole sub-trees at once
 
   TRectF FAdjustedRect;
   bool FAutoSize = true;
@@ -346,6 +347,8 @@ class TTreeNodeShape : public TCustomTreeElement {
   TTreeNodeShape* IParents0 = nullptr;
   bool IAutoSized = false;
   bool FSelected = false;
+  // Already out of every list of the tree: destroying it unlinks nothing.
+  bool IDetached = false;
 
  private:
   void SwitchAutoPositionOff(bool Left);

@@ -23,6 +23,7 @@ constexpr float SmallestZoomSide = 4;
 void TCustomTree::ViewScrolled(bool IsHoriz) {
   if (IsLoading() || FDestroying) return;
   (IsHoriz ? FHorzScroll : FVertScroll)->ShowOffset();
+  PlaceEditor(PendingZoom());
   if (OnScroll) OnScroll(this);
 }
 
@@ -37,6 +38,7 @@ void TCustomTree::ViewZoomChanging(int NewZoom) {
     View.SetVertOffset(View.VertOffset() + Round(ChartYCenter() * Factor) - ChartYCenter());
   }
   TTemporaryValue<std::optional<double>> Changing(IZoomChangingTo, NewZoom);
+  PlaceEditor(NewZoom);
   if (OnZoom) OnZoom(this);
 }
 

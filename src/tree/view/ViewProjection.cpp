@@ -9,7 +9,10 @@
 
 namespace kiv {
 
-TTreeViewProjection::TTreeViewProjection(TCustomTree& Tree) {
+TTreeViewProjection::TTreeViewProjection(TCustomTree& Tree)
+    : TTreeViewProjection(Tree, Tree.View3DOptions().ZoomFloat()) {}
+
+TTreeViewProjection::TTreeViewProjection(TCustomTree& Tree, double ZoomPercent) {
   TCanvas3D& Canvas = Tree.Canvas();
   Canvas.Projection(100, Tree.ChartBounds(), Tree.ChartBounds());
   const TView3DOptions& View = Tree.View3DOptions();
@@ -18,7 +21,7 @@ TTreeViewProjection::TTreeViewProjection(TCustomTree& Tree) {
   // The canvas shifts by the offsets rounded to whole pixels.
   FHO = View.HorizOffset();
   FVO = View.VertOffset();
-  FZoom = View.ZoomFloat() * 0.01;
+  FZoom = ZoomPercent * 0.01;
 }
 
 TViewPoint TTreeViewProjection::ToScreen(TViewPoint Diagram) const {

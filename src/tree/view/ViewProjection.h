@@ -17,6 +17,8 @@ class TTreeViewProjection {
   // Sets up the tree canvas's projection for the chart bounds and takes its
   // centre; zoom and offsets are read from the view options.
   explicit TTreeViewProjection(TCustomTree& Tree);
+  // The same at another zoom (a zoom about to be stored).
+  TTreeViewProjection(TCustomTree& Tree, double ZoomPercent);
 
   TViewPoint ToScreen(TViewPoint Diagram) const;
   // A zoom of 0 leaves the point unchanged, as the canvas does.

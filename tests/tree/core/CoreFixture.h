@@ -18,8 +18,6 @@ class TProbeTree : public TTree {
   using TCustomTree::FConnHandle;
   using TCustomTree::FDragged;
   using TCustomTree::FResizing;
-  using TCustomTree::IEditing;
-  using TCustomTree::IEditShape;
   using TCustomTree::IShape1;
   using TCustomTree::IShape2;
   using TTree::TTree;
@@ -31,10 +29,7 @@ class TProbeTree : public TTree {
     TTree::Invalidate();
   }
 
-  void BeginEditing(TTreeNodeShape* Shape) {
-    IEditShape = Shape;
-    IEditing = true;
-  }
+  void BeginEditing(TTreeNodeShape* Shape) { StartEditing(Shape); }
 };
 
 class CoreTest : public ::testing::Test {

@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         TWheelCase{"ZoomIn", wnZoom, 100, {120}, std::nullopt, 105, {}},
         TWheelCase{"ZoomOutAtTen", wnZoom, 10, {-120}, std::nullopt, 9, {}},
         TWheelCase{"ZoomOutAtOne", wnZoom, 1, {-120}, std::nullopt, 1, {}},
-        TWheelCase{"Selection", wnSelection, 100, {-120, 120}, TPoint{0, 0}, 100, {Qt::Key_Down, Qt::Key_Up}},
+        // The first notch selects the box, and the view brings its far
+        // corner (900, 700) into the 400 x 300 view.
+        TWheelCase{
+            "Selection", wnSelection, 100, {-120, 120}, TPoint{-500, -400}, 100, {Qt::Key_Down, Qt::Key_Up}},
         TWheelCase{"None", wnNone, 100, {-120}, TPoint{0, 0}, 100, {}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
