@@ -74,9 +74,9 @@ TTreeNodeShape::~TTreeNodeShape() {
     else
       OldTree->PaintIndex().ForgetRoot(this);
     OldTree->ForgetShape(this);
-    OldTree->Shapes().Remove(this);
+    OldTree->Shapes().RemoveFromEnd(this);
     if (FSelected) OldTree->Selected().Drop(this);
-    if (!FParent) OldTree->Roots().Remove(this);
+    if (!FParent) OldTree->Roots().RemoveFromEnd(this);
   }
   if (!Clearing) {
     Clear();
@@ -177,8 +177,8 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
       FTree->ShapeChanged(FParent);
     else
       FTree->PaintIndex().ForgetRoot(this);
-    FTree->Shapes().Remove(this);
-    if (!FParent) FTree->Roots().Remove(this);
+    FTree->Shapes().RemoveFromEnd(this);
+    if (!FParent) FTree->Roots().RemoveFromEnd(this);
     if (FSelected) FTree->Selected().Drop(this);
     if (Owner() == FTree) FTree->RemoveComponent(this);
   }
