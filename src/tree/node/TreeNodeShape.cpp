@@ -326,8 +326,7 @@ void TTreeNodeShape::SetAutoSize(bool Value) {
 }
 
 TTreeShapeAutoPosition& TTreeNodeShape::AutoPosition() {
-  if (!FAutoPosition)
-    FAutoPosition = std::make_unique<TTreeShapeAutoPosition>([this](TPersistent* S) { ElementChanged(S); });
+  if (!FAutoPosition) FAutoPosition = std::make_unique<TTreeShapeAutoPosition>(this);
   return *FAutoPosition;
 }
 
