@@ -35,7 +35,8 @@ std::string WriteComponentToString(const TComponent& Root) {
   return Writer.Text();
 }
 
-std::unique_ptr<TComponent> ReadComponentFromString(std::string_view Text, TComponent* Owner) {
+std::unique_ptr<TComponent> ReadComponentFromString(std::string_view Text, TComponent* Owner,
+                                                    std::vector<TStoredProperty>* RootProperties) {
   TReadScope Scope;
   Scope.Outer = Owner;
   TStoredFormReader Reader(Text, std::move(Scope));
@@ -44,7 +45,15 @@ std::unique_ptr<TComponent> ReadComponentFromString(std::string_view Text, TComp
       TStoredFormReader::Create(TStoredFormReader::CreatableClass(Header), Owner, Header.Line));
   NameRoot(*Root, Header);
   Reader.ReadRootBody(*Root, Header);
+  if (RootProperties) *RootProperties = Reader.RootProperties();
   return Root;
+}
+
+void ApplyStoredProperties(TComponent& Root, const std::vector<TStoredProperty>& Properties) {
+  TReadScope Scope;
+  Scope.Outer = Root.Owner();
+  TStoredFormReader Reader(std::string_view(), std::move(Scope));
+  Reader.ApplyProperties(Root, Properties);
 }
 
 void ReadComponentInto(TComponent& Root, std::string_view Text) {

@@ -17,6 +17,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "kiv/component/StoredValue.h"
 
 namespace kiv {
 
@@ -28,7 +31,14 @@ std::string WriteComponentToString(const TComponent& Root);
 // Creates the root through its registered class, with Owner as its owner, and
 // everything nested in it with the root as owner. With an Owner, the owner
 // destroys the root too; release() the pointer to leave it to the owner.
-std::unique_ptr<TComponent> ReadComponentFromString(std::string_view Text, TComponent* Owner = nullptr);
+// With RootProperties, the root's own property lines are handed back as read,
+// so that they can be given to another object (see ApplyStoredProperties).
+std::unique_ptr<TComponent> ReadComponentFromString(std::string_view Text, TComponent* Owner = nullptr,
+                                                    std::vector<TStoredProperty>* RootProperties = nullptr);
+
+// Assigns property lines already read, then resolves their references among
+// the components of Root (and of its owner).
+void ApplyStoredProperties(TComponent& Root, const std::vector<TStoredProperty>& Properties);
 
 // Reads a form of Root's class into Root: its properties are assigned and its
 // nested components created, owned by Root. Root keeps its own name; the name

@@ -84,9 +84,13 @@ void TStoredFormReader::ReadRootBody(TComponent& Root, const TObjectHeader& Head
 }
 
 void TStoredFormReader::ReadPropertyLines(TPersistent& Object) {
-  FRoot = dynamic_cast<TComponent*>(&Object);
   std::vector<TStoredProperty> Properties;
   while (!FParser.AtEndOfText()) Properties.push_back(FParser.ReadProperty());
+  ApplyProperties(Object, Properties);
+}
+
+void TStoredFormReader::ApplyProperties(TPersistent& Object, const std::vector<TStoredProperty>& Properties) {
+  FRoot = dynamic_cast<TComponent*>(&Object);
   for (const TStoredProperty& Property : Properties) Apply(Object, Property);
   ResolveReferences();
 }
@@ -96,11 +100,17 @@ void TStoredFormReader::ReadBody(TComponent& Component, const TObjectHeader& Hea
     if (FParser.AtKeyword("object"))
       ReadChild(Component);
     else if (FParser.Current().Kind == TTokenKind::Ident && !FParser.AtKeyword("end"))
-      Apply(Component, FParser.ReadProperty());
+      ApplyLine(Component);
     else
       break;
   }
   FParser.ReadObjectEnd(Header);
+}
+
+void TStoredFormReader::ApplyLine(TComponent& Component) {
+  TStoredProperty Property = FParser.ReadProperty();
+  Apply(Component, Property);
+  if (&Component == FRoot) FRootProperties.push_back(std::move(Property));
 }
 
 void TStoredFormReader::ReadChild(TComponent& Parent) {

@@ -53,6 +53,12 @@ class TStoredFormReader {
   // assigned; then references (resolvable only when Object is a component).
   void ReadPropertyLines(TPersistent& Object);
 
+  // Assigns property lines already parsed; then references, as above.
+  void ApplyProperties(TPersistent& Object, const std::vector<TStoredProperty>& Properties);
+
+  // The root's own property lines, as read by ReadRootBody.
+  const std::vector<TStoredProperty>& RootProperties() const { return FRootProperties; }
+
   // Components created for nested blocks, in reading order.
   const std::vector<TComponent*>& Created() const { return FCreated; }
 
@@ -66,6 +72,8 @@ class TStoredFormReader {
   };
 
   void ReadBody(TComponent& Component, const TObjectHeader& Header);
+  // One property line of Component; the root's are kept.
+  void ApplyLine(TComponent& Component);
   void ReadChild(TComponent& Parent);
   void Apply(TPersistent& Object, const TStoredProperty& Property);
   void AssignProperty(TPersistent& Object, const TStoredProperty& Property);
@@ -81,6 +89,7 @@ class TStoredFormReader {
   std::vector<int> FCreatedLines;
   int FRootLine = 0;
   std::vector<TPendingReference> FReferences;
+  std::vector<TStoredProperty> FRootProperties;
   // A collection filled twice would destroy items that pending references
   // point into; a second assignment is refused.
   std::unordered_set<const TPersistent*> FFilledCollections;

@@ -41,9 +41,9 @@ TAlphaColor HandleColorFor(TConnectionPointStyle Style, TAlphaColor Other) {
 }  // namespace
 
 bool TTreeConnection::Draw() {
-  if (!Visible() || !FTree) return true;
+  if (!Visible() || !Tree()) return true;
   if (FStyle == csAuto) {
-    TChildManager* Manager = FTree->GlobalFormat().ChildManager.get();
+    TChildManager* Manager = Tree()->GlobalFormat().ChildManager.get();
     return Manager ? Manager->DrawConnection(this) : true;
   }
   DrawConnectionLines();
@@ -60,11 +60,11 @@ void TTreeConnection::UpdateRoute() {
 void TTreeConnection::DrawConnectionLines() {
   UpdateRoute();
   if (FPoints->Count() == 0) return;
-  if (!TCustomTree::RectsOverlap(IBounds, FTree->VisibleBounds())) return;
+  if (!TCustomTree::RectsOverlap(IBounds, Tree()->VisibleBounds())) return;
   AssignConnectionPen();
-  DrawRoute(FTree->Canvas());
+  DrawRoute(Tree()->Canvas());
   const int EndAngle = DrawArrows();
-  DrawText(TextAngleFor(EndAngle, FText ? FText->Angle() : 0));
+  DrawText(TextAngleFor(EndAngle, TextIfAny() ? TextIfAny()->Angle() : 0));
 }
 
 void TTreeConnection::DrawRoute(TCanvas3D& Canvas) {
@@ -100,8 +100,9 @@ int TTreeConnection::DrawArrows() {
 }
 
 void TTreeConnection::DrawText(int Angle) {
-  if (TextLineCount() == 0 || (FText && !FText->Visible()) || FPoints->Count() == 0 || !FTree) return;
-  TCanvas3D& Canvas = FTree->Canvas();
+  if (TextLineCount() == 0 || (TextIfAny() && !TextIfAny()->Visible()) || FPoints->Count() == 0 || !Tree())
+    return;
+  TCanvas3D& Canvas = Tree()->Canvas();
   Canvas.SetTextAlign(TA_CENTER);
   Canvas.AssignFont(EffectiveFont());
   Canvas.SetBackMode(cbmTransparent);
@@ -131,11 +132,11 @@ void TTreeConnection::DrawText(int Angle) {
       Anchor.Y = P.Y;
       break;
   }
-  const float HOffset = FText ? float(FText->HorizOffset()) : 0;
-  const float VOffset = FText ? float(FText->VertOffset()) : 0;
+  const float HOffset = TextIfAny() ? float(TextIfAny()->HorizOffset()) : 0;
+  const float VOffset = TextIfAny() ? float(TextIfAny()->VertOffset()) : 0;
   if (FFormat && FFormat->Visible() && !FFormat->Transparent())
     DrawTextBox(Canvas, Anchor, HOffset, VOffset, Angle);
-  const QStringList Lines = FText ? FText->Lines() : QStringList{FTextString};
+  const QStringList Lines = TextIfAny() ? TextIfAny()->Lines() : QStringList{TextString()};
   const int LineHeight = Canvas.TextHeight(QStringLiteral("W"));
   for (int I = 0; I < Lines.size(); ++I) {
     const int X = Round(Anchor.X + HOffset);
@@ -149,29 +150,29 @@ void TTreeConnection::DrawText(int Angle) {
 
 void TTreeConnection::DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, float HOffset, float VOffset,
                                   int Angle) {
-  const QStringList Lines = FText ? FText->Lines() : QStringList{FTextString};
+  const QStringList Lines = TextIfAny() ? TextIfAny()->Lines() : QStringList{TextString()};
   int Widest = 0;
   for (const QString& Line : Lines) Widest = std::max(Widest, Canvas.TextWidth(Line));
   const int Width = Widest + Canvas.TextWidth(QStringLiteral("W"));
-  const TView3DOptions& View = FTree->View3DOptions();
+  const TView3DOptions& View = Tree()->View3DOptions();
   const float Cx = Anchor.X + HOffset + View.HorizOffset();
   const float Top = Anchor.Y + VOffset + View.VertOffset();
   const TRectF Box{Cx - Width / 2, Top, Cx + (Width - Width / 2),
                    Top + float(Lines.size() * Canvas.TextHeight(QStringLiteral("W")))};
   while (Angle < 0) Angle += 360;
-  FFormat->Draw(*FTree, Box, Angle, TreeZ);
+  FFormat->Draw(*Tree(), Box, Angle, TreeZ);
 }
 
 void TTreeConnection::DrawHandles() {
-  if (!FTree) return;
-  TCanvas3D& Canvas = FTree->Canvas();
+  if (!Tree()) return;
+  TCanvas3D& Canvas = Tree()->Canvas();
   const TAlphaColor StartColor = Canvas.Brush().Color();
   const TConnectionPoints& P = *FPoints;
   for (int I = 0; I < P.Count(); ++I) {
     Canvas.Brush().SetColor(HandleColorFor(P[I].XStyle, StartColor));
-    FTree->DrawHandle(this, rcCustom, Round(P[I].X), Round(P[I].Y));
+    Tree()->DrawHandle(this, rcCustom, Round(P[I].X), Round(P[I].Y));
     if (FStyle != csCurve || I + 1 >= P.Count()) continue;
-    const TKivPen& Vector = FTree->Connections().ControlVector();
+    const TKivPen& Vector = Tree()->Connections().ControlVector();
     Canvas.Brush().SetColor(Vector.Color());
     Canvas.Pen().SetColor(Vector.Color());
     Canvas.Pen().SetWidth(Vector.Width());

@@ -66,8 +66,8 @@ int CurveHit(const TPointArray& Points, float X, float Y) {
 }
 
 int TTreeConnection::ClickedSegment(int X, int Y) {
-  if (!Visible() || !FTree) return -1;
-  TCanvas3D& Canvas = FTree->Canvas();
+  if (!Visible() || !Tree()) return -1;
+  TCanvas3D& Canvas = Tree()->Canvas();
   Canvas.Calculate2DPosition(X, Y, TreeZ);
   TPointArray Points;
   for (const TConnectionPoint& P : FPoints->Item) Points.push_back({P.X, P.Y});

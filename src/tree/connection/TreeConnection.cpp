@@ -32,19 +32,19 @@ TTreeConnection::~TTreeConnection() { Unlink(); }
 // (unless a removal of whole sub-trees took it out of them already). A
 // refusal by OnDeleting cannot keep a connection that is going away.
 void TTreeConnection::Unlink() {
-  if (FTree && FTree->Clearing()) return;
+  if (Tree() && Tree()->Clearing()) return;
   if (!IDetached && FFromShape) {
-    if (FTree) FTree->ShapeChanged(FFromShape);
+    if (Tree()) Tree()->ShapeChanged(FFromShape);
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
-  if (!FTree) return;
-  if (TTreeConnection* T = FTree->GlobalFormat().Connection.get()) {
+  if (!Tree()) return;
+  if (TTreeConnection* T = Tree()->GlobalFormat().Connection.get()) {
     if (T->FArrowFrom && T->FArrowFrom->Owner() == this) T->FArrowFrom->SetOwner(nullptr);
     if (T->FArrowTo && T->FArrowTo->Owner() == this) T->FArrowTo->SetOwner(nullptr);
   }
   if (IDetached) return;
-  TTreeConnectionList& List = FTree->Connections();
+  TTreeConnectionList& List = Tree()->Connections();
   if (!List.DeleteConnection(this)) {
     if (List.Selected() == this) List.SetSelected(nullptr);
     List.Remove(this);
@@ -56,7 +56,7 @@ TNotifyEvent TTreeConnection::ChangedCallback() {
 }
 
 void TTreeConnection::ElementChanged(TPersistent* Sender) {
-  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
+  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
   TCustomTreeElement::ElementChanged(Sender);
 }
 
@@ -79,8 +79,8 @@ const TKivPen* TTreeConnection::ShownBorder() const {
 }
 
 const TTreeConnection* TTreeConnection::Template() const {
-  if (!FTree) return nullptr;
-  const TTreeConnection* T = FTree->GlobalFormat().Connection.get();
+  if (!Tree()) return nullptr;
+  const TTreeConnection* T = Tree()->GlobalFormat().Connection.get();
   return T == this ? nullptr : T;
 }
 
@@ -90,13 +90,13 @@ void TTreeConnection::SetFromShape(TTreeNodeShape* Value) {
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
-  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
+  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
   FFromShape = Value;
   if (FFromShape) {
     FFromShape->Connections().Add(this);
     if (FToShape) FToShape->AddParentLink(FFromShape);
   }
-  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
+  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
   Repaint();
 }
 
@@ -107,7 +107,7 @@ void TTreeConnection::SetToShape(TTreeNodeShape* Value) {
     if (Value) Value->AddParentLink(FFromShape);
   }
   FToShape = Value;
-  if (FTree && FFromShape) FTree->ShapeChanged(FFromShape);
+  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
   Repaint();
 }
 
@@ -159,7 +159,7 @@ TTreeConnectionPen& TTreeConnection::Border() {
 }
 
 TConnectionFormat& TTreeConnection::Format() {
-  if (!FFormat) FFormat = std::make_unique<TConnectionFormat>(FTree);
+  if (!FFormat) FFormat = std::make_unique<TConnectionFormat>(Tree());
   return *FFormat;
 }
 
@@ -216,21 +216,21 @@ TConnectionArrow& TTreeConnection::EffectiveArrowTo() {
 void TTreeConnection::AssignConnectionPen() {
   const TTreeConnection* T = Template();
   TKivPen& Pen = FBorder || !T ? Border() : const_cast<TTreeConnection*>(T)->Border();
-  TCanvas3D& Canvas = FTree->Canvas();
+  TCanvas3D& Canvas = Tree()->Canvas();
   Canvas.AssignVisiblePenColor(Pen, Pen.Color());
   Canvas.Brush().SetStyle(TBrushKind::None);
 }
 
 void TTreeConnection::SetTree(TCustomTree* Value) {
-  if (FTree == Value) return;
-  if (FTree) {
-    TTreeConnectionList& Old = FTree->Connections();
+  if (Tree() == Value) return;
+  if (Tree()) {
+    TTreeConnectionList& Old = Tree()->Connections();
     if (Old.Selected() == this) Old.SetSelected(nullptr);
     Old.Remove(this);
   }
   TCustomTreeElement::SetTree(Value);
-  if (FTree) FTree->Connections().Add(this);
-  if (FFormat) FFormat->SetParentChart(FTree);
+  if (Tree()) Tree()->Connections().Add(this);
+  if (FFormat) FFormat->SetParentChart(Tree());
 }
 
 void TTreeConnection::Assign(const TPersistent& Source) {

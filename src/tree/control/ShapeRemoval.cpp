@@ -34,20 +34,45 @@ void TShapeRemoval::Collect(const std::vector<TTreeNodeShape*>& Tops) {
     if (!Top->FParent || !FGoing.contains(Top->FParent)) FTops.push_back(Top);
 }
 
+namespace {
+
+// Up to this many elements leave a list one by one, each searched from the
+// end (where a teardown in reverse creation order finds it at once), so that
+// deleting one shape costs what it holds, not the size of the tree; more are
+// compacted in one pass.
+constexpr std::size_t FewElements = 16;
+
+template <class TItem, class TPred>
+void RemoveAll(TTreeList& List, const std::vector<TItem*>& Items, TPred Going) {
+  if (Items.size() <= FewElements)
+    for (TItem* Item : Items) List.RemoveFromEnd(Item);
+  else
+    List.RemoveIf(Going);
+}
+
+}  // namespace
+
 void TShapeRemoval::DetachConnections() {
   TTreeConnectionList& All = FTree.Connections();
   std::unordered_set<const TTreeConnection*> Leaving;
-  for (int I = 0; I < All.Count(); ++I) {
-    TTreeConnection* Link = All[I];
-    if (!Going(Link->FFromShape) && !Going(Link->FToShape)) continue;
-    FConnections.push_back(Link);
-    Leaving.insert(Link);
-  }
-  for (TTreeNodeShape* Shape : FOrder)
+  const auto Take = [&](TTreeConnection* Link) {
+    if (Leaving.insert(Link).second) FConnections.push_back(Link);
+  };
+  // A connection lives in its start shape's list; the ones that end at a
+  // going shape start at that shape's parent links.
+  for (TTreeNodeShape* Shape : FOrder) {
     if (Shape->FConnections)
-      for (int I = 0; I < Shape->FConnections->Count(); ++I)
-        if (TTreeConnection* Link = (*Shape->FConnections)[I]; Leaving.insert(Link).second)
-          FConnections.push_back(Link);
+      for (int I = 0; I < Shape->FConnections->Count(); ++I) Take((*Shape->FConnections)[I]);
+    std::vector<TTreeNodeShape*> Sources;
+    if (Shape->FParents)
+      for (int I = 0; I < Shape->FParents->Count(); ++I) Sources.push_back(Shape->FParents->GetShape(I));
+    else if (Shape->IParents0)
+      Sources.push_back(Shape->IParents0);
+    for (TTreeNodeShape* Source : Sources)
+      if (Source->FConnections)
+        for (int I = 0; I < Source->FConnections->Count(); ++I)
+          if (TTreeConnection* Link = (*Source->FConnections)[I]; Link->FToShape == Shape) Take(Link);
+  }
   if (FConnections.empty()) return;
   // A refusal cannot keep a connection whose end goes away.
   for (TTreeConnection* Link : FConnections) {
@@ -55,7 +80,8 @@ void TShapeRemoval::DetachConnections() {
     if (All.OnDeleting) All.OnDeleting(Link, Allow);
   }
   if (Leaving.contains(All.Selected())) All.SetSelected(nullptr);
-  All.RemoveIf([&](const void* Item) { return Leaving.contains(static_cast<const TTreeConnection*>(Item)); });
+  RemoveAll(All, FConnections,
+            [&](const void* Item) { return Leaving.contains(static_cast<const TTreeConnection*>(Item)); });
   // The survivors that lose connections or parent links, each compacted once.
   std::unordered_set<TTreeNodeShape*> Sources, Targets;
   for (TTreeConnection* Link : FConnections) {
@@ -80,19 +106,22 @@ void TShapeRemoval::DetachConnections() {
 void TShapeRemoval::DetachShapes() {
   const auto IsGoing = [this](const void* Item) { return Going(static_cast<const TTreeNodeShape*>(Item)); };
   std::unordered_set<TTreeNodeShape*> Parents;
+  std::vector<TTreeNodeShape*> Roots;
   for (TTreeNodeShape* Top : FTops) {
-    if (Top->FParent)
+    if (Top->FParent) {
       Parents.insert(Top->FParent);
-    else
+    } else {
       FTree.PaintIndex().ForgetRoot(Top);
+      Roots.push_back(Top);
+    }
   }
   for (TTreeNodeShape* Parent : Parents) {
     Parent->FChildren.RemoveIf(IsGoing);
     for (int I = 0; I < Parent->FChildren.Count(); ++I) Parent->FChildren[I]->FBrotherIndex = I;
     FTree.ShapeChanged(Parent);
   }
-  FTree.Shapes().RemoveIf(IsGoing);
-  FTree.Roots().RemoveIf(IsGoing);
+  RemoveAll(FTree.Shapes(), FOrder, IsGoing);
+  RemoveAll(FTree.Roots(), Roots, IsGoing);
   FTree.Selected().DropIf(IsGoing);
   for (TTreeNodeShape* Shape : FOrder) Shape->IDetached = true;
 }

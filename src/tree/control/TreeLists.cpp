@@ -50,6 +50,14 @@ int TTreeList::Remove(const void* Item) {
   return Index;
 }
 
+int TTreeList::RemoveFromEnd(const void* Item) {
+  const auto Found = std::find(FList.rbegin(), FList.rend(), Item);
+  if (Found == FList.rend()) return -1;
+  const int Index = int(FList.rend() - Found) - 1;
+  Delete(Index);
+  return Index;
+}
+
 void TTreeList::Exchange(int Index1, int Index2) {
   std::swap(FList[std::size_t(Index1)], FList[std::size_t(Index2)]);
 }

@@ -36,6 +36,9 @@ class TTreeList {
   void Delete(int Index);
   // Deletes the first occurrence; its former index, or -1.
   int Remove(const void* Item);
+  // Deletes the last occurrence; its former index, or -1. Cheap for items
+  // near the end, as when an owner destroys its components last first.
+  int RemoveFromEnd(const void* Item);
   void Exchange(int Index1, int Index2);
   // Moves an entry, shifting the ones in between.
   void Move(int CurIndex, int NewIndex);

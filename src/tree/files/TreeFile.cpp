@@ -20,6 +20,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/files/TreeFileGlobalFormat.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 
@@ -116,6 +117,38 @@ void CheckNamesFree(const TCustomTree& Tree, const TCustomTree& StandIn) {
   }
 }
 
+// Whether the stand-in holds nothing but elements and global-format blocks.
+bool OnlyElementsRead(const TCustomTree& StandIn) {
+  for (int I = 0; I < StandIn.ComponentCount(); ++I) {
+    const TComponent* Component = StandIn.Components(I);
+    if (!dynamic_cast<const TCustomTreeElement*>(Component) &&
+        !dynamic_cast<const TTreeGlobalFormat*>(Component))
+      return false;
+  }
+  return true;
+}
+
+// Hands the elements read into the stand-in over to the tree, in the order
+// they were read, as if they had been read into it.
+void MoveElements(TCustomTree& StandIn, TCustomTree& Tree) {
+  std::vector<TCustomTreeElement*> Elements;
+  Elements.reserve(std::size_t(StandIn.ComponentCount()));
+  for (int I = 0; I < StandIn.ComponentCount(); ++I)
+    if (auto* Element = dynamic_cast<TCustomTreeElement*>(StandIn.Components(I))) Elements.push_back(Element);
+  // Emptied at once, so that no element searches the stand-in's long lists
+  // on its way out.
+  StandIn.Selected().Clear();
+  StandIn.Connections().SetSelected(nullptr);
+  StandIn.Shapes().TTreeList::Clear();
+  StandIn.Roots().TTreeList::Clear();
+  StandIn.Connections().TTreeList::Clear();
+  StandIn.PaintIndex().MarkAllChanged();
+  for (TCustomTreeElement* Element : Elements) {
+    Element->SetTree(&Tree);
+    Tree.InsertComponent(Element);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -172,8 +205,9 @@ void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName) {
 
 void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
   RegisterTreeFileClasses();
-  // A first reading into a stand-in finds any fault before the tree changes.
-  const std::unique_ptr<TComponent> Read = ReadComponentFromString(Text);
+  // Reading into a stand-in finds any fault before the tree changes.
+  std::vector<TStoredProperty> TreeProperties;
+  const std::unique_ptr<TComponent> Read = ReadComponentFromString(Text, nullptr, &TreeProperties);
   auto* StandIn = dynamic_cast<TCustomTree*>(Read.get());
   if (!StandIn || Read->ClassName() != Tree.ClassName())
     throw EReadError("expected a diagram of class " + Tree.ClassName() + ", found " + Read->ClassName());
@@ -184,8 +218,20 @@ void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
   // Formats the text leaves at their defaults come from the stand-in too.
   Tree.Assign(*StandIn);
   AssignGlobalFormat(Tree.GlobalFormat(), StandIn->GlobalFormat());
-  ReadComponentInto(Tree, Text);
-  DropGlobalFormatBlocks(Tree);
+  if (OnlyElementsRead(*StandIn)) {
+    // As if the text were read into the tree: its own lines, then its
+    // elements, which join it while it is still loading.
+    Tree.SetLoading(true);
+    TScopeExit Loading([&Tree] { Tree.SetLoading(false); });
+    ApplyStoredProperties(Tree, TreeProperties);
+    Tree.Loaded();
+    MoveElements(*StandIn, Tree);
+  } else {
+    // Other components joined the stand-in as they were read; they join
+    // the tree the same way.
+    ReadComponentInto(Tree, Text);
+    DropGlobalFormatBlocks(Tree);
+  }
 }
 
 void LoadTreeFromFile(TCustomTree& Tree, const QString& FileName) {

@@ -113,13 +113,7 @@ void TPointCollection::Assign(const TPersistent& Source) {
 
 // ---- TCustomTreeShape ----
 
-TCustomTreeShape::TCustomTreeShape(TComponent* AOwner) : TTreeNodeShape(AOwner) {
-  FImageIndex = tiNone;
-  FImageListIndex = -1;
-  FStyle = tssCustom;
-  IImageWidth = 0;
-  IImageHeight = 0;
-}
+TCustomTreeShape::TCustomTreeShape(TComponent* AOwner) : TTreeNodeShape(AOwner, tssCustom) {}
 
 const TClassInfo& TCustomTreeShape::StaticClassInfo() {
   using S = TCustomTreeShape;
@@ -206,7 +200,7 @@ TPointF TPolygonShape::Centroid() const {
 }
 
 int TPolygonShape::ClickedPoint(int X, int Y) const {
-  const int Size = FTree ? FTree->Selected().HandleSize() : 3;
+  const int Size = Tree() ? Tree()->Selected().HandleSize() : 3;
   for (int I = 0; I < FPoints->Count(); ++I) {
     const TPointItem& P = FPoints->Item(I);
     if (std::abs(P.X() - X) <= Size && std::abs(P.Y() - Y) <= Size) return I;
@@ -221,28 +215,27 @@ void TPolygonShape::FillSample() {
 }
 
 void TPolygonShape::RecalcSize(TCanvas3D&) {
-  if (FPoints->Count() == 0) {
-    FX0 = FY0 = FX1 = FY1 = 0;
-  } else {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  if (FPoints->Count() > 0) {
     const TPointItem& First = FPoints->Item(0);
-    FX0 = FX1 = First.X();
-    FY0 = FY1 = First.Y();
+    Left = Right = First.X();
+    Top = Bottom = First.Y();
     for (int I = 1; I < FPoints->Count(); ++I) {
       const TPointItem& P = FPoints->Item(I);
-      FX0 = std::min(FX0, P.X());
-      FX1 = std::max(FX1, P.X());
-      FY0 = std::min(FY0, P.Y());
-      FY1 = std::max(FY1, P.Y());
+      Left = std::min(Left, P.X());
+      Right = std::max(Right, P.X());
+      Top = std::min(Top, P.Y());
+      Bottom = std::max(Bottom, P.Y());
     }
   }
-  IAutoSized = true;
+  SetRectSilently(Left, Top, Right, Bottom);
+  SetSizeState(AutoSize(), true);
 }
 
 void TPolygonShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  EnsureSize();
-  if (!FTree || !FTree->NegativeCoordinates) {
-    if (FX0 + OfsX < 0) OfsX = -FX0;
-    if (FY0 + OfsY < 0) OfsY = -FY0;
+  if (!Tree() || !Tree()->NegativeCoordinates) {
+    OfsX = std::max(OfsX, -X0());
+    OfsY = std::max(OfsY, -Y0());
   }
   for (int I = 0; I < FPoints->Count(); ++I) {
     TPointItem& P = FPoints->Item(I);
@@ -264,8 +257,7 @@ void TPolygonShape::Loaded() {
   TCustomTreeShape::Loaded();
   AutoPosition().SetLeft(false);
   AutoPosition().SetTop(false);
-  FAutoSize = false;
-  IAutoSized = false;
+  SetSizeState(false, false);
 }
 
 void TPolygonShape::Assign(const TPersistent& Source) {

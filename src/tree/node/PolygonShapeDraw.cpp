@@ -18,7 +18,7 @@ int TPolygonShape::GetShapePoints(const TRectF&, TShapePoints& Points) const {
 
 void TPolygonShape::DrawHandles() {
   for (int I = 0; I < FPoints->Count(); ++I)
-    FTree->DrawHandle(this, rcCustom, FPoints->Item(I).X(), FPoints->Item(I).Y());
+    Tree()->DrawHandle(this, rcCustom, FPoints->Item(I).X(), FPoints->Item(I).Y());
 }
 
 TTreeShapeHandle TPolygonShape::GetResizingHandle(int X, int Y) {

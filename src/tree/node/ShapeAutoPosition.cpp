@@ -1,10 +1,11 @@
 #include "kiv/tree/node/ShapeAutoPosition.h"
 
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
 
-TTreeShapeAutoPosition::TTreeShapeAutoPosition(TNotifyEvent AOnChange) : IOnChange(std::move(AOnChange)) {}
+TTreeShapeAutoPosition::TTreeShapeAutoPosition(TTreeNodeShape* AOwner) : IOwner(AOwner) {}
 
 const TClassInfo& TTreeShapeAutoPosition::StaticClassInfo() {
   using A = TTreeShapeAutoPosition;
@@ -19,13 +20,17 @@ const TClassInfo& TTreeShapeAutoPosition::StaticClassInfo() {
 void TTreeShapeAutoPosition::SetLeft(bool Value) {
   if (Left() == Value) return;
   FNoLeft = !Value;
-  DoNotify(IOnChange, this);
+  Changed();
 }
 
 void TTreeShapeAutoPosition::SetTop(bool Value) {
   if (Top() == Value) return;
   FNoTop = !Value;
-  DoNotify(IOnChange, this);
+  Changed();
+}
+
+void TTreeShapeAutoPosition::Changed() {
+  if (IOwner) IOwner->ElementChanged(this);
 }
 
 void TTreeShapeAutoPosition::Assign(const TPersistent& Source) {

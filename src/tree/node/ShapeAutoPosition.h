@@ -2,16 +2,19 @@
 // TTreeShapeAutoPosition: which coordinates of a node the child layout may
 // set. The flags are never written to a stored form: the stored rules of the
 // node's X0 and Y0 carry them.
-#include "kiv/canvas/attributes/KivNotify.h"
 #include "kiv/component/Persistent.h"
 
 namespace kiv {
+
+class TTreeNodeShape;
 
 class TTreeShapeAutoPosition : public TPersistent {
   KIV_PERSISTENT(TTreeShapeAutoPosition)
 
  public:
-  explicit TTreeShapeAutoPosition(TNotifyEvent AOnChange = {});
+  // A change of a flag goes to AOwner's ElementChanged. One owner pointer
+  // rather than a callback: nearly every node has one of these.
+  explicit TTreeShapeAutoPosition(TTreeNodeShape* AOwner = nullptr);
 
   bool Left() const { return !FNoLeft; }
   void SetLeft(bool Value);
@@ -24,9 +27,11 @@ class TTreeShapeAutoPosition : public TPersistent {
  private:
   friend class TTreeNodeShape;  // switches flags off without notifying
 
+  void Changed();
+
+  TTreeNodeShape* IOwner;
   bool FNoLeft = false;
   bool FNoTop = false;
-  TNotifyEvent IOnChange;
 };
 
 }  // namespace kiv

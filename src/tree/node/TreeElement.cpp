@@ -153,6 +153,20 @@ void TCustomTreeElement::DefineProperties(TFiler& Filer) {
       {});
 }
 
+void TCustomTreeElement::AssignElementFormat(const TCustomTreeElement& Source) {
+  FCursor = Source.FCursor;
+  if (Source.FFont)
+    Font().Assign(*Source.FFont);
+  else
+    FFont.reset();
+  if (Source.FText) {
+    Text().Assign(*Source.FText);
+  } else if (FText) {
+    FText.reset();
+    FTextString = Source.FTextString;
+  }
+}
+
 void TCustomTreeElement::Assign(const TPersistent& Source) {
   const auto* Other = dynamic_cast<const TCustomTreeElement*>(&Source);
   if (!Other) {

@@ -73,19 +73,26 @@ class TCustomTreeElement : public TComponent {
   // The text object for writing: created when the single string is not
   // empty, so that a stored form carries it.
   const TTreeStrings* StoredText() const;
-
-  TCursor FCursor = crDefault;
-  void* FData = nullptr;
-  std::unique_ptr<TKivFont> FFont;
-  QString FTextString;
-  mutable std::unique_ptr<TTreeStrings> FText;
-  TCustomTree* FTree = nullptr;
+  // The single text string, while no text object exists.
+  const QString& TextString() const { return FTextString; }
+  // Cursor, font and text of Source, silently; a text object of this
+  // element gives way to Source's single string.
+  void AssignElementFormat(const TCustomTreeElement& Source);
 
  private:
+  // The tree sets up the elements it creates.
+  friend class TCustomTree;
+
   TTreeStrings& EnsureText() const;
 
+  std::unique_ptr<TKivFont> FFont;
+  mutable std::unique_ptr<TTreeStrings> FText;
+  QString FTextString;
+  void* FData = nullptr;
+  TCustomTree* FTree = nullptr;
   // The tree whose stored form is being read, joined in Loaded.
   TCustomTree* ILoadingTree = nullptr;
+  TCursor FCursor = crDefault;
 };
 
 }  // namespace kiv

@@ -66,8 +66,15 @@ TTreeNodeShape::TTreeNodeShape(TComponent* AOwner) : TCustomTreeElement(AOwner) 
   if (InitialListCapacity > 0) FChildren.SetCapacity(InitialListCapacity);
 }
 
+TTreeNodeShape::TTreeNodeShape(TComponent* AOwner, TTreeShapeStyle AStyle) : TTreeNodeShape(AOwner) {
+  FImageIndex = tiNone;
+  FStyle = AStyle;
+  IImageWidth = 0;
+  IImageHeight = 0;
+}
+
 TTreeNodeShape::~TTreeNodeShape() {
-  TCustomTree* const OldTree = FTree;
+  TCustomTree* const OldTree = Tree();
   const bool Clearing = OldTree && OldTree->Clearing();
   if (OldTree && !Clearing && !IDetached) {
     // The sub-tree leaves the tree's lists together, then the descendants go.
@@ -160,23 +167,23 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
 
 void TTreeNodeShape::ElementChanged(TPersistent* Sender) {
   if (FAutoSize) IAutoSized = false;
-  if (FTree) FTree->ShapeChanged(this);
+  if (Tree()) Tree()->ShapeChanged(this);
   TCustomTreeElement::ElementChanged(Sender);
 }
 
 void TTreeNodeShape::SetTree(TCustomTree* Value) {
-  if (Value == FTree) return;
-  if (FTree) {
+  if (Value == Tree()) return;
+  if (Tree()) {
     if (FParent)
-      FTree->ShapeChanged(FParent);
+      Tree()->ShapeChanged(FParent);
     else
-      FTree->PaintIndex().ForgetRoot(this);
-    FTree->Shapes().Remove(this);
-    if (!FParent) FTree->Roots().Remove(this);
-    if (FSelected) FTree->Selected().Drop(this);
-    if (Owner() == FTree) FTree->RemoveComponent(this);
+      Tree()->PaintIndex().ForgetRoot(this);
+    Tree()->Shapes().RemoveFromEnd(this);
+    if (!FParent) Tree()->Roots().RemoveFromEnd(this);
+    if (FSelected) Tree()->Selected().Drop(this);
+    if (Owner() == Tree()) Tree()->RemoveComponent(this);
   }
-  FTree = Value;
+  TCustomTreeElement::SetTree(Value);
   FChildren.SetTree(Value);
   if (FParents) FParents->SetTree(Value);
   if (Value) {
@@ -196,17 +203,17 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
 // ---- geometry ----
 
 void TTreeNodeShape::EnsureSize() const {
-  if (!IAutoSized && FTree) const_cast<TTreeNodeShape*>(this)->RecalcSize(FTree->Canvas());
+  if (!IAutoSized && Tree()) const_cast<TTreeNodeShape*>(this)->RecalcSize(Tree()->Canvas());
 }
 
 void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
   // Measured at 100 % zoom: the size is in diagram units whatever the view.
   ACanvas.AssignFont(EffectiveFont());
   int W = 0;
-  if (FText) {
-    for (const QString& Line : FText->Lines()) W = std::max(W, ACanvas.TextWidth(Line));
-  } else if (!FTextString.isEmpty()) {
-    W = ACanvas.TextWidth(FTextString);
+  if (TextIfAny()) {
+    for (const QString& Line : TextIfAny()->Lines()) W = std::max(W, ACanvas.TextWidth(Line));
+  } else if (!TextString().isEmpty()) {
+    W = ACanvas.TextWidth(TextString());
   }
   const TKivPen& Pen = EffectiveBorder();
   const bool BorderShown = Pen.Visible();
@@ -219,6 +226,18 @@ void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
     FY1 += Round(H);
   }
   IAutoSized = true;
+}
+
+void TTreeNodeShape::SetRectSilently(int AX0, int AY0, int AX1, int AY1) {
+  FX0 = AX0;
+  FY0 = AY0;
+  FX1 = AX1;
+  FY1 = AY1;
+}
+
+void TTreeNodeShape::SetSizeState(bool AAutoSize, bool AAutoSized) {
+  FAutoSize = AAutoSize;
+  IAutoSized = AAutoSized;
 }
 
 int TTreeNodeShape::X0() const {
@@ -278,19 +297,19 @@ void TTreeNodeShape::SetY1(int Value) {
   ElementChanged(this);
 }
 
-float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + FTree->ChartBounds().Left; }
+float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + Tree()->ChartBounds().Left; }
 
-float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + FTree->ChartBounds().Top; }
+float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + Tree()->ChartBounds().Top; }
 
 TRectF TTreeNodeShape::Bounds() const {
-  const TRectF& CB = FTree->ChartBounds();
+  const TRectF& CB = Tree()->ChartBounds();
   const int R = X1();
   const int B = Y1();
   return {FX0 + CB.Left, FY0 + CB.Top, R + CB.Left, B + CB.Top};
 }
 
 bool TTreeNodeShape::InsideTreeBounds() const {
-  return TCustomTree::RectsOverlap(Bounds(), FTree->VisibleBounds());
+  return TCustomTree::RectsOverlap(Bounds(), Tree()->VisibleBounds());
 }
 
 void TTreeNodeShape::SetAutoSize(bool Value) {
@@ -301,8 +320,7 @@ void TTreeNodeShape::SetAutoSize(bool Value) {
 }
 
 TTreeShapeAutoPosition& TTreeNodeShape::AutoPosition() {
-  if (!FAutoPosition)
-    FAutoPosition = std::make_unique<TTreeShapeAutoPosition>([this](TPersistent* S) { ElementChanged(S); });
+  if (!FAutoPosition) FAutoPosition = std::make_unique<TTreeShapeAutoPosition>(this);
   return *FAutoPosition;
 }
 
@@ -319,7 +337,7 @@ bool TTreeNodeShape::AutoPositionLeft() const { return !FAutoPosition || FAutoPo
 bool TTreeNodeShape::AutoPositionTop() const { return !FAutoPosition || FAutoPosition->Top(); }
 
 void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!FTree || !FTree->NegativeCoordinates) {
+  if (!Tree() || !Tree()->NegativeCoordinates) {
     if (FX0 + OfsX < 0) OfsX = -FX0;
     if (FY0 + OfsY < 0) OfsY = -FY0;
   }
@@ -354,7 +372,7 @@ void TTreeNodeShape::MoveDescendants(int OfsX, int OfsY) {
 }
 
 void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
-  if (FTree && FTree->OnMovingShape) FTree->OnMovingShape(this, DeltaX, DeltaY);
+  if (Tree() && Tree()->OnMovingShape) Tree()->OnMovingShape(this, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
   if (DeltaX != 0) AutoPosition().SetLeft(false);
   if (DeltaY != 0) AutoPosition().SetTop(false);
@@ -362,7 +380,7 @@ void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
 }
 
 void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
-  if (FTree && FTree->OnResizingShape) FTree->OnResizingShape(this, ACorner, DeltaX, DeltaY);
+  if (Tree() && Tree()->OnResizingShape) Tree()->OnResizingShape(this, ACorner, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
   EnsureSize();
   const bool MoveLeft = ACorner == rcLeftTop || ACorner == rcLeftBottom || ACorner == rcLeft;
@@ -394,24 +412,24 @@ void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
 void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
   if (Value == this || Value == FParent || (Value && Value->FParent == this)) return;
   const bool WasRoot = !FParent;
-  if (FTree) {
+  if (Tree()) {
     if (FParent)
-      FTree->ShapeChanged(FParent);
+      Tree()->ShapeChanged(FParent);
     else if (Value)
-      FTree->PaintIndex().ForgetRoot(this);
+      Tree()->PaintIndex().ForgetRoot(this);
   }
   if (FParent) FParent->RemoveChild(this);
   FParent = Value;
   if (Value) {
     FBrotherIndex = Value->FChildren.Add(this);
-    if (!FTree) {
-      FTree = Value->FTree;
-      FChildren.SetTree(FTree);
+    if (!Tree()) {
+      TCustomTreeElement::SetTree(Value->Tree());
+      FChildren.SetTree(Tree());
     }
-    if (FTree && WasRoot) FTree->Roots().Remove(this);
+    if (Tree() && WasRoot) Tree()->Roots().Remove(this);
     FVisible = Value->FExpanded;
   } else {
-    if (FTree) FTree->Roots().Add(this);
+    if (Tree()) Tree()->Roots().Add(this);
     FBrotherIndex = -1;
     FVisible = true;
   }
@@ -435,7 +453,7 @@ void TTreeNodeShape::SetBrotherIndex(int Value) {
   Siblings.Exchange(FBrotherIndex, Value);
   Other->FBrotherIndex = FBrotherIndex;
   FBrotherIndex = Value;
-  if (FTree) FTree->ShapeChanged(FParent);
+  if (Tree()) Tree()->ShapeChanged(FParent);
   Repaint();
 }
 
@@ -457,7 +475,7 @@ int TTreeNodeShape::Level() const {
 
 TNodeShapeList& TTreeNodeShape::Parents() {
   if (!FParents) {
-    FParents = std::make_unique<TNodeShapeList>(FTree);
+    FParents = std::make_unique<TNodeShapeList>(Tree());
     if (IParents0) FParents->Add(std::exchange(IParents0, nullptr));
   }
   return *FParents;
@@ -481,7 +499,7 @@ void TTreeNodeShape::RemoveParentLink(TTreeNodeShape* AParent) {
 }
 
 TTreeNodeShape* TTreeNodeShape::AddChild(const QString& AText) {
-  TTreeNodeShape* Child = FTree->AddShape(FX0 + 19, 1, AText, this);
+  TTreeNodeShape* Child = Tree()->AddShape(FX0 + 19, 1, AText, this);
   Repaint();
   return Child;
 }
@@ -511,10 +529,10 @@ TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
 }
 
 void TTreeNodeShape::Clear() {
-  if (FTree && !FTree->Clearing()) {
+  if (Tree() && !Tree()->Clearing()) {
     std::vector<TTreeNodeShape*> Children;
     for (int I = 0; I < FChildren.Count(); ++I) Children.push_back(FChildren[I]);
-    TShapeRemoval(*FTree, Children).Destroy();
+    TShapeRemoval(*Tree(), Children).Destroy();
   } else {
     // Deepest first, so that no node destroys a sub-tree of its own.
     std::vector<TTreeNodeShape*> Descendants;
@@ -526,27 +544,27 @@ void TTreeNodeShape::Clear() {
 
 void TTreeNodeShape::SortChildsText(bool AscendingOrder, bool IgnoreCase) {
   FChildren.Sort(AscendingOrder, IgnoreCase);
-  if (FTree) FTree->ShapeChanged(this);
+  if (Tree()) Tree()->ShapeChanged(this);
 }
 
 void TTreeNodeShape::BringToFront() {
-  if (FTree) {
-    TNodeShapeList& Siblings = FParent ? FParent->FChildren : FTree->Roots();
+  if (Tree()) {
+    TNodeShapeList& Siblings = FParent ? FParent->FChildren : Tree()->Roots();
     Siblings.Move(Siblings.IndexOf(this), Siblings.Count() - 1);
-    TTreeShapeList& All = FTree->Shapes();
+    TTreeShapeList& All = Tree()->Shapes();
     All.Move(All.IndexOf(this), All.Count() - 1);
-    FTree->PaintIndex().PlaceInList(this);
+    Tree()->PaintIndex().PlaceInList(this);
   }
   ElementChanged(this);
 }
 
 void TTreeNodeShape::SendToBack() {
-  if (FTree) {
-    TNodeShapeList& Siblings = FParent ? FParent->FChildren : FTree->Roots();
+  if (Tree()) {
+    TNodeShapeList& Siblings = FParent ? FParent->FChildren : Tree()->Roots();
     Siblings.Move(Siblings.IndexOf(this), 0);
-    TTreeShapeList& All = FTree->Shapes();
+    TTreeShapeList& All = Tree()->Shapes();
     All.Move(All.IndexOf(this), 0);
-    FTree->PaintIndex().PlaceInList(this, true);
+    Tree()->PaintIndex().PlaceInList(this, true);
   }
   ElementChanged(this);
 }
@@ -559,8 +577,8 @@ void TTreeNodeShape::SelectChilds() {
 
 void TTreeNodeShape::SetExpanded(bool Value) {
   if (Value == FExpanded) return;
-  if (FTree)
-    FTree->ExpandCollapse(this, Value);
+  if (Tree())
+    Tree()->ExpandCollapse(this, Value);
   else
     FExpanded = Value;
 }
@@ -581,11 +599,11 @@ void TTreeNodeShape::SetVisible(bool Value) {
 void TTreeNodeShape::SetSelected(bool Value) {
   if (Value == FSelected) return;
   FSelected = Value;
-  if (!FTree) return;
+  if (!Tree()) return;
   if (Value)
-    FTree->Selected().Add(this);
+    Tree()->Selected().Add(this);
   else
-    FTree->Selected().Remove(this);
+    Tree()->Selected().Remove(this);
 }
 
 bool TTreeNodeShape::Checked() const { return FImageListIndex == -1 && IsCheckedImage(FImageIndex); }
@@ -597,7 +615,7 @@ void TTreeNodeShape::SetChecked(bool Value) {
     const int Index = FImageIndex;
     SetImageIndex(TTreeNodeImageIndex(Index % 2 == 1 ? Index + 1 : Index - 1));
   }
-  if (FTree && FTree->OnCheckedShape) FTree->OnCheckedShape(this);
+  if (Tree() && Tree()->OnCheckedShape) Tree()->OnCheckedShape(this);
 }
 
 bool TTreeNodeShape::HasCheckImage() const {
@@ -641,7 +659,7 @@ void TTreeNodeShape::SetBackColor(TAlphaColor Value) { Brush().SetBackColor(Valu
 TTreeShapeBrush& TTreeNodeShape::Brush() {
   if (!FBrush) {
     FBrush = std::make_unique<TTreeShapeBrush>();
-    if (FTree) FBrush->Assign(*FTree->GlobalFormat().Brush);
+    if (Tree()) FBrush->Assign(*Tree()->GlobalFormat().Brush);
     FBrush->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *FBrush;
@@ -658,7 +676,7 @@ void TTreeNodeShape::SetBrush(const TKivBrush* Value) {
 TKivPen& TTreeNodeShape::Border() {
   if (!FBorder) {
     FBorder = std::make_unique<TKivPen>();
-    if (FTree) FBorder->Assign(*FTree->GlobalFormat().Border);
+    if (Tree()) FBorder->Assign(*Tree()->GlobalFormat().Border);
     FBorder->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *FBorder;
@@ -724,13 +742,13 @@ void TTreeNodeShape::SetRoundSize(int Value) {
 
 const TKivPen& TTreeNodeShape::EffectiveBorder() {
   if (FBorder) return *FBorder;
-  if (FTree) return *FTree->GlobalFormat().Border;
+  if (Tree()) return *Tree()->GlobalFormat().Border;
   return Border();
 }
 
 const TKivBrush& TTreeNodeShape::EffectiveBrush() {
   if (FBrush) return *FBrush;
-  if (FTree) return *FTree->GlobalFormat().Brush;
+  if (Tree()) return *Tree()->GlobalFormat().Brush;
   return Brush();
 }
 
@@ -754,18 +772,18 @@ void TTreeNodeShape::ImageChanged(TPersistent* Sender) {
 }
 
 TPicture* TTreeNodeShape::GetPicture() {
-  if (FImageListIndex != -1 && FTree && FTree->Images()) {
+  if (FImageListIndex != -1 && Tree() && Tree()->Images()) {
     TTreePicture& Own = OwnPicture();
     // Filled silently: a picture from the list is not a picture of our own.
     TNotifyEvent Saved = Own.OnChange();
     Own.SetOnChange({});
-    FTree->Images()->GetBitmap(FImageListIndex, Own);
+    Tree()->Images()->GetBitmap(FImageListIndex, Own);
     Own.SetOnChange(std::move(Saved));
     return &Own;
   }
   if (FImageIndex == tiNone) return FImage.get();
-  if (FTree && FTree->ImageLevels())
-    if (TPicture* Level = FTree->ImageLevels()->LevelPicture(this->Level())) return Level;
+  if (Tree() && Tree()->ImageLevels())
+    if (TPicture* Level = Tree()->ImageLevels()->LevelPicture(this->Level())) return Level;
   if (FImageIndex == tiFolderOpenClose) return TreeImagePool().Get(FExpanded ? tiFolderOpen : tiFolderClose);
   return TreeImagePool().Get(FImageIndex);
 }
@@ -881,14 +899,7 @@ void TTreeNodeShape::AssignFormat(const TTreeNodeShape& ANode) {
   FExpanded = ANode.FExpanded;
   FImageIndex = ANode.FImageIndex;
   FImageListIndex = ANode.FImageListIndex;
-  FCursor = ANode.FCursor;
-  CopyOrRemove(FFont, ANode.FFont.get(), [this] { Font(); });
-  if (ANode.FText) {
-    Text().Assign(*ANode.FText);
-  } else if (FText) {
-    FText.reset();
-    FTextString = ANode.FTextString;
-  }
+  AssignElementFormat(ANode);
   if (FImageIndex != tiNone || FImageListIndex != -1) FImage.reset();
   UpdateImageSize();
 }
@@ -918,17 +929,17 @@ void TTreeNodeShape::CheckHandle(TTreeShapeHandle, int&, int&, bool&) {}
 void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
   IMouseInside = true;
   if (OnMouseEnter) OnMouseEnter(this, Shift, X, Y);
-  if (!FTree) return;
-  if (FTree->OnMouseEnterShape) FTree->OnMouseEnterShape(this, Shift, X, Y);
-  if (FTree->HotTrack().Active() && !FTree->Designing()) FTree->Invalidate();
+  if (!Tree()) return;
+  if (Tree()->OnMouseEnterShape) Tree()->OnMouseEnterShape(this, Shift, X, Y);
+  if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
 }
 
 void TTreeNodeShape::DoMouseLeave(TShiftState Shift, int X, int Y) {
   IMouseInside = false;
   if (OnMouseLeave) OnMouseLeave(this, Shift, X, Y);
-  if (!FTree) return;
-  if (FTree->OnMouseLeaveShape) FTree->OnMouseLeaveShape(this, Shift, X, Y);
-  if (FTree->HotTrack().Active() && !FTree->Designing()) FTree->Invalidate();
+  if (!Tree()) return;
+  if (Tree()->OnMouseLeaveShape) Tree()->OnMouseLeaveShape(this, Shift, X, Y);
+  if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
 }
 
 void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) {

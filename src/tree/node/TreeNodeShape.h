@@ -13,6 +13,7 @@
 
 #include "kiv/tree/TreeTypes.h"
 #include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/LazyEvent.h"
 #include "kiv/tree/node/TreeElement.h"
 #include "kiv/tree/paint/ShapePaintState.h"
 
@@ -292,65 +293,35 @@ class TTreeNodeShape : public TCustomTreeElement {
   void SaveToTextFile(const QString& FileName);
 
   // Bookkeeping of the tree's paint index.
-  TShapePaintState IPaint;
+  TShapePaintState& PaintState() { return IPaint; }
+  const TShapePaintState& PaintState() const { return IPaint; }
 
-  TClickShapeEvent OnClick;
-  TClickShapeEvent OnDblClick;
-  TMouseShapeEvent OnMouseEnter;
-  TMouseShapeEvent OnMouseLeave;
-  TMouseShapeEvent OnMouseMove;
+  TLazyEvent<TClickShapeEvent> OnClick;
+  TLazyEvent<TClickShapeEvent> OnDblClick;
+  TLazyEvent<TMouseShapeEvent> OnMouseEnter;
+  TLazyEvent<TMouseShapeEvent> OnMouseLeave;
+  TLazyEvent<TMouseShapeEvent> OnMouseMove;
 
  protected:
   // Brings a stale automatic size up to date on the tree's canvas.
   void EnsureSize() const;
-  // The tree links new and cloned nodes directly; sorting a list carries
-  // the brother indexes along.
-  friend class TCustomTree;
-  friend class TNodeShapeList;
-  friend class TSelectedShapeList;  // deselects several shapes in one cut
-  friend class TShapeRemoval;       // detaches whole sub-trees at once
-
-  TRectF FAdjustedRect;
-  bool FAutoSize = true;
-  std::unique_ptr<TTreeShapeAutoPosition> FAutoPosition;
-  std::unique_ptr<TKivPen> FBorder;
-  std::unique_ptr<TTreeShapeBrush> FBrush;
-  std::unique_ptr<TKivGradient> FGradient;
-  bool FGradientClip = true;
-  std::unique_ptr<TTreePicture> FImage;
-  TTreeImageAlignment FImageAlignment = iaAutomatic;
-  int FImageHeight = 0;
-  TRectF FImageRect;
-  int FImageWidth = 0;
-  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
-  int FImageListIndex = -1;
-  int FRoundSize = 3;
-  std::unique_ptr<TKivShadow> FShadow;
-  TTreeShapeStyle FStyle = tssRectangle;
-  TKivTransparency FTransparency = 0;
-  bool FTransparent = false;
-  bool FVisible = true;
-  int FX0 = 0;
-  int FY0 = 0;
-  int FX1 = 0;
-  int FY1 = 0;
-  int FBrotherIndex = -1;
-  TNodeShapeList FChildren;
-  std::unique_ptr<TNodeConnectionList> FConnections;
-  bool FExpanded = false;
-  TTreeNodeShape* FParent = nullptr;
-  std::unique_ptr<TNodeShapeList> FParents;
-  TTreeNodeShapeShowCross FShowCross = scAuto;
-  int IImageHeight = 13;
-  int IImageWidth = 15;
-  bool IMouseInside = false;
-  TTreeNodeShape* IParents0 = nullptr;
-  bool IAutoSized = false;
-  bool FSelected = false;
-  // Already out of every list of the tree: destroying it unlinks nothing.
-  bool IDetached = false;
+  // A node of style AStyle that shows no picture.
+  TTreeNodeShape(TComponent* AOwner, TTreeShapeStyle AStyle);
+  // For subclasses that derive the rectangle from other data: stores it
+  // as it is, without notifying or touching the automatic position.
+  void SetRectSilently(int AX0, int AY0, int AX1, int AY1);
+  // Sets AutoSize and whether the size is up to date, silently.
+  void SetSizeState(bool AAutoSize, bool AAutoSized);
 
  private:
+  // The tree links new and cloned nodes directly; sorting a list carries
+  // the brother indexes along; the selection deselects several shapes in
+  // one cut; a removal detaches whole sub-trees at once.
+  friend class TCustomTree;
+  friend class TNodeShapeList;
+  friend class TSelectedShapeList;
+  friend class TShapeRemoval;
+
   void SwitchAutoPositionOff(bool Left);
   // The own picture, created empty and bound to ImageChanged.
   TTreePicture& OwnPicture();
@@ -360,6 +331,49 @@ class TTreeNodeShape : public TCustomTreeElement {
   void MoveDescendants(int OfsX, int OfsY);
   // One line of SaveToTextFile: the text (or name) after Indent blanks.
   void WriteTextLine(QString& Out, int Indent) const;
+
+  // Largest first, flags last, so that the node packs tightly: a diagram
+  // holds hundreds of thousands of them.
+  TShapePaintState IPaint;
+  TRectF FAdjustedRect;
+  TRectF FImageRect;
+  TNodeShapeList FChildren;
+  std::unique_ptr<TTreeShapeAutoPosition> FAutoPosition;
+  std::unique_ptr<TKivPen> FBorder;
+  std::unique_ptr<TTreeShapeBrush> FBrush;
+  std::unique_ptr<TKivGradient> FGradient;
+  std::unique_ptr<TTreePicture> FImage;
+  std::unique_ptr<TKivShadow> FShadow;
+  std::unique_ptr<TNodeConnectionList> FConnections;
+  std::unique_ptr<TNodeShapeList> FParents;
+  TTreeNodeShape* FParent = nullptr;
+  TTreeNodeShape* IParents0 = nullptr;
+  int FX0 = 0;
+  int FY0 = 0;
+  int FX1 = 0;
+  int FY1 = 0;
+  int FBrotherIndex = -1;
+  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
+  int FImageListIndex = -1;
+  int FImageHeight = 0;
+  int FImageWidth = 0;
+  int FRoundSize = 3;
+  int IImageHeight = 13;
+  int IImageWidth = 15;
+  TTreeShapeStyle FStyle = tssRectangle;
+  TTreeImageAlignment FImageAlignment = iaAutomatic;
+  TTreeNodeShapeShowCross FShowCross = scAuto;
+  TKivTransparency FTransparency = 0;
+  bool FAutoSize : 1 = true;
+  bool FGradientClip : 1 = true;
+  bool FTransparent : 1 = false;
+  bool FVisible : 1 = true;
+  bool FExpanded : 1 = false;
+  bool FSelected : 1 = false;
+  bool IMouseInside : 1 = false;
+  bool IAutoSized : 1 = false;
+  // Already out of every list of the tree: destroying it unlinks nothing.
+  bool IDetached : 1 = false;
 };
 
 }  // namespace kiv

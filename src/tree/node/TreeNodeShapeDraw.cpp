@@ -110,41 +110,41 @@ namespace {
 // Draws a sub-tree as the walk meets its parts.
 class TSubTreeDrawer {
  public:
-  explicit TSubTreeDrawer(TCustomTree& Tree) : FTree(Tree) {}
+  explicit TSubTreeDrawer(TCustomTree& Tree) : ITree(Tree) {}
   void OnShape(TTreeNodeShape* Shape) {
     if (Shape->InsideTreeBounds()) Shape->Draw();
   }
   bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
     const TTreeNodeShape* Target = Connection->ToShape();
     if (Target && (Target->Parent() != From || From->Expanded()) && !Connection->Draw()) return false;
-    if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
-    FTree.IncludeInTotalBounds(Connection->GetBounds());
+    if (Connection->Tree() != &ITree) Connection->SetTree(&ITree);
+    ITree.IncludeInTotalBounds(Connection->GetBounds());
     return true;
   }
   void OnCrossBox(TTreeNodeShape* Shape) {
-    FTree.CrossBox().Draw(Shape->CalcXYCross(Shape->Parent()), Shape->Expanded());
+    ITree.CrossBox().Draw(Shape->CalcXYCross(Shape->Parent()), Shape->Expanded());
   }
 
  private:
-  TCustomTree& FTree;
+  TCustomTree& ITree;
 };
 
 }  // namespace
 
 bool TTreeNodeShape::DoDraw() {
-  TSubTreeDrawer Drawer(*FTree);
+  TSubTreeDrawer Drawer(*Tree());
   TTreePaintWalk Walk;
-  return Walk.Walk(*FTree, this, Drawer);
+  return Walk.Walk(*Tree(), this, Drawer);
 }
 
 void TTreeNodeShape::Draw() {
-  TCustomTree& Tree = *FTree;
-  if (Tree.ShowImages && FImageAlignment != iaCenter) DrawImage();
+  TCustomTree& ATree = *Tree();
+  if (ATree.ShowImages && FImageAlignment != iaCenter) DrawImage();
   const TRectF Rect = Bounds();
-  if (Tree.Shapes().Visible()) DrawShape(Tree.Canvas(), Rect);
-  if (Tree.ShowText) DrawShapeText(Tree.Canvas(), Rect);
-  if (FSelected && !Tree.Printing()) {
-    if (Tree.Designing())
+  if (ATree.Shapes().Visible()) DrawShape(ATree.Canvas(), Rect);
+  if (ATree.ShowText) DrawShapeText(ATree.Canvas(), Rect);
+  if (FSelected && !ATree.Printing()) {
+    if (ATree.Designing())
       DrawDesignHandles();
     else
       DrawSelectionOutline();
@@ -171,9 +171,9 @@ void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
     DrawShadowShape(Grown(Rect, PenHalf), Canvas, FStyle);
   }
 
-  TCustomTree* Tree = FTree;
-  if (FSelected && Tree && Tree->Selected().Color() != 0 && !Tree->Designing()) {
-    TSelectedShapeList& Selection = Tree->Selected();
+  TCustomTree* ATree = Tree();
+  if (FSelected && ATree && ATree->Selected().Color() != 0 && !ATree->Designing()) {
+    TSelectedShapeList& Selection = ATree->Selected();
     Canvas.Brush().SetStyle(TBrushKind::Solid);
     Canvas.Brush().SetColor(Selection.Focused() ? Selection.Color() : Selection.ColorUnFocused());
     if (Canvas.Brush().GradientIfAny()) Canvas.Gradient().SetVisible(false);
@@ -191,8 +191,9 @@ void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
   }
 
   const TKivPen* Pen = &EffectiveBorder();
-  if (Tree && IMouseInside && !Tree->Designing() && Tree->HotTrack().Active() && Tree->HotTrack().UseBorder())
-    Pen = &Tree->HotTrack().Border();
+  if (ATree && IMouseInside && !ATree->Designing() && ATree->HotTrack().Active() &&
+      ATree->HotTrack().UseBorder())
+    Pen = &ATree->HotTrack().Border();
   Canvas.AssignVisiblePenColor(*Pen, Pen->Color());
 
   if (Canvas.Pen().Style() != psClear || Canvas.Brush().Style() != TBrushKind::None)
@@ -317,14 +318,14 @@ void TTreeNodeShape::DrawGradient(const TRectF& Rect, TCanvas3D& Canvas) {
 // ---- text ----
 
 void TTreeNodeShape::AssignTextFont(TCanvas3D& Canvas) {
-  if (TCustomTree* Tree = FTree; Tree && !Tree->Designing()) {
-    TSelectedShapeList& Selection = Tree->Selected();
+  if (TCustomTree* ATree = Tree(); ATree && !ATree->Designing()) {
+    TSelectedShapeList& Selection = ATree->Selected();
     if (FSelected && Selection.TextColor() != 0) {
       Canvas.AssignFont3D(EffectiveFont());
       Canvas.Font().SetColor(Selection.TextColor());
       return;
     }
-    TTreeHotTrack& HotTrack = Tree->HotTrack();
+    TTreeHotTrack& HotTrack = ATree->HotTrack();
     if (IMouseInside && HotTrack.Active()) {
       if (HotTrack.UseFont()) {
         Canvas.AssignFont3D(HotTrack.Font());
@@ -351,17 +352,17 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
   Frame.Rect = NormalizedRect(Rect);
   AssignTextFont(Canvas);
   // Text too small to read is left out of the paint.
-  if (FTree && FTree->PaintIndex().Detail().TinyText(Canvas.Font().Size())) return;
+  if (Tree() && Tree()->PaintIndex().Detail().TinyText(Canvas.Font().Size())) return;
   const bool Clip = Text && Text->ClipText();
   if (Clip) Canvas.ClipRectangle(ProjectRect(Canvas, Frame.Rect));
 
   // Measurements follow the zoomed font; turn them back into diagram units.
-  const double Zoom = FTree ? FTree->View3DOptions().Zoom() : 100;
+  const double Zoom = Tree() ? Tree()->View3DOptions().Zoom() : 100;
   const double ToDiagram = 100 / Zoom;
   // Each line is measured once; the last one measured is the one the canvas
   // has laid out when a single line is drawn.
   Frame.LineHeight = float(Round(Canvas.TextHeight(QStringLiteral("W")) * ToDiagram));
-  const QString* Single = Text ? nullptr : &FTextString;
+  const QString* Single = Text ? nullptr : &TextString();
   const int Count = Text ? int(Text->Lines().size()) : 1;
   auto LineAt = [&](int I) -> const QString& { return Single ? *Single : Text->Lines()[I]; };
   QVarLengthArray<int, 4> Widths(Count);
@@ -404,17 +405,17 @@ void TTreeNodeShape::PlaceImage() {
 void TTreeNodeShape::DrawImage() {
   TPicture* Picture = GetPicture();
   if (!Picture || Picture->IsEmpty()) return;
-  TCanvas3D& Canvas = FTree->Canvas();
-  const TRectF& Shift = FTree->ChartBounds();
+  TCanvas3D& Canvas = Tree()->Canvas();
+  const TRectF& Shift = Tree()->ChartBounds();
   Canvas.StretchDraw(ProjectRect(Canvas, Moved(FImageRect, Shift.Left, Shift.Top)), DrawnImage(*Picture));
 }
 
 // ---- selection marks ----
 
 void TTreeNodeShape::DrawSelectionOutline() {
-  TSelectedShapeList& Selection = FTree->Selected();
+  TSelectedShapeList& Selection = Tree()->Selected();
   if (!Selection.Border().Visible()) return;
-  TCanvas3D& Canvas = FTree->Canvas();
+  TCanvas3D& Canvas = Tree()->Canvas();
   const TKivPen& Pen =
       Selection.Focused() ? static_cast<const TKivPen&>(Selection.Border()) : Selection.BorderUnFocused();
   Canvas.AssignVisiblePenColor(Pen, Pen.Color());
@@ -430,17 +431,17 @@ void TTreeNodeShape::DrawSelectionOutline() {
 
 void TTreeNodeShape::DrawDesignHandles() {
   if (IsLoading()) return;
-  FTree->PrepareHandles();
+  Tree()->PrepareHandles();
   DrawHandles();
 }
 
 void TTreeNodeShape::DrawHandles() {
   for (const TShapeHandlePoint& H : DrawnHandlePoints(Bounds(), EffectiveBorder().Visible()))
-    FTree->DrawHandle(this, H.Handle, H.Position.X, H.Position.Y);
+    Tree()->DrawHandle(this, H.Handle, H.Position.X, H.Position.Y);
 }
 
 TTreeShapeHandle TTreeNodeShape::GetResizingHandle(int X, int Y) {
-  const TShapeHandlePoint Hit = HandleAt(Bounds(), float(X), float(Y), FTree->Selected().HandleSize());
+  const TShapeHandlePoint Hit = HandleAt(Bounds(), float(X), float(Y), Tree()->Selected().HandleSize());
   if (Hit.Handle == rcNone) return rcNone;
   int HX = Hit.Position.X, HY = Hit.Position.Y;
   bool Allow = true;
@@ -465,7 +466,7 @@ TPointF CanvasPoint(TCanvas3D& Canvas, float X, float Y) {
 
 bool TTreeNodeShape::Clicked(int X, int Y) { return Clicked(float(X), float(Y)); }
 
-bool TTreeNodeShape::Clicked(float X, float Y) { return ClickedAt(CanvasPoint(FTree->Canvas(), X, Y)); }
+bool TTreeNodeShape::Clicked(float X, float Y) { return ClickedAt(CanvasPoint(Tree()->Canvas(), X, Y)); }
 
 bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   if (!FVisible || !InsideTreeBounds()) return false;
@@ -480,20 +481,20 @@ bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   }
   // A picture counts where it is shown; its rectangle is placed by the layout.
   if (!Hit && FImageAlignment != iaCenter)
-    Hit = FTree->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
+    Hit = Tree()->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 
 bool TTreeNodeShape::ClickedImage(int X, int Y) { return ClickedImage(float(X), float(Y)); }
 
 bool TTreeNodeShape::ClickedImage(float X, float Y) {
-  return IImageWidth > 0 && PointInRect(CanvasPoint(FTree->Canvas(), X, Y), FImageRect);
+  return IImageWidth > 0 && PointInRect(CanvasPoint(Tree()->Canvas(), X, Y), FImageRect);
 }
 
 bool TTreeNodeShape::CrossBoxClicked(int X, int Y) {
-  TTreeNodeCrossBox& CrossBox = FTree->CrossBox();
+  TTreeNodeCrossBox& CrossBox = Tree()->CrossBox();
   if (!CrossBox.Visible() || !FVisible || !HasCrossBox()) return false;
-  const int Half = Round(FTree->View3DOptions().Zoom() *
+  const int Half = Round(Tree()->View3DOptions().Zoom() *
                          (CrossBox.ClickTolerance() + CrossBox.Border().Width() + CrossBox.Size()) * 0.01);
   const TPointF Centre = CalcXYCross(FParent);
   return std::fabs(X - Centre.X) <= Half && std::fabs(Y - Centre.Y) <= Half;

@@ -85,7 +85,7 @@ class TTreePaintIndex::TIndexer {
       : FIndex(Index), FTree(Index.FTree), FRoot(Root), FOut(Out), FQueue(Queue) {}
 
   void OnShape(TTreeNodeShape* Shape) {
-    Shape->IPaint.ChangeRound = FIndex.IRound;
+    Shape->PaintState().ChangeRound = FIndex.IRound;
     Add(ShapeExtent(*Shape), Shape, TTreeDrawKind::Shape);
     FollowIncomingLinks(*Shape);
   }
@@ -94,7 +94,7 @@ class TTreePaintIndex::TIndexer {
     if (ConnectionDrawn(From, Connection) && Connection->Visible())
       Add(ConnectionExtent(*Connection), Connection, TTreeDrawKind::Connection);
     if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
-    FRoot->IPaint.RootBounds = Union(FRoot->IPaint.RootBounds, Connection->GetBounds());
+    FRoot->PaintState().RootBounds = Union(FRoot->PaintState().RootBounds, Connection->GetBounds());
     return true;
   }
 
@@ -157,10 +157,10 @@ class TTreePaintIndex::TIndexer {
 
   void Follow(TTreeNodeShape* Source) {
     const std::uint32_t Round = FIndex.IRound;
-    if (Source->IPaint.ChangeRound == Round) return;
+    if (Source->PaintState().ChangeRound == Round) return;
     TTreeNodeShape* Root = Source->Root();
-    if (Root->IPaint.ChangeRound == Round || Root->Tree() != &FTree || Root->Parent()) return;
-    Root->IPaint.ChangeRound = Round;
+    if (Root->PaintState().ChangeRound == Round || Root->Tree() != &FTree || Root->Parent()) return;
+    Root->PaintState().ChangeRound = Round;
     FIndex.Relayout(Root);
     FQueue.push_back(Root);
   }
@@ -194,10 +194,10 @@ void TTreePaintIndex::NoteEdit() {
 void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
   // Marks form an upward-closed set within a round, so each shape is walked
   // over at most once per round and deep chains stay linear.
-  Shape->IPaint.ChangeRound = IRound;
-  for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->IPaint.ChangeRound != IRound;
+  Shape->PaintState().ChangeRound = IRound;
+  for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->PaintState().ChangeRound != IRound;
        Node = Node->Parent())
-    Node->IPaint.ChangeRound = IRound;
+    Node->PaintState().ChangeRound = IRound;
   NoteEdit();
 }
 
@@ -207,16 +207,16 @@ void TTreePaintIndex::MarkAllChanged() {
 }
 
 void TTreePaintIndex::ForgetRoot(TTreeNodeShape* Root) {
-  if (Root->IPaint.Indexed && IBuilt) {
-    IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
-    IChangedAreas.push_back(Root->IPaint.ItemsArea);
+  if (Root->PaintState().Indexed && IBuilt) {
+    IIndex->RemoveRoot(Root, Root->PaintState().ItemsArea);
+    IChangedAreas.push_back(Root->PaintState().ItemsArea);
   }
-  Root->IPaint.Indexed = false;
+  Root->PaintState().Indexed = false;
   NoteEdit();
 }
 
 void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
-  Shape->IPaint.ListOrder = Bottom ? --IListBottom : ++IListTop;
+  Shape->PaintState().ListOrder = Bottom ? --IListBottom : ++IListTop;
 }
 
 std::uint64_t TTreePaintIndex::SettingsDigest() const {
@@ -247,22 +247,22 @@ std::uint64_t TTreePaintIndex::SettingsDigest() const {
 
 void TTreePaintIndex::Relayout(TTreeNodeShape* Root) {
   FTree.SetTotalBounds({FarCorner, FarCorner, 0, 0});
-  Root->ReCalcPositions(int(Root->IPaint.RootRank));
-  Root->IPaint.RootBounds = FTree.TotalBounds();
+  Root->ReCalcPositions(int(Root->PaintState().RootRank));
+  Root->PaintState().RootBounds = FTree.TotalBounds();
 }
 
 void TTreePaintIndex::Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk,
                               std::vector<TTreeNodeShape*>& Queue) {
-  if (!Bulk && Root->IPaint.Indexed) {
-    IIndex->RemoveRoot(Root, Root->IPaint.ItemsArea);
-    IChangedAreas.push_back(Root->IPaint.ItemsArea);
+  if (!Bulk && Root->PaintState().Indexed) {
+    IIndex->RemoveRoot(Root, Root->PaintState().ItemsArea);
+    IChangedAreas.push_back(Root->PaintState().ItemsArea);
   }
   std::vector<TTreeDrawItem> Local;
   std::vector<TTreeDrawItem>& Out = Bulk ? *Bulk : Local;
   TIndexer Indexer(*this, Root, Out, Queue);
   IWalk.Walk(FTree, Root, Indexer);
-  Root->IPaint.ItemsArea = Indexer.Area;
-  Root->IPaint.Indexed = true;
+  Root->PaintState().ItemsArea = Indexer.Area;
+  Root->PaintState().Indexed = true;
   if (!Bulk) IChangedAreas.push_back(Indexer.Area);
   for (const TTreeDrawItem& Item : Local) IIndex->Insert(Item);
 }
@@ -280,10 +280,11 @@ void TTreePaintIndex::Update() {
   std::vector<TTreeNodeShape*> Queue;
   for (int I = 0; I < Roots.Count(); ++I) {
     TTreeNodeShape* Root = Roots[I];
-    Root->IPaint.RootRank = std::uint32_t(I);
+    Root->PaintState().RootRank = std::uint32_t(I);
     // Automatically placed roots follow the ones before them.
-    if (All || Root->IPaint.ChangeRound == Round || Root->AutoPositionLeft() || Root->AutoPositionTop()) {
-      Root->IPaint.ChangeRound = Round;
+    if (All || Root->PaintState().ChangeRound == Round || Root->AutoPositionLeft() ||
+        Root->AutoPositionTop()) {
+      Root->PaintState().ChangeRound = Round;
       Relayout(Root);
       Queue.push_back(Root);
     }
@@ -293,7 +294,7 @@ void TTreePaintIndex::Update() {
   for (std::size_t Q = 0; Q < Queue.size(); ++Q) Reindex(Queue[Q], All ? &Bulk : nullptr, Queue);
   if (All) IIndex->Assign(std::move(Bulk));
   ITotal = {FarCorner, FarCorner, 0, 0};
-  for (int I = 0; I < Roots.Count(); ++I) ITotal = Union(ITotal, Roots[I]->IPaint.RootBounds);
+  for (int I = 0; I < Roots.Count(); ++I) ITotal = Union(ITotal, Roots[I]->PaintState().RootBounds);
   ISettings = Settings;
   IBuilt = true;
   IChanged = false;
@@ -319,7 +320,7 @@ void TTreePaintIndex::DrawRoots() {
     return Item.Kind == TTreeDrawKind::Shape && !Item.Shape()->InsideTreeBounds();
   });
   std::sort(IHits.begin(), IHits.end(), [](const TTreeDrawItem& A, const TTreeDrawItem& B) {
-    const std::uint32_t RA = A.Root->IPaint.RootRank, RB = B.Root->IPaint.RootRank;
+    const std::uint32_t RA = A.Root->PaintState().RootRank, RB = B.Root->PaintState().RootRank;
     return RA != RB ? RA < RB : A.Seq < B.Seq;
   });
   IDrawn = IHits.size();
@@ -363,7 +364,8 @@ TTreeNodeShape* TTreePaintIndex::ShapeAt(int X, int Y) {
   for (const TTreeDrawItem& Item : IHits) {
     if (Item.Kind != TTreeDrawKind::Shape) continue;
     TTreeNodeShape* Shape = Item.Shape();
-    if ((!Best || Shape->IPaint.ListOrder > Best->IPaint.ListOrder) && Shape->ClickedAt(At)) Best = Shape;
+    if ((!Best || Shape->PaintState().ListOrder > Best->PaintState().ListOrder) && Shape->ClickedAt(At))
+      Best = Shape;
   }
   return Best;
 }

@@ -203,5 +203,33 @@ TEST_F(NodeStateTest, TheSelectionGivesTextAndDataOfItsFirstShape) {
   EXPECT_EQ(A->SimpleText(), "a");
 }
 
+// A node keeps no attribute object of its own until something needs one:
+// a diagram of hundreds of thousands of nodes relies on it.
+TEST_F(NodeStateTest, PaintingAndHitTestingADefaultNodeCreatesNoSubObject) {
+  TTreeNodeShape* Parent = Tree->AddRoot("parent");
+  TTreeNodeShape* Child = Parent->AddChild("child");
+  Parent->SetExpanded(true);
+  Tree->SetBounds(0, 0, 300, 200);
+  Tree->KivCreateBitmap(0, TRectF{0, 0, 300, 200});
+  ASSERT_EQ(Tree->ClickedShape(int(Child->XCenter()), int(Child->YCenter())), Child);
+  for (TTreeNodeShape* Node : {Parent, Child}) {
+    SCOPED_TRACE(Node->SimpleText().toStdString());
+    EXPECT_EQ(Node->FontIfAny(), nullptr);
+    EXPECT_EQ(Node->TextIfAny(), nullptr);
+    EXPECT_EQ(Node->BrushIfAny(), nullptr);
+    EXPECT_EQ(Node->BorderIfAny(), nullptr);
+    EXPECT_EQ(Node->GradientIfAny(), nullptr);
+    EXPECT_EQ(Node->ShadowIfAny(), nullptr);
+    EXPECT_EQ(Node->ImageIfAny(), nullptr);
+    EXPECT_EQ(Node->AutoPositionIfAny(), nullptr);
+    EXPECT_EQ(Node->ParentsIfAny(), nullptr);
+  }
+  EXPECT_EQ(Child->ConnectionsIfAny(), nullptr);
+  // Switching an automatic coordinate off creates the one object it needs.
+  Child->SetLeft(Child->Left());
+  EXPECT_NE(Child->AutoPositionIfAny(), nullptr);
+  EXPECT_EQ(Child->FontIfAny(), nullptr);
+}
+
 }  // namespace
 }  // namespace kiv::test

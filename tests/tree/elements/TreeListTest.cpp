@@ -61,6 +61,16 @@ TEST(TreeListTest, RemovingShiftsTheLaterItemsForward) {
   EXPECT_EQ(List.Get(3), &Items[4]);
 }
 
+TEST(TreeListTest, RemovingFromTheEndTakesTheLastOccurrence) {
+  TTreeList List;
+  for (int I : {0, 1, 2, 1, 3}) List.Add(&Items[I]);
+  EXPECT_EQ(List.RemoveFromEnd(&Items[1]), 3);
+  EXPECT_EQ(List.RemoveFromEnd(&Items[42]), -1);
+  ASSERT_EQ(List.Count(), 4);
+  EXPECT_EQ(List.Get(1), &Items[1]);
+  EXPECT_EQ(List.Get(3), &Items[3]);
+}
+
 TEST(TreeListTest, InsertMoveAndExchangeKeepEveryItem) {
   TTreeList List;
   for (int I = 0; I < 4; ++I) List.Add(&Items[I]);  // 0 1 2 3

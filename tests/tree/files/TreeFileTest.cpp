@@ -99,6 +99,28 @@ TEST_F(TreeFileTest, ARoundTripGivesBackTheSameDiagram) {
   EXPECT_EQ(WriteTreeToString(Read), WriteTreeToString(*Source));
 }
 
+TEST_F(TreeFileTest, AThousandsOfShapesDiagramReadsBackWhole) {
+  // Every node under one three places before it: deep and wide at once.
+  for (int I = 0; I < 3000; ++I) {
+    TTreeNodeShape* Parent = I < 3 ? nullptr : Source->GetShape(I / 3);
+    TTreeNodeShape* Shape = Source->Add(I % 97, I / 5, QString::number(I), Parent);
+    Shape->SetExpanded(I % 2 == 0);
+  }
+  const std::string Text = WriteTreeToString(*Source);
+  TTree Read(nullptr);
+  Read.AddRoot("old")->AddChild("older");
+  ReadTreeFromString(Read, Text);
+  Read.SetName("Diagram");
+  EXPECT_EQ(WriteTreeToString(Read), Text);
+  EXPECT_EQ(Describe(Read), Describe(*Source));
+  EXPECT_EQ(Read.ComponentCount(), Source->Shapes().Count() + Source->Connections().Count());
+  // The elements live in the tree's lists: deleting one takes its sub-tree
+  // and connections along, as in the diagram written.
+  delete Read.GetShape(4);
+  delete Source->GetShape(4);
+  EXPECT_EQ(Describe(Read), Describe(*Source));
+}
+
 TEST_F(TreeFileTest, ElementsAreNamedForTheWriteOnly) {
   C->SetName("Shape1");  // taken: the generated names go round it
   const std::string Text = WriteTreeToString(*Source);
