@@ -234,9 +234,9 @@ void SceneHitTest(benchmark::State& State, int Count) {
     for (const QPointF& P : D.HoverPoints) benchmark::DoNotOptimize(D.Scene->itemAt(P, QTransform()));
 }
 
-// A rubber band of a third of the view over the centre view: the tree
-// selects the shapes it meets; the scene only finds its items.
-QRect SelectionBand() { return {ViewWidth / 3, ViewHeight / 3, ViewWidth / 3, ViewHeight / 3}; }
+// A rubber band over the middle half of the centre view: the tree selects the
+// shapes it meets; the scene only finds its items.
+QRect SelectionBand() { return {ViewWidth / 4, ViewHeight / 4, ViewWidth / 2, ViewHeight / 2}; }
 
 void TreeSelectRectangle(benchmark::State& State, int Count) {
   TDiagram& D = DiagramOf(Count);
@@ -248,6 +248,7 @@ void TreeSelectRectangle(benchmark::State& State, int Count) {
     D.Tree->SelectInRectangle(R);
     benchmark::DoNotOptimize(D.Tree->Selected().Count());
   }
+  State.counters["selected"] = D.Tree->Selected().Count();
   D.Tree->Selected().Clear();
 }
 
@@ -256,7 +257,9 @@ void SceneSelectRectangle(benchmark::State& State, int Count) {
   const QRect Band = SelectionBand();
   const QRectF Area(QPointF(D.CentreView.left() + Band.left(), D.CentreView.top() + Band.top()),
                     QSizeF(Band.width(), Band.height()));
-  for (auto _ : State) benchmark::DoNotOptimize(D.Scene->items(Area).size());
+  std::size_t Found = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(Found = D.Scene->items(Area).size());
+  State.counters["selected"] = double(Found);
 }
 
 // Few iterations where one costs seconds (the largest map).
