@@ -1,9 +1,11 @@
-// Connecting two shapes with the mouse, and dragging the points of a
-// selected connection: inserting one, and snapping an end to a handle.
+// Connecting two shapes with the mouse, drawing a polygon, and dragging the
+// points of a selected connection: inserting one, and snapping an end to a
+// handle.
 #include <QTimer>
 
 #include "InputFixture.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/PolygonShape.h"
 
 namespace kiv::test {
 namespace {
@@ -63,6 +65,20 @@ TEST_F(ConnectTest, TheRubberBandFollowsTheMouse) {
   });
   EXPECT_EQ(Tree->StartConnecting(), nullptr);
   EXPECT_FALSE(DarkNear(Paint(), {150, 250})) << "a cancel leaves no band";
+}
+
+TEST_F(ConnectTest, PolygonModeAddsAPointPerPressAndOneFollowsTheMouse) {
+  Tree->IPolygonMode = &TPolygonShape::StaticClassInfo();
+  Mouse.Click({300, 200});
+  Mouse.MoveWithoutButtons({340, 210});
+  Mouse.Click({340, 210});
+  Mouse.MoveWithoutButtons({320, 260});
+  TPolygonShape* Polygon = Tree->PolygonShape();
+  ASSERT_NE(Polygon, nullptr);
+  std::vector<TPoint> Points;
+  for (int I = 0; I < Polygon->Points().Count(); ++I) Points.push_back(Polygon->Points().GetPoint(I));
+  EXPECT_EQ(Points, (std::vector<TPoint>{{300, 200}, {340, 210}, {320, 260}}));
+  EXPECT_EQ(Tree->Shapes().Count(), 3);
 }
 
 class ConnectionPointTest : public ConnectTest {
