@@ -5,7 +5,7 @@
 // be visible (the floor). Measured: a full unbuffered repaint of the view at
 // the diagram's origin and at its centre, the whole diagram rendered into the
 // navigator's 819 × 1024 map, a repaint after scrolling by one wheel step,
-// and 1000 hover hit tests. Ends with
+// 1000 hover hit tests and selecting by a rubber band. Ends with
 // "ratio NAME = VALUE" lines (ours / peer).
 #include <benchmark/benchmark.h>
 
@@ -234,6 +234,34 @@ void SceneHitTest(benchmark::State& State, int Count) {
     for (const QPointF& P : D.HoverPoints) benchmark::DoNotOptimize(D.Scene->itemAt(P, QTransform()));
 }
 
+// A rubber band over the middle half of the centre view: the tree selects the
+// shapes it meets; the scene only finds its items.
+QRect SelectionBand() { return {ViewWidth / 4, ViewHeight / 4, ViewWidth / 2, ViewHeight / 2}; }
+
+void TreeSelectRectangle(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  D.ShowView(D.CentreOffsets);
+  D.Tree->Selected().SetScrollToView(false);
+  const QRect Band = SelectionBand();
+  const TRectF R{float(Band.left()), float(Band.top()), float(Band.right()), float(Band.bottom())};
+  for (auto _ : State) {
+    D.Tree->SelectInRectangle(R);
+    benchmark::DoNotOptimize(D.Tree->Selected().Count());
+  }
+  State.counters["selected"] = D.Tree->Selected().Count();
+  D.Tree->Selected().Clear();
+}
+
+void SceneSelectRectangle(benchmark::State& State, int Count) {
+  TDiagram& D = DiagramOf(Count);
+  const QRect Band = SelectionBand();
+  const QRectF Area(QPointF(D.CentreView.left() + Band.left(), D.CentreView.top() + Band.top()),
+                    QSizeF(Band.width(), Band.height()));
+  std::size_t Found = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(Found = D.Scene->items(Area).size());
+  State.counters["selected"] = double(Found);
+}
+
 // Few iterations where one costs seconds (the largest map).
 void Register(const std::string& Name, int Count, std::function<void(benchmark::State&)> Run) {
   benchmark::internal::Benchmark* B = benchmark::RegisterBenchmark(Name.c_str(), std::move(Run));
@@ -268,6 +296,12 @@ std::vector<TRatio> RegisterAll() {
     Register("qgraphicsscene_hittest_" + N, Count, [=](benchmark::State& S) { SceneHitTest(S, Count); });
     Ratios.push_back(
         {"tree_hittest_" + N + "_vs_qgraphicsscene", "tree_hittest_" + N, "qgraphicsscene_hittest_" + N});
+    Register("tree_select_rectangle_" + N, Count,
+             [=](benchmark::State& S) { TreeSelectRectangle(S, Count); });
+    Register("qgraphicsscene_select_rectangle_" + N, Count,
+             [=](benchmark::State& S) { SceneSelectRectangle(S, Count); });
+    Ratios.push_back({"tree_select_rectangle_" + N + "_vs_qgraphicsscene", "tree_select_rectangle_" + N,
+                      "qgraphicsscene_select_rectangle_" + N});
   }
   return Ratios;
 }

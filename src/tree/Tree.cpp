@@ -12,6 +12,7 @@
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
@@ -52,6 +53,7 @@ const bool TreeClassesRegistered = (RegisterTreeClasses(), true);
 
 TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
   RegisterTreeClasses();
+  IMouse = std::make_unique<TTreeMouseState>();
   SetAutoRepaint(false);
   CreateGlobalFormat();
   AssignParent = IsDesigning();

@@ -27,6 +27,7 @@ class TKivFont;
 class TKivPen;
 class TTreePaintIndex;
 class TTreeShapeBrush;
+struct TTreeMouseState;
 
 // The defaults given to new elements; the tree owns every object in it.
 struct TTreeGlobal {
@@ -186,6 +187,10 @@ class TCustomTree : public TCustomKivPanelExtended {
   // Scrolls so that the shape is centred horizontally, its top near the top
   // of the control; nothing while Designing.
   void CenterInView(TTreeNodeShape* Shape, bool Animated);
+  // Selects, instead of the current selection, the shown shapes whose
+  // adjusted rectangles meet R (control pixels), as the zoom rectangle does
+  // while designing; nothing when none does.
+  void SelectInRectangle(const TRectF& R);
   // Scrolls the first selected shape into the drawing area.
   void ScrollSelectedIntoView();
   // Scrolling while a drag passes an edge of the drawing area (X, Y in
@@ -205,14 +210,23 @@ class TCustomTree : public TCustomKivPanelExtended {
   bool ZoomCentered = false;
 
   // ---- mouse and editing state ----
-  TTreeNodeShape* ConnectingShape1() const { return IShape1; }
-  TTreeNodeShape* ConnectingShape2() const { return IShape2; }
+  TTreeNodeShape* ConnectingShape1() const;
+  TTreeNodeShape* ConnectingShape2() const;
+  // Connecting mode is active (StartConnecting is waiting for shapes).
+  bool Connecting() const;
   // The shape moved, resized or marked for dragging with the mouse.
-  TTreeNodeShape* Dragged() const { return FDragged; }
-  TTreeShapeHandle Resizing() const { return FResizing; }
-  int ConnHandle() const { return FConnHandle; }
+  TTreeNodeShape* Dragged() const;
+  TTreeShapeHandle Resizing() const;
+  int ConnHandle() const;
   bool Scrolled() const { return IScrolled; }
-  TPolygonShape* PolygonShape() const { return IPolygonShape; }
+  TPolygonShape* PolygonShape() const;
+  // Lets the user pick a start and an end shape with the mouse, processing
+  // the platform's events meanwhile, and connects them; none when cancelled.
+  TTreeConnection* StartConnecting();
+  // Cancels connecting mode.
+  void StopConnecting();
+  // A polygon class: left presses draw polygons of it point by point.
+  const TClassInfo* IPolygonMode = nullptr;
   // A shape leaves the tree: every field that points at it is reset, and an
   // edit of its text is cancelled without an event.
   void ForgetShape(const TTreeNodeShape* AShape);
@@ -349,19 +363,11 @@ class TCustomTree : public TCustomKivPanelExtended {
   TNewPolygonEvent OnNewPolygon;
 
  protected:
-  // State of the mouse and keyboard handling.
-  TTreeNodeShape* FDragged = nullptr;
-  TTreeShapeHandle FResizing = rcNone;
-  int FConnHandle = -1;
-  int OriginalX = 0;
-  int OriginalY = 0;
-  bool IEscapedConnecting = false;
-  TTreeNodeShape* IShape1 = nullptr;
-  TTreeNodeShape* IShape2 = nullptr;
   bool IScrolled = false;
-  TPolygonShape* IPolygonShape = nullptr;
   // The zoom rectangle takes precedence over clicking shapes.
   bool IZoomPriority = false;
+  // What the mouse handling keeps between events.
+  TTreeMouseState& MouseState() { return *IMouse; }
 
   // Scrolling and zooming by the platform's input.
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
@@ -372,12 +378,12 @@ class TCustomTree : public TCustomKivPanelExtended {
   // A typed character alone never acts as a key.
   void KeyDown(int& Key, char16_t& KeyChar, TShiftState Shift) override;
   void DoGesture(const TGestureEventInfo& Info, bool& Handled) override;
+  void DragOver(const TDragObject& Data, TPointF Point, TDragOperation& Operation) override;
+  void DragDrop(const TDragObject& Data, TPointF Point) override;
+  void DragEnd() override;
+  // Losing the focus ends a drag whose release will not come here.
+  void DoExit() override;
 
- public:
-  // Connecting mode is active.
-  bool Connecting = false;
-
- protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // The body of a paint: layout, then every root's sub-tree.
   void DrawTree();
@@ -410,11 +416,57 @@ class TCustomTree : public TCustomKivPanelExtended {
   void PanTo(float X, float Y);
   // The released zoom rectangle zooms, resets or selects.
   void FinishZoomRectangle();
-  // Designing: selects the shapes whose adjusted rectangles meet R (screen).
-  void SelectInRectangle(const TRectF& R);
   // One wheel notch; Towards is +1 for a notch towards the user.
   void WheelNotch(int Towards);
 
+  // ---- mouse editing ----
+  // A screen point as a diagram point at depth 0, and the same clamped to
+  // at least 0 unless NegativeCoordinates.
+  TPoint DiagramPoint(float X, float Y);
+  TPoint ClampedDiagramPoint(float X, float Y);
+  void SinglePress(TMouseButton Button, TShiftState Shift, float X, float Y, TPoint At);
+  // The top-most shape that takes a left press, and what it did; false when
+  // none did.
+  bool PressShapes(TMouseButton Button, TShiftState Shift, float X, float Y, TPoint At);
+  void PressClickedShape(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X, float Y,
+                         TPoint At);
+  void PressTail(TMouseButton Button, TShiftState Shift, float X, float Y);
+  void DoubleClick(TMouseButton Button, TShiftState Shift, float X, float Y);
+  void ClickEvents(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X, float Y);
+  // The top-most shape whose cross box is under the screen point.
+  TTreeNodeShape* CrossBoxAt(float X, float Y);
+  // The diagram area round At in which a cross box can be hit.
+  TRectF CrossBoxReach(TPoint At) const;
+  // The top-most visible connection under the screen point.
+  TTreeConnection* ConnectionAt(float X, float Y);
+  // A point of the selected connection under the press, or one inserted
+  // there while designing; whether one was grabbed.
+  bool GrabConnectionPoint(float X, float Y, TPoint At);
+  // A press that ends nowhere else: the drag under way ends as if released.
+  void EndLostPress(TShiftState Shift, float X, float Y);
+  void MoveDragged(TShiftState Shift, float X, float Y);
+  void MoveConnectionPoint(TShiftState Shift, float X, float Y);
+  // The handle of the grabbed end's shape that the end snaps to on release.
+  void UpdateMagneticHandle();
+  void AttachMagneticEnd();
+  void MoveConnecting(TShiftState Shift, float X, float Y);
+  void PolygonPress(float X, float Y);
+  void MovePolygonPoint(float X, float Y);
+  // Cursors, hints, enter and leave as the mouse passes without a button.
+  void HoverMove(TShiftState Shift, float X, float Y);
+  // Enter, leave and move events of the shapes around the point; whether a
+  // shape (or a cross box) is under it.
+  bool Hover(TShiftState Shift, float X, float Y, TPoint At);
+  void ShowShapeHint(TTreeNodeShape* Shape);
+  // Draws the connecting line while a start shape waits for its end.
+  void DrawRubberBand();
+  // D goes under T (or becomes a root), as a drop does.
+  void DropShape(TTreeNodeShape* D, TTreeNodeShape* T);
+  // D and its sub-tree leave Source for this tree with the connections
+  // inside the sub-tree; connections to the rest of Source are deleted.
+  void AdoptSubTree(TCustomTree& Source, TTreeNodeShape* D);
+
+  std::unique_ptr<TTreeMouseState> IMouse;
   std::unique_ptr<TKivScrollBar> FHorzScroll;
   std::unique_ptr<TKivScrollBar> FVertScroll;
   bool IScrollBarsSyncPending = false;

@@ -117,6 +117,8 @@ void TView3DOptions::SetZOffset(double Value) {
 }
 
 void TView3DOptions::SetZoomFloat(double Value) {
+  // Zooming in step after step stops where a stored form can still hold it.
+  Value = std::min(Value, MaxZoomPercent);
   if (FZoom == Value) return;
   if (OnChangedZoom) OnChangedZoom(Round(Value));
   FZoom = Value;

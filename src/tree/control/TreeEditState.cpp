@@ -1,6 +1,7 @@
 // The tree's state of mouse and keyboard editing as far as the elements'
 // lifetime concerns it: forgetting a shape that goes, or every shape.
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
@@ -8,32 +9,16 @@ namespace kiv {
 
 void TCustomTree::ForgetAllShapes() {
   CancelEditing();
-  FDragged = nullptr;
-  FResizing = rcNone;
-  FConnHandle = -1;
-  IShape1 = nullptr;
-  IShape2 = nullptr;
-  Connecting = false;
-  IPolygonShape = nullptr;
+  IMouse->ForgetAll();
 }
 
 void TCustomTree::ForgetShape(const TTreeNodeShape* AShape) {
-  if (FDragged == AShape) {
-    FDragged = nullptr;
-    FResizing = rcNone;
-    FConnHandle = -1;
-  }
-  if (IShape1 == AShape || IShape2 == AShape) {
-    IShape1 = nullptr;
-    IShape2 = nullptr;
-    Connecting = false;
-  }
+  IMouse->Forget(AShape);
   if (IEditShape == AShape) {
     IEditShape = nullptr;
     IEditing = false;
     RemoveEditor();
   }
-  if (IPolygonShape == AShape) IPolygonShape = nullptr;
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/input/KeyNavigation.h"
 #include "kiv/tree/input/KeyShortCut.h"
+#include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
@@ -15,15 +16,6 @@ void TCustomTree::KeyDown(int& Key, char16_t& KeyChar, TShiftState Shift) {
   TCustomKivPanelExtended::KeyDown(Key, KeyChar, Shift);
   // Only the key counts: a typed "." (46) is not Delete, nor "q" (113) F2.
   if (const std::uint16_t Code = VirtualKeyOf(Key)) ProcessKey(Code, Shift);
-}
-
-bool TCustomTree::SelectWithPermission(TTreeNodeShape* Node) {
-  bool Allow = true;
-  if (OnChanging) OnChanging(this, Node, Allow);
-  if (!Allow) return false;
-  FSelected->Clear();
-  Node->SetSelected(true);
-  return true;
 }
 
 void TCustomTree::ProcessKey(std::uint16_t Key, TShiftState Shift) {
@@ -92,12 +84,13 @@ void TCustomTree::MoveSelectedByKey(int DX, int DY, TShiftState Shift) {
 void TCustomTree::EscapeMode() {
   if (IEditing) {
     CancelEditing();
-  } else if (Connecting) {
-    Connecting = false;
-    IShape1 = nullptr;
-    IShape2 = nullptr;
+  } else if (IMouse->Connecting) {
+    StopConnecting();
+    IMouse->Connecting = false;
+    IMouse->Shape1 = nullptr;
+    IMouse->Shape2 = nullptr;
     Invalidate();
-  } else if (TPolygonShape* Polygon = std::exchange(IPolygonShape, nullptr)) {
+  } else if (TPolygonShape* Polygon = std::exchange(IMouse->PolygonShape, nullptr)) {
     // The last vertex followed the mouse; the polygon ends without it.
     FSelected->Clear();
     if (Polygon->Points().Count() > 0) Polygon->Points().Delete(Polygon->Points().Count() - 1);

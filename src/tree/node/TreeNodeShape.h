@@ -266,7 +266,9 @@ class TTreeNodeShape : public TCustomTreeElement {
   void DrawDesignHandles();
   bool ClickedImage(float X, float Y);
   bool ClickedImage(int X, int Y);
-  bool CrossBoxClicked(int X, int Y);
+  // Whether the cross box, as drawn at the current zoom, lies under a point
+  // in control pixels.
+  bool CrossBoxClicked(float X, float Y);
   TRectF ProjectRect(TCanvas3D& Canvas, const TRectF& Rect) const;
 
   // ---- layout ----

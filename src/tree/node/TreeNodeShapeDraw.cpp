@@ -25,6 +25,7 @@
 #include "kiv/tree/node/TreeStrings.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
+#include "kiv/tree/view/ViewProjection.h"
 
 namespace kiv {
 namespace {
@@ -491,13 +492,17 @@ bool TTreeNodeShape::ClickedImage(float X, float Y) {
   return IImageWidth > 0 && PointInRect(CanvasPoint(Tree()->Canvas(), X, Y), FImageRect);
 }
 
-bool TTreeNodeShape::CrossBoxClicked(int X, int Y) {
+bool TTreeNodeShape::CrossBoxClicked(float X, float Y) {
   TTreeNodeCrossBox& CrossBox = Tree()->CrossBox();
   if (!CrossBox.Visible() || !FVisible || !HasCrossBox()) return false;
-  const int Half = Round(Tree()->View3DOptions().Zoom() *
-                         (CrossBox.ClickTolerance() + CrossBox.Border().Width() + CrossBox.Size()) * 0.01);
+  // The box is drawn through the projection, so its side grows with the
+  // zoom; the tolerance and the border are screen pixels.
+  const TTreeViewProjection Projection(*Tree());
   const TPointF Centre = CalcXYCross(FParent);
-  return std::fabs(X - Centre.X) <= Half && std::fabs(Y - Centre.Y) <= Half;
+  const TViewPoint OnScreen = Projection.ToScreen({Centre.X, Centre.Y});
+  const double Half = CrossBox.Size() * Tree()->View3DOptions().ZoomFloat() * 0.01 +
+                      CrossBox.ClickTolerance() + CrossBox.Border().Width();
+  return std::fabs(X - OnScreen.X) <= Half && std::fabs(Y - OnScreen.Y) <= Half;
 }
 
 }  // namespace kiv

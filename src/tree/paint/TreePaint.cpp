@@ -87,6 +87,7 @@ void TCustomTree::DrawTree() {
   FPage->UpdateCount();
   if (FPage->Border().Visible() && (FDesigning || FPage->Border().Print())) FPage->DrawBorder();
   if (Zoom().Active()) DrawZoomRectangle();
+  DrawRubberBand();
   if (FConnections->MagneticHandle() != rcNone) DrawMagneticPoint(C, FConnections->MagneticPos());
   C.ResetState();
   if (!Printing()) UpdateScrollBars();

@@ -353,6 +353,11 @@ bool TTreePaintIndex::DrawItem(const TTreeDrawItem& Item) {
   return true;
 }
 
+void TTreePaintIndex::ItemsIn(const TRectF& Area, std::vector<TTreeDrawItem>& Out) {
+  Update();
+  IIndex->Query(Area, Out);
+}
+
 TTreeNodeShape* TTreePaintIndex::ShapeAt(int X, int Y) {
   Update();
   int PX = X, PY = Y;

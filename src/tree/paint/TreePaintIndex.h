@@ -47,6 +47,9 @@ class TTreePaintIndex {
   void DrawRoots();
   // The top-most shape (in shape-list order) hit at a point in control pixels.
   TTreeNodeShape* ShapeAt(int X, int Y);
+  // The items whose extents meet Area (diagram coordinates, touching
+  // counts), after bringing the index up to date; unordered.
+  void ItemsIn(const TRectF& Area, std::vector<TTreeDrawItem>& Out);
   // Items the last paint asked to draw.
   std::size_t DrawnItemCount() const { return IDrawn; }
 

@@ -10,6 +10,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/view/ViewProjection.h"
 
 namespace kiv {
@@ -19,20 +20,11 @@ namespace {
 // A zoom rectangle dragged up and to the left by more than this, in both
 // directions, returns to the home view.
 constexpr int HomeDrag = 4;
+// Diagram units by which the index query around a selecting rectangle
+// reaches past it, for adjusted rectangles wider than the indexed extent.
+constexpr float IndexSlack = 64;
 
 }  // namespace
-
-void TCustomTree::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
-  SetCancelMouse(false);
-  IScrolled = false;
-  // The panel's own handling, without the generic drags of the extended
-  // panel: the tree starts them by its own rules.
-  TCustomKivPanel::MouseDown(Button, Shift, X, Y);
-  if (CancelMouse() || Shift.Contains(ssDouble)) return;
-  if (Button == mbLeft && IZoomPriority && StartZoomRectangle(Button, Shift, X, Y)) return;
-  if (Button == ScrollMouseButton() && AllowPanning() != pmNone) Panning().Activate(Round(X), Round(Y));
-  StartZoomRectangle(Button, Shift, X, Y);
-}
 
 bool TCustomTree::StartZoomRectangle(TMouseButton Button, TShiftState Shift, float X, float Y) {
   TKivZoom& Z = Zoom();
@@ -41,18 +33,6 @@ bool TCustomTree::StartZoomRectangle(TMouseButton Button, TShiftState Shift, flo
   UpdateZoomRectangle();
   SetCancelMouse(true);
   return true;
-}
-
-void TCustomTree::MouseMove(TShiftState Shift, float X, float Y) {
-  if (IsDesigning() || ChartWidth() == 0) return;
-  TCustomKivPanel::MouseMove(Shift, X, Y);
-  if (Panning().Active()) {
-    PanTo(X, Y);
-  } else if (TKivZoom& Z = Zoom(); Z.Active()) {
-    Z.X1 = Round(X);
-    Z.Y1 = Round(Y);
-    UpdateZoomRectangle();
-  }
 }
 
 void TCustomTree::PanTo(float X, float Y) {
@@ -67,14 +47,6 @@ void TCustomTree::PanTo(float X, float Y) {
   IScrolled = true;
   SetCancelMouse(true);
   if (OnScroll) OnScroll(this);
-}
-
-void TCustomTree::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
-  TCustomKivPanel::MouseUp(Button, Shift, X, Y);
-  // Cleared only now, so that the platform's mouse-up event could read it.
-  IScrolled = false;
-  Panning().SetActive(false);
-  if (Zoom().Active()) FinishZoomRectangle();
 }
 
 void TCustomTree::FinishZoomRectangle() {
@@ -98,18 +70,30 @@ void TCustomTree::FinishZoomRectangle() {
 }
 
 void TCustomTree::SelectInRectangle(const TRectF& R) {
+  // The index gives the shapes near R; their adjusted rectangles decide.
   const TTreeViewProjection Projection(*this);
+  const TViewPoint A = Projection.ToDiagram({R.Left, R.Top});
+  const TViewPoint B = Projection.ToDiagram({R.Right, R.Bottom});
+  std::vector<TTreeDrawItem> Items;
+  IPaintIndex->ItemsIn(TRectF{float(std::min(A.X, B.X)) - IndexSlack, float(std::min(A.Y, B.Y)) - IndexSlack,
+                              float(std::max(A.X, B.X)) + IndexSlack, float(std::max(A.Y, B.Y)) + IndexSlack},
+                       Items);
   std::vector<TTreeNodeShape*> Inside;
-  for (int I = 0; I < FShapes->Count(); ++I) {
-    TTreeNodeShape* Shape = FShapes->GetShape(I);
+  for (const TTreeDrawItem& Item : Items) {
+    if (Item.Kind != TTreeDrawKind::Shape) continue;
+    TTreeNodeShape* Shape = Item.Shape();
     if (!Shape->Visible()) continue;
-    const TRectF& A = Shape->AdjustedRectangle();
-    const TViewPoint From = Projection.ToScreen({A.Left, A.Top});
-    const TViewPoint To = Projection.ToScreen({A.Right, A.Bottom});
+    const TRectF& Adjusted = Shape->AdjustedRectangle();
+    const TViewPoint From = Projection.ToScreen({Adjusted.Left, Adjusted.Top});
+    const TViewPoint To = Projection.ToScreen({Adjusted.Right, Adjusted.Bottom});
     if (RectsOverlap(TRectF{float(From.X), float(From.Y), float(To.X), float(To.Y)}, R))
       Inside.push_back(Shape);
   }
   if (Inside.empty()) return;
+  // Selected in Shapes order.
+  std::sort(Inside.begin(), Inside.end(), [](const TTreeNodeShape* P, const TTreeNodeShape* Q) {
+    return P->PaintState().ListOrder < Q->PaintState().ListOrder;
+  });
   FSelected->Clear();
   for (TTreeNodeShape* Shape : Inside) Shape->SetSelected(true);
 }

@@ -9,17 +9,14 @@
 
 #include "kiv/component/Component.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::test {
 
 class TProbeTree : public TTree {
  public:
-  using TCustomTree::FConnHandle;
-  using TCustomTree::FDragged;
-  using TCustomTree::FResizing;
-  using TCustomTree::IShape1;
-  using TCustomTree::IShape2;
+  using TCustomTree::MouseState;
   using TTree::TTree;
 
   // Repaints asked for while repainting is on.

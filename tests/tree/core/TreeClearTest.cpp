@@ -45,10 +45,10 @@ TEST_F(TreeClearTest, TheConnectionIsDeselectedWhileEveryElementStillExists) {
 TEST_F(TreeClearTest, AnActiveEditEndsBeforeTheShapesGo) {
   TTreeNodeShape* Shape = Tree->AddRoot("edited");
   Tree->BeginEditing(Shape);
-  Tree->FDragged = Shape;
-  Tree->FResizing = rcLeftTop;
-  Tree->IShape1 = Shape;
-  Tree->Connecting = true;
+  Tree->MouseState().Dragged = Shape;
+  Tree->MouseState().Resizing = rcLeftTop;
+  Tree->MouseState().Shape1 = Shape;
+  Tree->MouseState().Connecting = true;
   std::vector<QString> Stopped;
   Tree->OnStopEditing = [&](TTreeNodeShape* S) { Stopped.push_back(S->SimpleText()); };
   Tree->Clear();
@@ -58,18 +58,18 @@ TEST_F(TreeClearTest, AnActiveEditEndsBeforeTheShapesGo) {
   EXPECT_EQ(Tree->Dragged(), nullptr);
   EXPECT_EQ(Tree->Resizing(), rcNone);
   EXPECT_EQ(Tree->ConnectingShape1(), nullptr);
-  EXPECT_FALSE(Tree->Connecting);
+  EXPECT_FALSE(Tree->Connecting());
 }
 
 TEST_F(TreeClearTest, DestroyingAShapeResetsOnlyTheFieldsThatPointAtIt) {
   TTreeNodeShape* Gone = Tree->AddRoot("gone");
   TTreeNodeShape* Kept = Tree->AddRoot("kept");
   Tree->BeginEditing(Gone);
-  Tree->FDragged = Kept;
-  Tree->FResizing = rcRight;
-  Tree->IShape1 = Kept;
-  Tree->IShape2 = Gone;
-  Tree->Connecting = true;
+  Tree->MouseState().Dragged = Kept;
+  Tree->MouseState().Resizing = rcRight;
+  Tree->MouseState().Shape1 = Kept;
+  Tree->MouseState().Shape2 = Gone;
+  Tree->MouseState().Connecting = true;
   int Stopped = 0;
   Tree->OnStopEditing = [&](TTreeNodeShape*) { ++Stopped; };
   delete Gone;
@@ -80,7 +80,7 @@ TEST_F(TreeClearTest, DestroyingAShapeResetsOnlyTheFieldsThatPointAtIt) {
   EXPECT_EQ(Tree->Resizing(), rcRight);
   EXPECT_EQ(Tree->ConnectingShape1(), nullptr);
   EXPECT_EQ(Tree->ConnectingShape2(), nullptr);
-  EXPECT_FALSE(Tree->Connecting);
+  EXPECT_FALSE(Tree->Connecting());
   delete Kept;
   EXPECT_EQ(Tree->Dragged(), nullptr);
   EXPECT_EQ(Tree->Resizing(), rcNone);

@@ -8,6 +8,7 @@
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/input/KeyShortCut.h"
+#include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeStrings.h"
 
@@ -263,19 +264,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlainKeys,
                                            TKeyCase{"EscapeDeselects", Qt::Key_Escape, false, true, {}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-// A tree in the middle of drawing a polygon, as the mouse leaves it.
+// A tree in the middle of connecting or of drawing a polygon, as the mouse
+// leaves it.
 class TDrawingTree : public TTree {
  public:
   using TTree::TTree;
-  void DrawPolygon(TPolygonShape* Polygon) { IPolygonShape = Polygon; }
+  void BeginConnecting() { MouseState().Connecting = true; }
+  void DrawPolygon(TPolygonShape* Polygon) { MouseState().PolygonShape = Polygon; }
 };
 
 TEST(EscapeKeyTest, EndsConnectingBeforeTouchingTheSelection) {
-  TTree Tree(nullptr);
+  TDrawingTree Tree(nullptr);
   Tree.AddRoot("S")->SetSelected(true);
-  Tree.Connecting = true;
+  Tree.BeginConnecting();
   QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
-  EXPECT_FALSE(Tree.Connecting);
+  EXPECT_FALSE(Tree.Connecting());
   EXPECT_EQ(Tree.Selected().Count(), 1);
   QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
   EXPECT_EQ(Tree.Selected().Count(), 0);

@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "PaintPanel.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -54,16 +54,7 @@ class ViewTest : public ::testing::Test {
 
   // One paint of the whole control, then the events it left behind (the
   // scroll bars follow the paint once it is over).
-  QImage Paint() {
-    QImage Image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-    Image.fill(Qt::white);
-    {
-      QPainter Painter(&Image);
-      Tree.Draw(&Painter, TRectF{0, 0, float(ViewWidth), float(ViewHeight)});
-    }
-    QApplication::processEvents();
-    return Image;
-  }
+  QImage Paint() { return PaintPanel(Tree, ViewWidth, ViewHeight); }
 
   static TAlphaColor PixelAt(const QImage& Image, int X, int Y) { return Image.pixel(X, Y); }
 

@@ -1,0 +1,127 @@
+// Grabbing, inserting and dragging the points of the selected connection in
+// designing mode, and snapping a dragged end to a handle of its shape.
+#include <array>
+#include <cmath>
+
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+
+namespace kiv {
+
+namespace {
+
+// How near, on both axes, a dragged end must come to a handle to snap to it.
+constexpr float MagneticReach = 3;
+
+struct THandlePercent {
+  TTreeShapeHandle Handle;
+  float X, Y;  // percent of the shape's width and height
+};
+
+// In the order the snap tries them.
+constexpr std::array<THandlePercent, 8> MagneticHandles{{{rcLeftTop, 0, 0},
+                                                         {rcLeftBottom, 0, 100},
+                                                         {rcRightTop, 100, 0},
+                                                         {rcRightBottom, 100, 100},
+                                                         {rcLeft, 0, 50},
+                                                         {rcRight, 100, 50},
+                                                         {rcTop, 50, 0},
+                                                         {rcBottom, 50, 100}}};
+
+// The handle of Shape within reach of At, else rcNone.
+TTreeShapeHandle MagneticHandleAt(TTreeNodeShape& Shape, const TPointF& At) {
+  TRectF R = Shape.Bounds();
+  const TKivPen& Border = Shape.EffectiveBorder();
+  const float Extra = 1 + (Border.Visible() ? Border.Width() : 0);
+  R.Right += Extra;
+  R.Bottom += Extra;
+  for (const THandlePercent& H : MagneticHandles) {
+    const float X = R.Left + (R.Right - R.Left) * H.X / 100;
+    const float Y = R.Top + (R.Bottom - R.Top) * H.Y / 100;
+    if (std::fabs(At.X - X) < MagneticReach && std::fabs(At.Y - Y) < MagneticReach) return H.Handle;
+  }
+  return rcNone;
+}
+
+THandlePercent PercentOf(TTreeShapeHandle Handle) {
+  for (const THandlePercent& H : MagneticHandles)
+    if (H.Handle == Handle) return H;
+  return {Handle, 100, 0};
+}
+
+}  // namespace
+
+bool TCustomTree::GrabConnectionPoint(float X, float Y, TPoint At) {
+  TTreeMouseState& M = *IMouse;
+  M.ConnHandle = -1;
+  TTreeConnection* Connection = FConnections->Selected();
+  if (!Connection) return false;
+  TConnectionPoints& Points = Connection->Points();
+  M.ConnHandle = Points.Clicked(Round(X), Round(Y));
+  if (M.ConnHandle != -1 || !FDesigning) return M.ConnHandle != -1;
+  if (Connection->Style() == csCurve) {
+    if (Connection->Clicked(Round(X), Round(Y))) M.ConnHandle = Points.Add(At.X, At.Y);
+  } else if (const int Segment = Connection->ClickedSegment(Round(X), Round(Y)); Segment != -1) {
+    M.ConnHandle = Segment + 1;
+    Points.Insert(M.ConnHandle, At.X, At.Y);
+    Points.ChangeXStyle(M.ConnHandle, cpsFromRel);
+    Points.ChangeYStyle(M.ConnHandle, cpsFromRel);
+  }
+  if (M.ConnHandle != -1) Invalidate();
+  return M.ConnHandle != -1;
+}
+
+void TCustomTree::MoveConnectionPoint(TShiftState Shift, float X, float Y) {
+  EdgeScroll(X, Y);
+  const TPoint At = ClampedDiagramPoint(X, Y);
+  TTreeMouseState& M = *IMouse;
+  const int DX = At.X - M.OriginalX;
+  const int DY = At.Y - M.OriginalY;
+  M.OriginalX = At.X;
+  M.OriginalY = At.Y;
+  TTreeConnection* Connection = FConnections->Selected();
+  if ((DX == 0 && DY == 0) || !Connection || M.ConnHandle >= Connection->Points().Count()) return;
+  Connection->Points().Move(M.ConnHandle, DX, DY);
+  // Held Shift drags the end freely: no snap waits for the release.
+  if (Shift.Contains(ssShift))
+    FConnections->SetMagneticHandle(rcNone);
+  else
+    UpdateMagneticHandle();
+}
+
+void TCustomTree::UpdateMagneticHandle() {
+  TTreeConnection* Connection = FConnections->Selected();
+  TConnectionPoints& Points = Connection->Points();
+  const int Index = IMouse->ConnHandle;
+  const bool First = Index == 0;
+  if (!First && Index != Points.Count() - 1) return;
+  Points.CalculatePosition(Index);
+  const TPointF At{Points[Index].X, Points[Index].Y};
+  FConnections->SetMagneticPos(At);
+  TTreeNodeShape* End = First ? Connection->FromShape() : Connection->ToShape();
+  FConnections->SetMagneticHandle(End ? MagneticHandleAt(*End, At) : rcNone);
+}
+
+void TCustomTree::AttachMagneticEnd() {
+  const TTreeShapeHandle Handle = FConnections->MagneticHandle();
+  FConnections->SetMagneticHandle(rcNone);
+  Invalidate();
+  TTreeConnection* Connection = FConnections->Selected();
+  const int Index = IMouse->ConnHandle;
+  if (!Connection || Index < 0 || Index >= Connection->Points().Count()) return;
+  const THandlePercent Percent = PercentOf(Handle);
+  const TConnectionPointStyle Style = Index == 0 ? cpsFromPercent : cpsToPercent;
+  TConnectionPoint& P = Connection->Points()[Index];
+  P.XStyle = Style;
+  P.YStyle = Style;
+  P.XValue = Percent.X;
+  P.YValue = Percent.Y;
+  Connection->Points().CalculatePosition(Index);
+  Connection->ElementChanged(Connection);
+}
+
+}  // namespace kiv

@@ -1,0 +1,143 @@
+// Dropping a dragged shape: onto the shape under the drop point, onto the
+// background, onto itself or a descendant, and into another tree with its
+// sub-tree and the connections inside it.
+#include <QMimeData>
+
+#include "InputFixture.h"
+#include "kiv/tree/connection/TreeConnection.h"
+
+namespace kiv::test {
+namespace {
+
+class DragDropTest : public InputTest {
+ protected:
+  DragDropTest() {
+    Tree->DragAndDrop().SetAutomatic(true);
+    Target = AddBox(20, 20, 80, 60);
+    Dragged = AddBox(200, 100, 260, 140);
+    Child = AddBox(200, 200, 260, 220, Dragged);
+    Dragged->SetExpanded(true);
+    Paint();
+    Tree->OnDragDropShape = [this](TCustomTree*, TTreeNodeShape* D, TTreeNodeShape* T) {
+      Drops.push_back({D, T});
+    };
+  }
+
+  // A press marks the shape; the platform's drag then ends over Where of
+  // Into (a drop), or nowhere.
+  void DragTo(TDropTree& Into, QPoint From, std::optional<QPoint> Where) {
+    Mouse.Press(From);
+    QMimeData Data;
+    const TDragObject Drag{Tree.get(), &Data};
+    if (Where) {
+      TDragOperation Operation = TDragOperation::None;
+      const TPointF At{float(Where->x()), float(Where->y())};
+      Into.DragOver(Drag, At, Operation);
+      if (Operation != TDragOperation::None) Into.DragDrop(Drag, At);
+    }
+    Tree->DragEnd();
+    Mouse.Release(From);
+  }
+
+  TTreeNodeShape* Target;
+  TTreeNodeShape* Dragged;
+  TTreeNodeShape* Child;
+  std::vector<std::pair<TTreeNodeShape*, TTreeNodeShape*>> Drops;
+};
+
+TEST_F(DragDropTest, TheShapeUnderTheDropPointTakesIt) {
+  DragTo(*Tree, {230, 120}, QPoint(50, 40));
+  EXPECT_EQ(Dragged->Parent(), Target);
+  ASSERT_NE(Target->ConnectionsIfAny(), nullptr);
+  EXPECT_NE(Target->Connections().ToShape(Dragged), nullptr);
+  EXPECT_TRUE(Target->Expanded());
+  EXPECT_EQ(Drops, (std::vector<std::pair<TTreeNodeShape*, TTreeNodeShape*>>{{Dragged, Target}}));
+  EXPECT_EQ(Tree->Dragged(), nullptr);
+}
+
+TEST_F(DragDropTest, AChildKeepsItsLinkWhichNowStartsAtTheTarget) {
+  TTreeConnection* Link = Dragged->Connections().ToShape(Child);
+  ASSERT_NE(Link, nullptr);
+  DragTo(*Tree, {230, 210}, QPoint(50, 40));
+  EXPECT_EQ(Child->Parent(), Target);
+  EXPECT_EQ(Link->FromShape(), Target);
+  EXPECT_EQ(Tree->Connections().Count(), 1);
+}
+
+TEST_F(DragDropTest, OntoItsOwnDescendantNothingMoves) {
+  DragTo(*Tree, {230, 120}, QPoint(230, 210));
+  EXPECT_EQ(Dragged->Parent(), nullptr);
+  EXPECT_EQ(Child->Parent(), Dragged);
+  EXPECT_TRUE(Drops.empty());
+  EXPECT_EQ(Tree->Dragged(), nullptr);
+}
+
+TEST_F(DragDropTest, OnTheBackgroundAChildBecomesARoot) {
+  DragTo(*Tree, {230, 210}, QPoint(350, 280));
+  EXPECT_EQ(Child->Parent(), nullptr);
+  EXPECT_GE(Tree->Roots().IndexOf(Child), 0);
+  Tree->DragAndDrop().SetDragToRoot(false);
+  TTreeNodeShape* Other = AddBox(300, 20, 340, 40, Target);
+  Target->SetExpanded(true);
+  Paint();
+  DragTo(*Tree, {320, 30}, QPoint(350, 280));
+  EXPECT_EQ(Other->Parent(), Target);
+}
+
+TEST_F(DragDropTest, ADragThatEndsNowhereMovesNothing) {
+  DragTo(*Tree, {230, 210}, std::nullopt);
+  EXPECT_EQ(Child->Parent(), Dragged);
+  EXPECT_EQ(Tree->Dragged(), nullptr);
+}
+
+class TwoTreeTest : public DragDropTest {
+ protected:
+  TwoTreeTest() {
+    Prepare(*Other);
+    Other->Widget()->show();
+    OtherTarget = AddBox(*Other, 40, 40, 100, 80);
+    Paint(*Other);
+  }
+  std::unique_ptr<TDropTree> Other = std::make_unique<TDropTree>(nullptr);
+  TTreeNodeShape* OtherTarget;
+};
+
+TEST_F(TwoTreeTest, TheSubTreeMovesWholeWithItsInnerConnections) {
+  TTreeConnection* Inner = Dragged->Connections().ToShape(Child);
+  Target->AddConnection(Child);  // crosses the sub-tree's edge
+  ASSERT_EQ(Tree->Connections().Count(), 2);
+  DragTo(*Other, {230, 120}, QPoint(70, 60));
+  EXPECT_EQ(Tree->Shapes().Count(), 1);
+  EXPECT_EQ(Tree->Connections().Count(), 0);
+  EXPECT_EQ(Other->Shapes().Count(), 3);
+  EXPECT_EQ(Dragged->Tree(), Other.get());
+  EXPECT_EQ(Child->Tree(), Other.get());
+  EXPECT_EQ(Dragged->Parent(), OtherTarget);
+  EXPECT_EQ(Child->Parent(), Dragged);
+  EXPECT_EQ(Other->Connections().Count(), 2);
+  EXPECT_EQ(Inner->Tree(), Other.get());
+  EXPECT_EQ(Inner->ToShape(), Child);
+  EXPECT_NE(OtherTarget->Connections().ToShape(Dragged), nullptr);
+  EXPECT_EQ(Other->Roots().Count(), 1);
+  EXPECT_EQ(Tree->Roots().Count(), 1);
+  const QImage Image = Paint(*Other);
+  EXPECT_EQ(QColor(Image.pixel(70, 60)), QColor(Qt::red)) << "the target still paints";
+}
+
+TEST_F(TwoTreeTest, RefusedWhenEitherTreeSaysNo) {
+  Other->DragAndDrop().SetFromOtherTree(false);
+  DragTo(*Other, {230, 120}, QPoint(70, 60));
+  EXPECT_EQ(Dragged->Tree(), Tree.get());
+  EXPECT_EQ(Other->Shapes().Count(), 1);
+}
+
+TEST_F(TwoTreeTest, ARootDroppedOnTheBackgroundStaysARoot) {
+  DragTo(*Other, {230, 120}, QPoint(300, 250));
+  EXPECT_EQ(Dragged->Tree(), Other.get());
+  EXPECT_EQ(Dragged->Parent(), nullptr);
+  EXPECT_EQ(Other->Roots().Count(), 2);
+  EXPECT_EQ(Other->Connections().Count(), 1);
+}
+
+}  // namespace
+}  // namespace kiv::test
