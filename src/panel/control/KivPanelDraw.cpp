@@ -81,7 +81,7 @@ void TCustomKivPanel::Draw(QPainter* UserCanvas, const TRectF& UserRect) {
     if (Finished) return;
     try {
       C.UnClipRectangle();
-      C.Transparency = 0;
+      C.SetTransparency(0);
       C.ShowImage(nullptr, FDeviceCanvas, UserRect);
     } catch (...) {
       // The pass's own exception is the one to report.

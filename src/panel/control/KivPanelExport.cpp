@@ -85,12 +85,13 @@ void CopyImageToClipboard(const QImage& Image) {
 void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
   const bool WasBuffered = BufferedDisplay();
   auto* QtCanvas = dynamic_cast<TKivCanvas3D*>(InternalCanvas.get());
-  bool Unused = false;
   // The buffer survives the pass; only its contents are out of date after it.
-  TTemporaryValue<bool> KeepBitmap(QtCanvas ? QtCanvas->IKeepBitmap : Unused, true);
+  const bool WasKept = QtCanvas && QtCanvas->KeepBitmap();
+  if (QtCanvas) QtCanvas->SetKeepBitmap(true);
   TScopeExit Restore([&] {
     InternalCanvas->SetUseBuffer(WasBuffered);
     InternalCanvas->SetReferenceCanvas(FDeviceCanvas);
+    if (QtCanvas) QtCanvas->SetKeepBitmap(WasKept);
     if (!WasBuffered) Invalidate();
   });
   InternalCanvas->SetUseBuffer(false);

@@ -79,7 +79,7 @@ void TKivCustomShape::DrawShadowAndEmboss(TCanvas3D& Canvas, const TRectF& Rect,
     if (Flat) Canvas.FrontPlaneEnd();
   };
   if (FShadow) {
-    FShadow->ZPosition = AZ + 2;
+    FShadow->SetZPosition(AZ + 2);
     DrawEffect(*FShadow, Inflated(Rect, Half));
   }
   if (FEmboss) DrawEffect(*FEmboss, Inflated(Rect, -Half));

@@ -119,7 +119,7 @@ TEST_F(ShapeDrawTest, TransparencyDrawsTheOutlineAtItsOpacityAndNothingInside) {
   EXPECT_EQ(Result.pixel(70, 50), clWhite);
   // No brush, so no shadow either.
   EXPECT_EQ(Result.pixel(122, 82), clWhite);
-  EXPECT_EQ(Panel.Canvas().Transparency, 0);
+  EXPECT_EQ(Panel.Canvas().Transparency(), 0);
 }
 
 TEST_F(ShapeDrawTest, ShadowFallsBelowAndRightOfAFilledShape) {
