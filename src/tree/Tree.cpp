@@ -89,7 +89,7 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
 }
 
 TCustomTree::~TCustomTree() {
-  FDestroying = true;
+  MarkDestroying();
   SetAutoRepaint(false);
   Clear();
   if (IImageLevels) IImageLevels->SetTree(nullptr);
@@ -404,7 +404,7 @@ void TCustomTree::Clear() {
   for (int I = 0; I < FConnections->Count(); ++I) delete FConnections->GetConnection(I);
   FConnections->TTreeList::Clear();
   IPaintIndex->MarkAllChanged();
-  if (!FDestroying) {
+  if (!Destroying()) {
     View3DOptions().SetHorizOffset(0);
     View3DOptions().SetVertOffset(0);
   }

@@ -243,7 +243,6 @@ class TCustomTree : public TCustomKivPanelExtended {
   void Clear();
   // Clear is running: elements being destroyed do not unlink themselves.
   bool Clearing() const { return IClearing; }
-  bool Destroying() const { return FDestroying; }
   // The top-most shape under a point in control pixels.
   TTreeNodeShape* ClickedShape(int X, int Y) const;
   // A shape's layout or drawing changed: the next paint or hit test brings
