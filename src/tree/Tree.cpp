@@ -50,12 +50,13 @@ const bool TreeClassesRegistered = (RegisterTreeClasses(), true);
 
 }  // namespace
 
-TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
+TCustomTree::TCustomTree(TComponent* AOwner)
+    : TCustomKivPanelExtended(AOwner),
+      FGlobalFormat([this](TPersistent* Sender) { GlobalFormatChanged(Sender); }) {
   RegisterTreeClasses();
   SetAutoRepaint(false);
-  CreateGlobalFormat();
-  AssignParent = IsDesigning();
-  NoOwnerShapes = !IsDesigning();
+  FAssignParent = IsDesigning();
+  FNoOwnerShapes = !IsDesigning();
   SetColor(0xFFFFFFFF);
   SetBevelInner(bvLowered);
   SetBevelOuter(bvLowered);
@@ -256,7 +257,7 @@ TTreeNodeShape* TCustomTree::AddRootObject(const QString& AText, void* AData) {
 }
 
 TTreeNodeShape* TCustomTree::AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape) {
-  return AddShapeClass(X, Y, AText, AParentShape, *FGlobalFormat.NodeClass);
+  return AddShapeClass(X, Y, AText, AParentShape, FGlobalFormat.NodeClass());
 }
 
 namespace {
@@ -276,7 +277,7 @@ TTreeNodeShape* CreateShape(const TClassInfo& AClass, TComponent* Owner) {
 
 TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
                                            const TClassInfo& AClass) {
-  TTreeNodeShape* Shape = CreateShape(AClass, NoOwnerShapes ? nullptr : Owner());
+  TTreeNodeShape* Shape = CreateShape(AClass, FNoOwnerShapes ? nullptr : Owner());
   Shape->FTree = this;
   Shape->FChildren.SetTree(this);
   FShapes->Add(Shape);
@@ -286,7 +287,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
     Shape->FParent = AParentShape;
     Shape->FBrotherIndex = AParentShape->FChildren.Add(Shape);
     Shape->FVisible = AParentShape->Expanded();
-    if (CreateConnections) AParentShape->AddConnection(Shape);
+    if (FCreateConnections) AParentShape->AddConnection(Shape);
   } else {
     FRoots->Add(Shape);
     Shape->FBrotherIndex = -1;
@@ -299,7 +300,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
 void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
                               TTreeNodeShape* AParentShape) {
   AShape->SetTree(this);
-  if (AssignParent && AParentShape) {
+  if (FAssignParent && AParentShape) {
     AShape->Assign(*AParentShape);
     const int DX = X - AShape->FX0;
     const int DY = Y - AShape->FY0;
@@ -308,15 +309,15 @@ void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QStrin
     AShape->FY0 += DY;
     AShape->FY1 += DY;
   } else if (AShape->Style() != tssCustom) {
-    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent;
-    if (FGlobalFormat.ImageIndex != AShape->FImageIndex) {
-      AShape->FImageIndex = FGlobalFormat.ImageIndex;
+    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent();
+    if (FGlobalFormat.ImageIndex() != AShape->FImageIndex) {
+      AShape->FImageIndex = FGlobalFormat.ImageIndex();
       AShape->UpdateImageSize();
     }
-    AShape->FCursor = FGlobalFormat.Cursor;
-    AShape->FShowCross = FGlobalFormat.ShowCross;
+    AShape->FCursor = FGlobalFormat.Cursor();
+    AShape->FShowCross = FGlobalFormat.ShowCross();
   }
-  if (!NoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
+  if (!FNoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
   AShape->FX0 = X;
   AShape->FY0 = Y;
   if (!AText.isEmpty()) {
@@ -378,7 +379,7 @@ TTreeNodeShape* TCustomTree::AddCloneShape(TTreeNodeShape* AShape) {
 }
 
 void TCustomTree::NameClone(TTreeNodeShape* Clone) {
-  if (NoOwnerShapes) return;
+  if (FNoOwnerShapes) return;
   const QString Name = FindFreeName(Clone);
   Clone->SetName(Name.toStdString());
   if (Clone->TextLineCount() == 0) Clone->SetSimpleText(Name);

@@ -18,7 +18,7 @@ namespace {
 TPointArray PositionsOf(const TConnectionPoints& Points) {
   TPointArray Result;
   Result.reserve(Points.Count());
-  for (const TConnectionPoint& P : Points.Item) Result.push_back({P.X, P.Y});
+  for (const TConnectionPoint& P : Points.Items()) Result.push_back({P.X, P.Y});
   return Result;
 }
 
@@ -43,7 +43,7 @@ TAlphaColor HandleColorFor(TConnectionPointStyle Style, TAlphaColor Other) {
 bool TTreeConnection::Draw() {
   if (!Visible() || !FTree) return true;
   if (FStyle == csAuto) {
-    TChildManager* Manager = FTree->GlobalFormat().ChildManager.get();
+    TChildManager* Manager = FTree->GlobalFormat().ChildManager();
     return Manager ? Manager->DrawConnection(this) : true;
   }
   DrawConnectionLines();

@@ -38,10 +38,9 @@ void TTreeConnection::Unlink() {
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
   if (!FTree) return;
-  if (TTreeConnection* T = FTree->GlobalFormat().Connection.get()) {
-    if (T->FArrowFrom && T->FArrowFrom->Owner() == this) T->FArrowFrom->SetOwner(nullptr);
-    if (T->FArrowTo && T->FArrowTo->Owner() == this) T->FArrowTo->SetOwner(nullptr);
-  }
+  TTreeConnection& T = FTree->GlobalFormat().Connection();
+  if (T.FArrowFrom && T.FArrowFrom->Owner() == this) T.FArrowFrom->SetOwner(nullptr);
+  if (T.FArrowTo && T.FArrowTo->Owner() == this) T.FArrowTo->SetOwner(nullptr);
   TTreeConnectionList& List = FTree->Connections();
   if (!List.DeleteConnection(this)) {
     if (List.Selected() == this) List.SetSelected(nullptr);
@@ -78,7 +77,7 @@ const TKivPen* TTreeConnection::ShownBorder() const {
 
 const TTreeConnection* TTreeConnection::Template() const {
   if (!FTree) return nullptr;
-  const TTreeConnection* T = FTree->GlobalFormat().Connection.get();
+  const TTreeConnection* T = &FTree->GlobalFormat().Connection();
   return T == this ? nullptr : T;
 }
 

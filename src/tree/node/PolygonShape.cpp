@@ -240,7 +240,7 @@ void TPolygonShape::RecalcSize(TCanvas3D&) {
 
 void TPolygonShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
   EnsureSize();
-  if (!FTree || !FTree->NegativeCoordinates) {
+  if (!FTree || !FTree->NegativeCoordinates()) {
     if (FX0 + OfsX < 0) OfsX = -FX0;
     if (FY0 + OfsY < 0) OfsY = -FY0;
   }

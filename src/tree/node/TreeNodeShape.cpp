@@ -247,10 +247,7 @@ int TTreeNodeShape::Y1() const {
   return FY1;
 }
 
-void TTreeNodeShape::SwitchAutoPositionOff(bool Left) {
-  TTreeShapeAutoPosition& Auto = AutoPosition();
-  (Left ? Auto.FNoLeft : Auto.FNoTop) = true;
-}
+void TTreeNodeShape::SwitchAutoPositionOff(bool Left) { AutoPosition().SwitchOff(Left); }
 
 void TTreeNodeShape::SetX0(int Value) {
   if (Value != FX0) {
@@ -325,7 +322,7 @@ bool TTreeNodeShape::AutoPositionLeft() const { return !FAutoPosition || FAutoPo
 bool TTreeNodeShape::AutoPositionTop() const { return !FAutoPosition || FAutoPosition->Top(); }
 
 void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!FTree || !FTree->NegativeCoordinates) {
+  if (!FTree || !FTree->NegativeCoordinates()) {
     if (FX0 + OfsX < 0) OfsX = -FX0;
     if (FY0 + OfsY < 0) OfsY = -FY0;
   }
@@ -641,7 +638,7 @@ void TTreeNodeShape::SetBackColor(TAlphaColor Value) { Brush().SetBackColor(Valu
 TTreeShapeBrush& TTreeNodeShape::Brush() {
   if (!FBrush) {
     FBrush = std::make_unique<TTreeShapeBrush>();
-    if (FTree) FBrush->Assign(*FTree->GlobalFormat().Brush);
+    if (FTree) FBrush->Assign(FTree->GlobalFormat().Brush());
     FBrush->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *FBrush;
@@ -658,7 +655,7 @@ void TTreeNodeShape::SetBrush(const TKivBrush* Value) {
 TKivPen& TTreeNodeShape::Border() {
   if (!FBorder) {
     FBorder = std::make_unique<TKivPen>();
-    if (FTree) FBorder->Assign(*FTree->GlobalFormat().Border);
+    if (FTree) FBorder->Assign(FTree->GlobalFormat().Border());
     FBorder->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *FBorder;
@@ -724,13 +721,13 @@ void TTreeNodeShape::SetRoundSize(int Value) {
 
 const TKivPen& TTreeNodeShape::EffectiveBorder() {
   if (FBorder) return *FBorder;
-  if (FTree) return *FTree->GlobalFormat().Border;
+  if (FTree) return FTree->GlobalFormat().Border();
   return Border();
 }
 
 const TKivBrush& TTreeNodeShape::EffectiveBrush() {
   if (FBrush) return *FBrush;
-  if (FTree) return *FTree->GlobalFormat().Brush;
+  if (FTree) return FTree->GlobalFormat().Brush();
   return Brush();
 }
 

@@ -139,10 +139,10 @@ bool TTreeNodeShape::DoDraw() {
 
 void TTreeNodeShape::Draw() {
   TCustomTree& Tree = *FTree;
-  if (Tree.ShowImages && FImageAlignment != iaCenter) DrawImage();
+  if (Tree.ShowImages() && FImageAlignment != iaCenter) DrawImage();
   const TRectF Rect = Bounds();
   if (Tree.Shapes().Visible()) DrawShape(Tree.Canvas(), Rect);
-  if (Tree.ShowText) DrawShapeText(Tree.Canvas(), Rect);
+  if (Tree.ShowText()) DrawShapeText(Tree.Canvas(), Rect);
   if (FSelected && !Tree.Printing()) {
     if (Tree.Designing())
       DrawDesignHandles();
@@ -273,7 +273,7 @@ void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas, TTree
     case tssCustom: {
       const int Count = GetShapePoints(Rect, Points);
       const auto* Polygon = dynamic_cast<const TPolygonShape*>(this);
-      if (Polygon && Polygon->IsPolyLine && Count > 0) {
+      if (Polygon && Polygon->IsPolyLine() && Count > 0) {
         Canvas.MoveTo3D(Round(Points[0].X), Round(Points[0].Y), TreeZ);
         for (int I = 1; I < Count; ++I) Canvas.LineTo3D(Round(Points[I].X), Round(Points[I].Y), TreeZ);
       } else if (Polygon && Count == 2) {
@@ -480,7 +480,7 @@ bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   }
   // A picture counts where it is shown; its rectangle is placed by the layout.
   if (!Hit && FImageAlignment != iaCenter)
-    Hit = FTree->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
+    Hit = FTree->ShowImages() && IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 

@@ -42,9 +42,9 @@ class TreeDrawingTest : public ::testing::Test {
     Tree.SetBevelOuter(bvNone);
     Tree.SetColor(0xFFFFFFFF);
     Tree.CrossBox().SetVisible(false);
-    Tree.ShowImages = false;
-    Tree.GlobalFormat().Font->SetFamily(QStringLiteral("DejaVu Sans"));
-    Tree.GlobalFormat().Font->SetSize(10);
+    Tree.SetShowImages(false);
+    Tree.GlobalFormat().Font().SetFamily(QStringLiteral("DejaVu Sans"));
+    Tree.GlobalFormat().Font().SetSize(10);
   }
 
   // A node over (X0, Y0, X1, Y1) with a red fill and no border.
