@@ -56,7 +56,7 @@ TTreeNodeShape* AddRandomShape(TCustomTree& Tree, int Index, int AreaWidth, int 
 }
 
 void AddRandomConnections(TCustomTree& Tree) {
-  TTreeConnection& Format = *Tree.GlobalFormat().Connection;
+  TTreeConnection& Format = Tree.GlobalFormat().Connection();
   Format.ArrowTo().SetSize(12);
   TKivPen& Pen = Format.Border();
   Pen.SetWidth(2);

@@ -5,7 +5,7 @@
 //     static const TClassInfo Info =
 //         TClassBuilder<TKivPen>("TKivPen", &TPersistent::StaticClassInfo())
 //             .Float("Width", &TKivPen::Width, &TKivPen::SetWidth,
-//                    [](const TKivPen& P) { return P.Width() != P.DefaultWidth; })
+//                    [](const TKivPen& P) { return P.Width() != P.DefaultWidth(); })
 //             .Build();
 //     return Info;
 //   }

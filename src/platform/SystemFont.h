@@ -1,5 +1,5 @@
 #pragma once
-// The pack's default font family and size, read once from the system font service.
+// The default font family and size of new fonts, read once from the system font service.
 #include <QString>
 
 namespace kiv {

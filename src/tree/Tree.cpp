@@ -51,13 +51,14 @@ const bool TreeClassesRegistered = (RegisterTreeClasses(), true);
 
 }  // namespace
 
-TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
+TCustomTree::TCustomTree(TComponent* AOwner)
+    : TCustomKivPanelExtended(AOwner),
+      FGlobalFormat([this](TPersistent* Sender) { GlobalFormatChanged(Sender); }) {
   RegisterTreeClasses();
   IMouse = std::make_unique<TTreeMouseState>();
   SetAutoRepaint(false);
-  CreateGlobalFormat();
-  AssignParent = IsDesigning();
-  NoOwnerShapes = !IsDesigning();
+  FAssignParent = IsDesigning();
+  FNoOwnerShapes = !IsDesigning();
   SetColor(0xFFFFFFFF);
   SetBevelInner(bvLowered);
   SetBevelOuter(bvLowered);
@@ -91,7 +92,7 @@ TCustomTree::TCustomTree(TComponent* AOwner) : TCustomKivPanelExtended(AOwner) {
 }
 
 TCustomTree::~TCustomTree() {
-  FDestroying = true;
+  MarkDestroying();
   SetAutoRepaint(false);
   Clear();
   if (IImageLevels) IImageLevels->SetTree(nullptr);
@@ -258,7 +259,7 @@ TTreeNodeShape* TCustomTree::AddRootObject(const QString& AText, void* AData) {
 }
 
 TTreeNodeShape* TCustomTree::AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape) {
-  return AddShapeClass(X, Y, AText, AParentShape, *FGlobalFormat.NodeClass);
+  return AddShapeClass(X, Y, AText, AParentShape, FGlobalFormat.NodeClass());
 }
 
 namespace {
@@ -278,7 +279,7 @@ TTreeNodeShape* CreateShape(const TClassInfo& AClass, TComponent* Owner) {
 
 TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
                                            const TClassInfo& AClass) {
-  TTreeNodeShape* Shape = CreateShape(AClass, NoOwnerShapes ? nullptr : Owner());
+  TTreeNodeShape* Shape = CreateShape(AClass, FNoOwnerShapes ? nullptr : Owner());
   Shape->FTree = this;
   Shape->FChildren.SetTree(this);
   FShapes->Add(Shape);
@@ -288,7 +289,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
     Shape->FParent = AParentShape;
     Shape->FBrotherIndex = AParentShape->FChildren.Add(Shape);
     Shape->FVisible = AParentShape->Expanded();
-    if (CreateConnections) AParentShape->AddConnection(Shape);
+    if (FCreateConnections) AParentShape->AddConnection(Shape);
   } else {
     FRoots->Add(Shape);
     Shape->FBrotherIndex = -1;
@@ -301,7 +302,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
 void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
                               TTreeNodeShape* AParentShape) {
   AShape->SetTree(this);
-  if (AssignParent && AParentShape) {
+  if (FAssignParent && AParentShape) {
     AShape->Assign(*AParentShape);
     const int DX = X - AShape->FX0;
     const int DY = Y - AShape->FY0;
@@ -310,15 +311,15 @@ void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QStrin
     AShape->FY0 += DY;
     AShape->FY1 += DY;
   } else if (AShape->Style() != tssCustom) {
-    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent;
-    if (FGlobalFormat.ImageIndex != AShape->FImageIndex) {
-      AShape->FImageIndex = FGlobalFormat.ImageIndex;
+    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent();
+    if (FGlobalFormat.ImageIndex() != AShape->FImageIndex) {
+      AShape->FImageIndex = FGlobalFormat.ImageIndex();
       AShape->UpdateImageSize();
     }
-    AShape->FCursor = FGlobalFormat.Cursor;
-    AShape->FShowCross = FGlobalFormat.ShowCross;
+    AShape->FCursor = FGlobalFormat.Cursor();
+    AShape->FShowCross = FGlobalFormat.ShowCross();
   }
-  if (!NoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
+  if (!FNoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
   AShape->FX0 = X;
   AShape->FY0 = Y;
   if (!AText.isEmpty()) {
@@ -380,7 +381,7 @@ TTreeNodeShape* TCustomTree::AddCloneShape(TTreeNodeShape* AShape) {
 }
 
 void TCustomTree::NameClone(TTreeNodeShape* Clone) {
-  if (NoOwnerShapes) return;
+  if (FNoOwnerShapes) return;
   const QString Name = FindFreeName(Clone);
   Clone->SetName(Name.toStdString());
   if (Clone->TextLineCount() == 0) Clone->SetSimpleText(Name);
@@ -406,7 +407,7 @@ void TCustomTree::Clear() {
   for (int I = 0; I < FConnections->Count(); ++I) delete FConnections->GetConnection(I);
   FConnections->TTreeList::Clear();
   IPaintIndex->MarkAllChanged();
-  if (!FDestroying) {
+  if (!Destroying()) {
     View3DOptions().SetHorizOffset(0);
     View3DOptions().SetVertOffset(0);
   }

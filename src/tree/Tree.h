@@ -30,26 +30,49 @@ class TTreeShapeBrush;
 struct TTreeMouseState;
 
 // The defaults given to new elements; the tree owns every object in it.
-struct TTreeGlobal {
-  std::unique_ptr<TKivPen> Border;
-  std::unique_ptr<TTreeShapeBrush> Brush;
-  // Format template of new connections; its pen and arrows draw connections
-  // that have none of their own.
-  std::unique_ptr<TTreeConnection> Connection;
-  TCursor Cursor = crDefault;
-  std::unique_ptr<TKivFont> Font;
-  TTreeNodeShapeShowCross ShowCross = scAuto;
-  TTreeNodeImageIndex ImageIndex = tiFolderOpenClose;
-  bool Transparent = false;
-  std::unique_ptr<TChildManager> ChildManager;
-  // Classes of new shapes and connections (their registered class info).
-  const TClassInfo* NodeClass = nullptr;
-  const TClassInfo* ConnectionClass = nullptr;
-
-  TTreeGlobal();
+class TTreeGlobal {
+ public:
+  // The pen, brush and font report their changes to Changed.
+  explicit TTreeGlobal(const TNotifyEvent& Changed);
   ~TTreeGlobal();
   TTreeGlobal(const TTreeGlobal&) = delete;
   TTreeGlobal& operator=(const TTreeGlobal&) = delete;
+
+  TKivPen& Border() const { return *FBorder; }
+  TTreeShapeBrush& Brush() const { return *FBrush; }
+  // Format template of new connections; its pen and arrows draw connections
+  // that have none of their own.
+  TTreeConnection& Connection() const { return *FConnection; }
+  TKivFont& Font() const { return *FFont; }
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value) { FCursor = Value; }
+  TTreeNodeShapeShowCross ShowCross() const { return FShowCross; }
+  void SetShowCross(TTreeNodeShapeShowCross Value) { FShowCross = Value; }
+  TTreeNodeImageIndex ImageIndex() const { return FImageIndex; }
+  void SetImageIndex(TTreeNodeImageIndex Value) { FImageIndex = Value; }
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value) { FTransparent = Value; }
+  // Lays out the children of expanded shapes; none leaves them where they are.
+  TChildManager* ChildManager() const { return FChildManager.get(); }
+  void SetChildManager(std::unique_ptr<TChildManager> Value);
+  // Classes of new shapes and connections (their registered class info).
+  const TClassInfo& NodeClass() const { return *FNodeClass; }
+  void SetNodeClass(const TClassInfo& Value) { FNodeClass = &Value; }
+  const TClassInfo& ConnectionClass() const { return *FConnectionClass; }
+  void SetConnectionClass(const TClassInfo& Value) { FConnectionClass = &Value; }
+
+ private:
+  std::unique_ptr<TKivPen> FBorder;
+  std::unique_ptr<TTreeShapeBrush> FBrush;
+  std::unique_ptr<TTreeConnection> FConnection;
+  std::unique_ptr<TKivFont> FFont;
+  TCursor FCursor = crDefault;
+  TTreeNodeShapeShowCross FShowCross = scAuto;
+  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
+  bool FTransparent = false;
+  std::unique_ptr<TChildManager> FChildManager;
+  const TClassInfo* FNodeClass;
+  const TClassInfo* FConnectionClass;
 };
 
 // The home view: zoom in percent and view offsets.
@@ -207,7 +230,8 @@ class TCustomTree : public TCustomKivPanelExtended {
   // while the old zoom is still stored.
   void ViewZoomChanging(int NewZoom);
   // Zoom changes keep the chart centre in place instead of the origin.
-  bool ZoomCentered = false;
+  bool ZoomCentered() const { return FZoomCentered; }
+  void SetZoomCentered(bool Value) { FZoomCentered = Value; }
 
   // ---- mouse and editing state ----
   TTreeNodeShape* ConnectingShape1() const;
@@ -277,7 +301,6 @@ class TCustomTree : public TCustomKivPanelExtended {
   void Clear();
   // Clear is running: elements being destroyed do not unlink themselves.
   bool Clearing() const { return IClearing; }
-  bool Destroying() const { return FDestroying; }
   // The top-most shape under a point in control pixels.
   TTreeNodeShape* ClickedShape(int X, int Y) const;
   // A shape's layout or drawing changed: the next paint or hit test brings
@@ -322,12 +345,22 @@ class TCustomTree : public TCustomKivPanelExtended {
   void DrawHandle(TCustomTreeElement* Element, TTreeShapeHandle Handle, int X, int Y);
 
   // ---- switches read by the elements ----
-  bool AssignParent = false;
-  bool CreateConnections = true;
-  bool NegativeCoordinates = false;
-  bool NoOwnerShapes = true;
-  bool ShowImages = true;
-  bool ShowText = true;
+  // New children take their parent's format.
+  bool AssignParent() const { return FAssignParent; }
+  void SetAssignParent(bool Value) { FAssignParent = Value; }
+  // Adding a child also connects it to its parent.
+  bool CreateConnections() const { return FCreateConnections; }
+  void SetCreateConnections(bool Value) { FCreateConnections = Value; }
+  // Shapes may move to negative coordinates.
+  bool NegativeCoordinates() const { return FNegativeCoordinates; }
+  void SetNegativeCoordinates(bool Value) { FNegativeCoordinates = Value; }
+  // New shapes and connections have no owner (nor name).
+  bool NoOwnerShapes() const { return FNoOwnerShapes; }
+  void SetNoOwnerShapes(bool Value) { FNoOwnerShapes = Value; }
+  bool ShowImages() const { return FShowImages; }
+  void SetShowImages(bool Value) { FShowImages = Value; }
+  bool ShowText() const { return FShowText; }
+  void SetShowText(bool Value) { FShowText = Value; }
 
   // ---- events ----
   TAddingConnectionEvent OnAddingConnection;
@@ -389,7 +422,6 @@ class TCustomTree : public TCustomKivPanelExtended {
   void DrawTree();
 
  private:
-  void CreateGlobalFormat();
   // Ends an active edit, with the editor's lines when Commit is set.
   void EndEditing(bool Commit);
   // Hides the editor control and takes it off the tree.
@@ -475,6 +507,13 @@ class TCustomTree : public TCustomKivPanelExtended {
   TPointF IPanPoint;
   TPanDirection IPanDirection = pdUndecided;
 
+  bool FZoomCentered = false;
+  bool FAssignParent = false;
+  bool FCreateConnections = true;
+  bool FNegativeCoordinates = false;
+  bool FNoOwnerShapes = true;
+  bool FShowImages = true;
+  bool FShowText = true;
   bool FAllowDelete = true;
   bool FDesigning = false;
   std::unique_ptr<TTreeConnectionList> FConnections;

@@ -24,7 +24,7 @@ class TShapePanel : public TCustomKivPanelExtended {
     TCustomKivPanelExtended::DrawContent(UserRect);
     if (!Shape) return;
     Shape->CalcChildrenSize(*this);
-    Shape->Draw(*this, Shape->ShapeBounds, Shape->Angle(), 0);
+    Shape->Draw(*this, Shape->ShapeBounds(), Shape->Angle(), 0);
   }
   TCustomTextShape* Shape = nullptr;
 };
@@ -37,7 +37,7 @@ class TextShapeFixture : public ::testing::Test {
     // White box, no frame and no shadow: only the text is dark.
     Shape.Pen().SetVisible(false);
     Shape.SetShadow(nullptr);
-    Shape.ShapeBounds = TRectF{20, 10, 20, 10};
+    Shape.SetShapeBounds(TRectF{20, 10, 20, 10});
   }
 
   // The size of Text in the shape's font, as the panel measures it.

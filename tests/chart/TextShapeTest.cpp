@@ -66,8 +66,8 @@ TEST_F(TextShapeTest, AutomaticSizeIsTheTextPlusTwiceTheSideMarginsAndTheVertica
   const TPointF Text = Measure(QStringLiteral("Hello"));
   Shape.CalcChildrenSize(Panel);
   EXPECT_EQ(Shape.NumLines(), 1);
-  EXPECT_FLOAT_EQ(Shape.ShapeBounds.Left, 20);
-  EXPECT_FLOAT_EQ(Shape.ShapeBounds.Top, 10);
+  EXPECT_FLOAT_EQ(Shape.ShapeBounds().Left, 20);
+  EXPECT_FLOAT_EQ(Shape.ShapeBounds().Top, 10);
   EXPECT_FLOAT_EQ(Shape.Width(), float(Round(Text.X) + 2 * 20));
   EXPECT_FLOAT_EQ(Shape.Height(), float(Round(Text.Y) + 10));
   // A visible frame adds its width plus one on both sides of the text.
@@ -91,7 +91,7 @@ TEST_F(TextShapeTest, ATransparentShapeHasNoMargins) {
 TEST_F(TextShapeTest, WithoutTextTheChildrenAloneGiveTheSize) {
   TKivCustomShape& Child = Shape.Children().Add().Shape();
   Child.SetAutoSize(false);
-  Child.ShapeBounds = TRectF{0, 0, 30, 20};
+  Child.SetShapeBounds(TRectF{0, 0, 30, 20});
   Shape.CalcChildrenSize(Panel);
   EXPECT_EQ(Shape.NumLines(), 0);
   EXPECT_FLOAT_EQ(Shape.Width(), 30);
@@ -103,10 +103,10 @@ TEST_F(TextShapeTest, ChildrenComeAfterTheText) {
   Shape.SetText(QStringLiteral("Hello"));
   TKivCustomShape& Child = Shape.Children().Add().Shape();
   Child.SetAutoSize(false);
-  Child.ShapeBounds = TRectF{0, 0, 30, 20};
+  Child.SetShapeBounds(TRectF{0, 0, 30, 20});
   Render();
   const TPointF Text = Measure(QStringLiteral("W"));
-  EXPECT_GE(Child.ShapeBounds.Top, Shape.ShapeBounds.Top + Text.Y);
+  EXPECT_GE(Child.ShapeBounds().Top, Shape.ShapeBounds().Top + Text.Y);
 }
 
 TEST_F(TextShapeTest, CarriageReturnsSeparateLinesAndLineFeedsAreDropped) {
@@ -119,7 +119,7 @@ TEST_F(TextShapeTest, CarriageReturnsSeparateLinesAndLineFeedsAreDropped) {
 
   // Drawn in a fixed box, "A", line feed, "B" looks as "AB".
   Shape.SetAutoSize(false);
-  Shape.ShapeBounds = TRectF{20, 10, 120, 60};
+  Shape.SetShapeBounds(TRectF{20, 10, 120, 60});
   Shape.SetText(QStringLiteral("AB"));
   const QImage Joined = Render();
   Shape.SetText(QStringLiteral("A\nB"));
@@ -146,7 +146,7 @@ TEST_P(VertTextAlignTest, PlacesTheTextAsItsNameSays) {
   Shape.SetText(QStringLiteral("Hj"));
   Shape.CalcChildrenSize(Panel);
   Shape.SetAutoSize(false);
-  Shape.ShapeBounds = TRectF{20, 10, 120, 90};
+  Shape.SetShapeBounds(TRectF{20, 10, 120, 90});
   Shape.SetVertTextAlign(GetParam());
   const QRect Ink = DarkBounds(Render());
   ASSERT_TRUE(Ink.isValid());
@@ -173,7 +173,7 @@ TEST_F(TextShapeTest, VertTextAlignIsCopiedWithTheTextSettings) {
   Other.SetCursor(crHandPoint);
   Other.Margins().SetLeft(7);
   Other.SetCustomPosition(true);
-  Other.ShapeBounds = TRectF{1, 2, 3, 4};
+  Other.SetShapeBounds(TRectF{1, 2, 3, 4});
   Shape.Assign(Other);
   EXPECT_EQ(Shape.Text(), QStringLiteral("copied"));
   EXPECT_EQ(Shape.VertTextAlign(), vtaBottom);
@@ -183,12 +183,12 @@ TEST_F(TextShapeTest, VertTextAlignIsCopiedWithTheTextSettings) {
   EXPECT_EQ(Shape.Cursor(), crHandPoint);
   EXPECT_EQ(Shape.Margins().Left(), 7);
   EXPECT_TRUE(Shape.CustomPosition());
-  EXPECT_EQ(Shape.ShapeBounds, (TRectF{1, 2, 3, 4}));
+  EXPECT_EQ(Shape.ShapeBounds(), (TRectF{1, 2, 3, 4}));
 }
 
 TEST_F(TextShapeTest, HorizontalAlignment) {
   Shape.SetAutoSize(false);
-  Shape.ShapeBounds = TRectF{20, 10, 180, 60};
+  Shape.SetShapeBounds(TRectF{20, 10, 180, 60});
   Shape.SetText(QStringLiteral("Hj"));
   const int TextWidth = Round(Measure(QStringLiteral("Hj")).X);
   const struct {
@@ -204,7 +204,7 @@ TEST_F(TextShapeTest, HorizontalAlignment) {
 
 TEST_F(TextShapeTest, AFixedBoxClipsItsTextUnlessClipTextIsOff) {
   Shape.SetAutoSize(false);
-  Shape.ShapeBounds = TRectF{20, 10, 40, 60};
+  Shape.SetShapeBounds(TRectF{20, 10, 40, 60});
   Shape.SetText(QStringLiteral("WWWWWWWW"));
   EXPECT_LE(DarkBounds(Render()).right(), 40);
   Shape.SetClipText(false);
@@ -213,7 +213,7 @@ TEST_F(TextShapeTest, AFixedBoxClipsItsTextUnlessClipTextIsOff) {
 
 TEST_F(TextShapeTest, ARotatedShapeTurnsItsTextAboutTheBoxCentre) {
   Shape.SetAutoSize(false);
-  Shape.ShapeBounds = TRectF{60, 10, 140, 90};
+  Shape.SetShapeBounds(TRectF{60, 10, 140, 90});
   Shape.SetTextAlignment(taCenter);
   Shape.SetText(QStringLiteral("WWWW"));
   const QRect Flat = DarkBounds(Render());
@@ -230,12 +230,12 @@ TEST_F(TextShapeTest, ARotatedShapeTurnsItsTextAboutTheBoxCentre) {
 }
 
 TEST_F(TextShapeTest, WritingLeftOrTopPlacesTheShapeByHandAndMovesOneEdge) {
-  Shape.ShapeBounds = TRectF{20, 10, 120, 60};
+  Shape.SetShapeBounds(TRectF{20, 10, 120, 60});
   Shape.SetLeft(30);
   EXPECT_TRUE(Shape.CustomPosition());
-  EXPECT_EQ(Shape.ShapeBounds, (TRectF{30, 10, 120, 60}));
+  EXPECT_EQ(Shape.ShapeBounds(), (TRectF{30, 10, 120, 60}));
   Shape.SetTop(15);
-  EXPECT_EQ(Shape.ShapeBounds, (TRectF{30, 15, 120, 60}));
+  EXPECT_EQ(Shape.ShapeBounds(), (TRectF{30, 15, 120, 60}));
   EXPECT_EQ(Shape.Left(), 30);
   EXPECT_EQ(Shape.Top(), 15);
 }

@@ -115,7 +115,7 @@ TEST_F(TreeUtilsTest, TheOptionAddsStraightConnectionsToNearShapes) {
   RandSeed(Seed);
   FillRandomTree(*Tree);
   ASSERT_EQ(Tree->Connections().Count(), 666);
-  const TTreeConnection& Format = *Tree->GlobalFormat().Connection;
+  const TTreeConnection& Format = Tree->GlobalFormat().Connection();
   EXPECT_EQ(const_cast<TTreeConnection&>(Format).ArrowTo().Size(), 12);
   EXPECT_FLOAT_EQ(const_cast<TTreeConnection&>(Format).Border().Width(), 2);
   EXPECT_EQ(const_cast<TTreeConnection&>(Format).Border().Color(), 0xFF000000u);

@@ -32,7 +32,7 @@ TEST_P(PlacementTest, AutomaticPlaces) {
   const TPointF& P = GetParam().TopLeft;
   EXPECT_EQ(R, (TRectF{P.X, P.Y, P.X + 100, P.Y + 20}));
   // The computed place becomes the box's.
-  EXPECT_EQ(Tool->Shape().ShapeBounds, R);
+  EXPECT_EQ(Tool->Shape().ShapeBounds(), R);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnnotationTool, PlacementTest,
@@ -69,14 +69,14 @@ TEST(AnnotationPlace, LeftAndTopMoveTheBoxWidthAndHeightSizeIt) {
   Tool.SetBounds(TRectF{10, 10, 60, 30});
   Tool.SetLeft(100);
   Tool.SetTop(50);
-  EXPECT_EQ(Tool.Shape().ShapeBounds, (TRectF{100, 50, 150, 70}));
+  EXPECT_EQ(Tool.Shape().ShapeBounds(), (TRectF{100, 50, 150, 70}));
   EXPECT_TRUE(Tool.AutoSize());
   Tool.SetWidth(50);
   EXPECT_TRUE(Tool.AutoSize());
   Tool.SetWidth(80);
   EXPECT_FALSE(Tool.AutoSize());
   EXPECT_EQ(Tool.Width(), 80);
-  EXPECT_EQ(Tool.Shape().ShapeBounds.Right, 180);
+  EXPECT_EQ(Tool.Shape().ShapeBounds().Right, 180);
 }
 
 // The default frame, one pixel wide on a pixel border, covers two columns by half.
@@ -130,16 +130,16 @@ TEST_F(AnnotationToolTest, TheFrameIsHighlightedWhileTheMouseIsOverIt) {
   const TRectF R = Note->Bounds();
   const QPoint Frame(int(R.Left), int(R.Top + R.Height() / 2));
   Move(int(R.Left) + 5, int(R.Top) + 5);
-  EXPECT_EQ(Note->Selected().HoverIndex, 0);
+  EXPECT_EQ(Note->Selected().HoverIndex(), 0);
   const QColor Hover = Grab().pixelColor(Frame);
   EXPECT_EQ(Hover.rgba(), Note->Selected().Hover().Color());
   Move(300, 200);
-  EXPECT_EQ(Note->Selected().HoverIndex, -1);
+  EXPECT_EQ(Note->Selected().HoverIndex(), -1);
   EXPECT_TRUE(Dark(Grab().pixel(Frame)));
   // Without a visible hover pen nothing is highlighted.
   Note->Selected().Hover().SetVisible(false);
   Move(int(R.Left) + 5, int(R.Top) + 5);
-  EXPECT_EQ(Note->Selected().HoverIndex, -1);
+  EXPECT_EQ(Note->Selected().HoverIndex(), -1);
   EXPECT_TRUE(Dark(Grab().pixel(Frame)));
 }
 
@@ -232,7 +232,7 @@ TEST(AnnotationCopy, ARectangleToolCopiesEverySetting) {
   EXPECT_EQ(Copy.PositionUnits(), muPercent);
   EXPECT_EQ(Copy.Z(), 7);
   EXPECT_EQ(Copy.Text(), QStringLiteral("copied"));
-  EXPECT_EQ(Copy.Shape().ShapeBounds, (TRectF{1, 2, 3, 4}));
+  EXPECT_EQ(Copy.Shape().ShapeBounds(), (TRectF{1, 2, 3, 4}));
   EXPECT_EQ(Copy.Callout().XPosition(), 40);
   EXPECT_EQ(Copy.Selected().Hover().Color(), 0xFF00FF00u);
   EXPECT_FALSE(Copy.Active());

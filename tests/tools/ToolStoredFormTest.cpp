@@ -40,7 +40,7 @@ TEST(ToolStoredForm, AChartWithItsToolsReadsBackAsWritten) {
   ASSERT_NE(FrameCopy, nullptr);
   ASSERT_NE(NoteCopy, nullptr);
   EXPECT_EQ(FrameCopy->Name(), "Frame");
-  EXPECT_EQ(FrameCopy->Shape().ShapeBounds, (TRectF{30, 40, 130, 90})) << Text;
+  EXPECT_EQ(FrameCopy->Shape().ShapeBounds(), (TRectF{30, 40, 130, 90})) << Text;
   EXPECT_FALSE(FrameCopy->AllowResize());
   EXPECT_TRUE(FrameCopy->AllowDrag());
   EXPECT_EQ(FrameCopy->Shape().Pen().Color(), 0xFFFF0000u);

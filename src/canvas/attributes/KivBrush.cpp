@@ -10,7 +10,7 @@ const TClassInfo& TKivBrush::StaticClassInfo() {
           .Color("BackColor", &TKivBrush::BackColor, &TKivBrush::SetBackColor,
                  [](const TKivBrush& B) { return B.BackColor() != 0; })
           .Color("Color", &TKivBrush::Color, &TKivBrush::SetColor,
-                 [](const TKivBrush& B) { return B.Color() != B.DefaultColor; })
+                 [](const TKivBrush& B) { return B.Color() != B.DefaultColor(); })
           .Object("Gradient", &TKivBrush::GradientIfAny,
                   [](TKivBrush& B) -> TKivGradient& { return B.Gradient(); })
           .Object("Image", &TKivBrush::ImageIfAny, [](TKivBrush& B) -> TKivPicture& { return B.Image(); })
@@ -64,7 +64,7 @@ void TKivBrush::Clear() {
 
 void TKivBrush::SetDefaultColor(TAlphaColor AColor) {
   StoreColor(AColor);
-  DefaultColor = AColor;
+  FDefaultColor = AColor;
 }
 
 void TKivBrush::SetOnChange(TNotifyEvent Value) {

@@ -35,6 +35,8 @@ class TKivBrush : public TBrush {
   void Clear();
   // Colour and its stored default together, silently.
   void SetDefaultColor(TAlphaColor AColor);
+  // The colour a stored form leaves out.
+  TAlphaColor DefaultColor() const { return FDefaultColor; }
 
   // Also rewires the gradient and the picture.
   void SetOnChange(TNotifyEvent Value) override;
@@ -43,9 +45,8 @@ class TKivBrush : public TBrush {
   // platform values (kind, colour) from any brush.
   void Assign(const TPersistent& Source) override;
 
-  TAlphaColor DefaultColor = 0x00FFFFFF;
-
  private:
+  TAlphaColor FDefaultColor = 0x00FFFFFF;
   TAlphaColor FBackColor = 0;
   std::unique_ptr<TKivGradient> FGradient;
   std::unique_ptr<TKivPicture> FImage;

@@ -67,7 +67,7 @@ class TKivFont : public TFont {
   // Also rewires the brush, outline, shadow and emboss.
   void SetOnChange(TNotifyEvent Value) override;
 
-  // The pack's own values from another TKivFont, then family, size and style.
+  // This class's own values from another TKivFont, then family, size and style.
   void Assign(const TPersistent& Source) override;
   // Reads the legacy pixel "Height" (never written).
   void DefineProperties(TFiler& Filer) override;

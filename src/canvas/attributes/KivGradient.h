@@ -104,13 +104,14 @@ class TCustomKivGradient : public TPersistent {
   // shape (offsets 0 and 1, or 0, 0.5 and 1), which the colours describe.
   bool ColorsStored() const;
 
+ private:
+  // The values a stored form leaves out.
   TGradientDirection IDefDirection = gdTopBottom;
   TAlphaColor IDefEnd = 0xFFFFFF00;
   TAlphaColor IDefMid = 0;
   TAlphaColor IDefStart = 0xFFFFFFFF;
   bool IDefVisible = false;
 
- private:
   template <class TValue>
   void Change(TValue& Field, TValue Value);
 

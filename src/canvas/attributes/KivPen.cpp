@@ -14,22 +14,22 @@ const TClassInfo& TKivPen::StaticClassInfo() {
           // Peeks at the fill so that writing a stored form does not create it;
           // a pen whose owner gave it another colour compares with that one.
           .Color("Color", &P::Color, &P::SetColor,
-                 [](const P& X) { return X.FFill && X.FFill->Color() != X.FFill->DefaultColor; })
+                 [](const P& X) { return X.FFill && X.FFill->Color() != X.FFill->DefaultColor(); })
           .Enum<TPenMode>("Mode", &P::Mode, &P::SetMode, [](const P& X) { return X.Mode() != pmCopy; })
           .Enum<TPenStyle>("Style", &P::Style, &P::SetStyle, [](const P& X) { return X.Style() != psSolid; })
           .Float(
-              "Width", &P::Width, &P::SetWidth, [](const P& X) { return X.Width() != X.DefaultWidth; }, 0,
+              "Width", &P::Width, &P::SetWidth, [](const P& X) { return X.Width() != X.DefaultWidth(); }, 0,
               MaxPenWidth)
           .Enum<TPenEndStyle>("EndStyle", &P::EndStyle, &P::SetEndStyle,
-                              [](const P& X) { return X.EndStyle() != X.DefaultEnd; })
+                              [](const P& X) { return X.EndStyle() != X.DefaultEnd(); })
           .Object("Fill", &P::FillIfAny, [](P& X) -> TKivBrush& { return X.Fill(); })
           .Enum<TPenJoinStyle>("JoinStyle", &P::JoinStyle, &P::SetJoinStyle,
-                               [](const P& X) { return X.JoinStyle() != X.DefaultJoin; })
+                               [](const P& X) { return X.JoinStyle() != X.DefaultJoin(); })
           .Boolean("SmallDots", &P::SmallDots, &P::SetSmallDots, [](const P& X) { return X.SmallDots(); })
           .Integer("SmallSpace", &P::SmallSpace, &P::SetSmallSpace,
                    [](const P& X) { return X.SmallSpace() != 0; })
           .Boolean("Visible", &P::Visible, &P::SetVisible,
-                   [](const P& X) { return X.Visible() != X.DefaultVisible; })
+                   [](const P& X) { return X.Visible() != X.DefaultVisible(); })
           .Build();
   return Info;
 }
@@ -90,12 +90,17 @@ void TKivPen::SetDefaultColor(TAlphaColor AColor) { EnsureFill().SetDefaultColor
 
 void TKivPen::SetDefaultEndStyle(TPenEndStyle AStyle) {
   FEndStyle = AStyle;
-  DefaultEnd = AStyle;
+  FDefaultEnd = AStyle;
 }
 
 void TKivPen::SetDefaultVisible(bool AVisible) {
   FVisible = AVisible;
-  DefaultVisible = AVisible;
+  FDefaultVisible = AVisible;
+}
+
+void TKivPen::SetDefaultWidth(float AWidth) {
+  FWidth = AWidth;
+  FDefaultWidth = AWidth;
 }
 
 void TKivPen::Assign(const TPersistent& Source) {

@@ -96,14 +96,16 @@ class TKivPen : public TPersistent {
   void SetDefaultColor(TAlphaColor AColor);
   void SetDefaultEndStyle(TPenEndStyle AStyle);
   void SetDefaultVisible(bool AVisible);
+  void SetDefaultWidth(float AWidth);
+
+  // The values a stored form leaves out.
+  TPenEndStyle DefaultEnd() const { return FDefaultEnd; }
+  TPenJoinStyle DefaultJoin() const { return FDefaultJoin; }
+  bool DefaultVisible() const { return FDefaultVisible; }
+  float DefaultWidth() const { return FDefaultWidth; }
 
   // Copies from another pen only (all but Mode); other sources are ignored.
   void Assign(const TPersistent& Source) override;
-
-  TPenEndStyle DefaultEnd = esRound;
-  TPenJoinStyle DefaultJoin = jsRound;
-  bool DefaultVisible = true;
-  float DefaultWidth = 1;
 
  protected:
   void DoChanged() { DoNotify(FOnChange, this); }
@@ -122,6 +124,10 @@ class TKivPen : public TPersistent {
   bool FSmallDots = false;
   int FSmallSpace = 0;
   bool FVisible = true;
+  TPenEndStyle FDefaultEnd = esRound;
+  TPenJoinStyle FDefaultJoin = jsRound;
+  bool FDefaultVisible = true;
+  float FDefaultWidth = 1;
   // Created by the first read, also through a const getter.
   mutable std::unique_ptr<TKivBrush> FFill;
 };

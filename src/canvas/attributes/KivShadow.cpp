@@ -13,9 +13,9 @@ const TClassInfo& TKivShadow::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<S>("TKivShadow", &TPersistent::StaticClassInfo())
           .Boolean("Clip", &S::Clip, &S::SetClip, [](const S& X) { return X.Clip(); })
-          .Color("Color", &S::Color, &S::SetColor, [](const S& X) { return X.Color() != X.DefaultColor; })
+          .Color("Color", &S::Color, &S::SetColor, [](const S& X) { return X.Color() != X.DefaultColor(); })
           .Integer("HorizSize", &S::HorizSize, &S::SetHorizSize,
-                   [](const S& X) { return X.HorizSize() != X.DefaultSize; })
+                   [](const S& X) { return X.HorizSize() != X.DefaultSize(); })
           .Boolean("Smooth", &S::Smooth, &S::SetSmooth, [](const S& X) { return !X.Smooth(); })
           .Integer("SmoothBlur", &S::SmoothBlur, &S::SetSmoothBlur,
                    [](const S& X) { return X.SmoothBlur() != 0; })
@@ -23,9 +23,9 @@ const TClassInfo& TKivShadow::StaticClassInfo() {
               "Transparency", &S::Transparency, &S::SetTransparency,
               [](const S& X) { return X.Transparency() != 50; }, 0, 100)
           .Integer("VertSize", &S::VertSize, &S::SetVertSize,
-                   [](const S& X) { return X.VertSize() != X.DefaultSize; })
+                   [](const S& X) { return X.VertSize() != X.DefaultSize(); })
           .Boolean("Visible", &S::Visible, &S::SetVisible,
-                   [](const S& X) { return X.Visible() != X.DefaultVisible; })
+                   [](const S& X) { return X.Visible() != X.DefaultVisible(); })
           .Build();
   return Info;
 }
@@ -60,9 +60,9 @@ void TKivShadow::SetSize(int Value) {
 }
 
 void TKivShadow::SetShadowDefaults(bool AVisible, TAlphaColor AColor, int ASize) {
-  FVisible = DefaultVisible = AVisible;
-  FColor = DefaultColor = AColor;
-  FHorizSize = FVertSize = DefaultSize = ASize;
+  FVisible = FDefaultVisible = AVisible;
+  FColor = FDefaultColor = AColor;
+  FHorizSize = FVertSize = FDefaultSize = ASize;
 }
 
 void TKivShadow::Assign(const TPersistent& Source) {
@@ -86,7 +86,7 @@ const TClassInfo& TKivEmboss::StaticClassInfo() {
 }
 
 TKivEmboss::TKivEmboss(TNotifyEvent AOnChange) : TKivShadow(std::move(AOnChange)) {
-  SetShadowDefaults(false, DefaultColor, DefaultSize);
+  SetShadowDefaults(false, DefaultColor(), DefaultSize());
 }
 
 }  // namespace kiv

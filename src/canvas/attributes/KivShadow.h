@@ -44,6 +44,16 @@ class TKivShadow : public TPersistent {
   // For owners: visibility, colour and both offsets together with their
   // stored defaults, silently.
   void SetShadowDefaults(bool AVisible, TAlphaColor AColor, int ASize);
+  // The values a stored form leaves out.
+  TAlphaColor DefaultColor() const { return FDefaultColor; }
+  int DefaultSize() const { return FDefaultSize; }
+  bool DefaultVisible() const { return FDefaultVisible; }
+
+  int BlurSize() const { return FBlurSize; }
+  void SetBlurSize(int Value) { FBlurSize = Value; }
+  // Depth at which a 3D canvas draws the shadow.
+  double ZPosition() const { return FZPosition; }
+  void SetZPosition(double Value) { FZPosition = Value; }
 
   // Direction in which the offsets move the shadow: +1, or −1 for an emboss.
   virtual int OffsetSign() const { return 1; }
@@ -62,13 +72,6 @@ class TKivShadow : public TPersistent {
 
   // Copies everything but Clip, silently.
   void Assign(const TPersistent& Source) override;
-
-  TAlphaColor DefaultColor = 0xFFC0C0C0;
-  int DefaultSize = 0;
-  bool DefaultVisible = true;
-  int BlurSize = 4;
-  // Depth at which a 3D canvas draws the shadow.
-  double ZPosition = 0;
 
  protected:
   void DoChanged() { DoNotify(IOnChange, this); }
@@ -92,6 +95,11 @@ class TKivShadow : public TPersistent {
   TKivTransparency FTransparency = 50;
   int FVertSize = 0;
   bool FVisible = true;
+  TAlphaColor FDefaultColor = 0xFFC0C0C0;
+  int FDefaultSize = 0;
+  bool FDefaultVisible = true;
+  int FBlurSize = 4;
+  double FZPosition = 0;
   TNotifyEvent IOnChange;
 };
 

@@ -8,13 +8,13 @@ const TClassInfo& TBrush::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<TBrush>("TBrush", &TPersistent::StaticClassInfo())
           .Enum<TBrushKind>("Kind", &TBrush::Kind, &TBrush::SetKind,
-                            [](const TBrush& B) { return B.Kind() != B.DefaultKind; })
+                            [](const TBrush& B) { return B.Kind() != B.DefaultKind(); })
           .Build();
   return Info;
 }
 
 TBrush::TBrush(TBrushKind ADefaultKind, TAlphaColor ADefaultColor)
-    : DefaultKind(ADefaultKind), FKind(ADefaultKind), FColor(ADefaultColor) {}
+    : FDefaultKind(ADefaultKind), FKind(ADefaultKind), FColor(ADefaultColor) {}
 
 void TBrush::SetKind(TBrushKind Value) {
   if (FKind == Value) return;

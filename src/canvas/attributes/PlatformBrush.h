@@ -34,14 +34,17 @@ class TBrush : public TPersistent {
   void Assign(const TPersistent& Source) override;
 
   // Kind that a stored form leaves out.
-  TBrushKind DefaultKind;
+  TBrushKind DefaultKind() const { return FDefaultKind; }
 
  protected:
   void DoChanged() { DoNotify(FOnChange, this); }
   // Colour stored without notification, for SetDefault… operations.
   void StoreColor(TAlphaColor Value) { FColor = Value; }
+  // Kind and its stored default together, silently.
+  void SetDefaultKind(TBrushKind Value) { FKind = FDefaultKind = Value; }
 
  private:
+  TBrushKind FDefaultKind;
   TBrushKind FKind;
   TAlphaColor FColor;
   TNotifyEvent FOnChange;

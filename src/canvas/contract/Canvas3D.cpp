@@ -83,7 +83,7 @@ void TCanvas3D::InitWindowState(TView3DOptions* A3DOptions, bool Is3D, const TRe
   F3DOptions = A3DOptions;
   if (A3DOptions) {
     SetFontZoom(A3DOptions->FontZoom());
-    IZoomText = A3DOptions->ZoomText() != ztNo;
+    SetZoomText(A3DOptions->ZoomText() != ztNo);
   }
   IProjection.Init(A3DOptions, Is3D);
 }

@@ -181,11 +181,15 @@ class TCanvas3D : public TKivCanvas {
   // Number of groups begun and not yet ended.
   int GroupDepth() const { return int(ITransform.size()); }
 
-  int GradientZ = 0;
-  bool SupportsID = false;
-  bool INoFixAlign = false;
+  int GradientZ() const { return FGradientZ; }
+  void SetGradientZ(int Value) { FGradientZ = Value; }
+  bool SupportsID() const { return FSupportsID; }
+  void SetSupportsID(bool Value) { FSupportsID = Value; }
+  bool NoFixAlign() const { return INoFixAlign; }
+  void SetNoFixAlign(bool Value) { INoFixAlign = Value; }
   // Offset of the rotation centre from the centre of the drawing bounds.
-  TPoint3D RotationCenter;
+  const TPoint3D& RotationCenter() const { return FRotationCenter; }
+  void SetRotationCenter(const TPoint3D& Value) { FRotationCenter = Value; }
 
  protected:
   // The device-independent start of a drawing pass: bounds, view options, font
@@ -203,11 +207,18 @@ class TCanvas3D : public TKivCanvas {
   virtual void PushDeviceMatrix(const QTransform& Matrix);
   virtual void PopDeviceMatrix(const QTransform& Saved);
 
+  // The projection of the current drawing pass.
+  TKivProjection& ProjectionState() { return IProjection; }
+  const TKivProjection& ProjectionState() const { return IProjection; }
+
+ private:
   TKivProjection IProjection;
   int IDisabledRotation = 0;
   std::vector<TActiveMatrix> ITransform;
-
- private:
+  int FGradientZ = 0;
+  bool FSupportsID = false;
+  bool INoFixAlign = false;
+  TPoint3D FRotationCenter;
   bool ITransformGroupOpen = false;
   TView3DOptions* F3DOptions = nullptr;
   TKivTransform* FTransform = nullptr;

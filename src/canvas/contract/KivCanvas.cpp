@@ -92,14 +92,14 @@ void TKivCanvas::AssignVisiblePenColor(const TKivPen& APen, TAlphaColor AColor) 
 }
 
 std::unique_ptr<TKivBlend> TKivCanvas::BeginBlending(const TRectF&, TKivTransparency ATransparency) {
-  ITranspStack.push_back(Transparency);
-  Transparency = TKivTransparency(100 - Round((100 - Transparency) * (100 - ATransparency) * 0.01));
+  ITranspStack.push_back(FTransparency);
+  FTransparency = TKivTransparency(100 - Round((100 - FTransparency) * (100 - ATransparency) * 0.01));
   return nullptr;
 }
 
 void TKivCanvas::EndBlending(std::unique_ptr<TKivBlend>) {
   if (ITranspStack.empty()) throw EAssertionFailed("Canvas Transparency Stack might be corrupt");
-  Transparency = ITranspStack.back();
+  FTransparency = ITranspStack.back();
   ITranspStack.pop_back();
 }
 
@@ -378,7 +378,7 @@ TKivGradient& TKivCanvas::Gradient() { return FBrush->Gradient(); }
 int TKivCanvas::FontHeight() { return TextHeight(QStringLiteral("W")); }
 
 void TKivCanvas::ResetTransparency() {
-  Transparency = 0;
+  FTransparency = 0;
   ITranspStack.clear();
 }
 

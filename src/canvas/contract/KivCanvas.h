@@ -172,11 +172,13 @@ class TKivCanvas {
     ITextCenter = Center;
   }
   void ClearTextCenter() { IUseTextCenter = false; }
+  // The centre set by SetTextCenter, none once cleared.
+  const TPointF* TextCenter() const { return IUseTextCenter ? &ITextCenter : nullptr; }
 
   // Top-left corner of a text drawn at (X, Y) under the current TextAlign.
   TPointF TextOrigin(float X, float Y, const QString& Text);
   // Opacity of every drawing operation: 1 - Transparency / 100.
-  double Opacity() const { return 1 - Transparency * 0.01; }
+  double Opacity() const { return 1 - FTransparency * 0.01; }
 
   // ---- properties ----
   TKivBrush& Brush() { return *FBrush; }
@@ -197,7 +199,10 @@ class TKivCanvas {
   bool SupportsConcave() const { return FSupportsConcave; }
 
   // Current transparency percent applied to every operation.
-  TKivTransparency Transparency = 0;
+  TKivTransparency Transparency() const { return FTransparency; }
+  void SetTransparency(TKivTransparency Value) { FTransparency = Value; }
+  // Transparencies saved by blends that have not ended yet.
+  std::size_t SavedTransparencyCount() const { return ITranspStack.size(); }
 
  protected:
   [[noreturn]] static void Abstract(const char* Operation);
@@ -207,7 +212,13 @@ class TKivCanvas {
   void AssignFontSized(const TKivFont& AFont, float Size);
   // Forgets every saved transparency and draws opaque again.
   void ResetTransparency();
+  // Whether font sizes follow FontZoom.
+  void SetZoomText(bool Value) { IZoomText = Value; }
 
+ private:
+  void ConnectAttributes();
+
+  TKivTransparency FTransparency = 0;
   bool IChangingFont = false;
   std::vector<TKivTransparency> ITranspStack;
   bool FSupportsAlpha = true;
@@ -215,9 +226,6 @@ class TKivCanvas {
   bool IZoomText = true;
   bool IUseTextCenter = false;
   TPointF ITextCenter;
-
- private:
-  void ConnectAttributes();
 
   TCanvasStretchQuality FStretchQuality = sqHigh;
   bool FMetafiling = false;

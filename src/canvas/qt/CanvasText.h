@@ -11,7 +11,7 @@ namespace kiv {
 
 class TFont;
 
-// The font with its size in pixels, as the pack's fonts are sized.
+// The QFont of AFont, whose Size is in pixels at the layout resolution.
 QFont ToQFont(const TFont& AFont);
 
 // Text as it is measured and drawn: a line too long for Qt's text

@@ -148,8 +148,10 @@ class TKivCanvas3D : public TCanvas3D {
   void EnableRotation() override;
 
   // ---- 3D-aware operations ----
-  // IPoints as a filled and outlined quadrilateral.
+  // PlanePoints as a filled and outlined quadrilateral.
   virtual void DrawPlanePoints();
+  // The quadrilateral of the last plane operation, projected.
+  const TFourPoints& PlanePoints() const { return IPoints; }
   void RectangleWithZ(const TRectF& Rect, int Z) override;
   void PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, const TPointF& P4, int Z) override;
   void EllipseWithZ(float X1, float Y1, float X2, float Y2, int Z) override;
@@ -198,14 +200,17 @@ class TKivCanvas3D : public TCanvas3D {
                  int NumZValues, const TSurfaceCalcPoints& CalcPoints, TKivCachedMesh*& Cached) override;
 
   // Keep the buffer when buffering is switched off.
-  bool IKeepBitmap = false;
-  // Scratch quadrilateral of the plane operations.
-  TFourPoints IPoints{};
+  bool KeepBitmap() const { return IKeepBitmap; }
+  void SetKeepBitmap(bool Value) { IKeepBitmap = Value; }
 
   // A face of a solid: its corners in order.
   using TFace = std::vector<TPoint3D>;
 
  private:
+  bool IKeepBitmap = false;
+  // Scratch quadrilateral of the plane operations.
+  TFourPoints IPoints{};
+
   // The reference painter ready for one operation at the canvas opacity, or
   // none when there is nothing to draw on.
   QPainter* Device(double AOpacity);

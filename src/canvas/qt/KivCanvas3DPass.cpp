@@ -132,7 +132,7 @@ void TKivCanvas3D::RestoreClip() {
 }
 
 void TKivCanvas3D::ClipCube(const TRectF& Rect, int MinZ, int MaxZ) {
-  if (!IProjection.Is3D) {
+  if (!ProjectionState().Is3D) {
     ClipRectangle(TRectF{Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom - 1});
     return;
   }
@@ -149,24 +149,26 @@ void TKivCanvas3D::ClipCube(const TRectF& Rect, int MinZ, int MaxZ) {
 // ---- projection ----
 
 void TKivCanvas3D::Projection(int MaxDepth, const TRectF&, const TRectF& Rect) {
-  IProjection.Projection(MaxDepth, Rect, RotationCenter, View3DOptions());
+  ProjectionState().Projection(MaxDepth, Rect, RotationCenter(), View3DOptions());
 }
 
-void TKivCanvas3D::Calculate2DPosition(int& X, int& Y, int Z) { IProjection.Calculate2DPosition(X, Y, Z); }
+void TKivCanvas3D::Calculate2DPosition(int& X, int& Y, int Z) {
+  ProjectionState().Calculate2DPosition(X, Y, Z);
+}
 
 TPointF TKivCanvas3D::Calculate3DPosition(int X, int Y, int Z) {
-  return IProjection.Calculate3DPosition(X, Y, Z);
+  return ProjectionState().Calculate3DPosition(X, Y, Z);
 }
 
 TPointF TKivCanvas3D::Calculate3DPosition(float X, float Y, float Z) {
-  return IProjection.Calculate3DPosition(X, Y, Z);
+  return ProjectionState().Calculate3DPosition(X, Y, Z);
 }
 
 void TKivCanvas3D::DisableRotation() {
-  FWas3D = IProjection.Is3D;
-  IProjection.Is3D = false;
+  FWas3D = ProjectionState().Is3D;
+  ProjectionState().Is3D = false;
 }
 
-void TKivCanvas3D::EnableRotation() { IProjection.Is3D = FWas3D; }
+void TKivCanvas3D::EnableRotation() { ProjectionState().Is3D = FWas3D; }
 
 }  // namespace kiv

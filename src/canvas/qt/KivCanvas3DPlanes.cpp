@@ -23,10 +23,10 @@ void TKivCanvas3D::PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPoint
 }
 
 void TKivCanvas3D::EllipseWithZ(float X1, float Y1, float X2, float Y2, int Z) {
-  if (IProjection.IsOrthogonal) {
+  if (ProjectionState().IsOrthogonal) {
     const TRectF R = CalcRect3D(TRectF{X1, Y1, X2, Y2}, Z);
     Ellipse(R.Left, R.Top, R.Right, R.Bottom);
-  } else if (IProjection.Is3D) {
+  } else if (ProjectionState().Is3D) {
     // 180 points, the last one on the first.
     constexpr int Count = 180;
     const double XRadius = (X2 - X1) * 0.5, YRadius = (Y2 - Y1) * 0.5;

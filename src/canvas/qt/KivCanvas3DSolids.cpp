@@ -60,8 +60,8 @@ void TKivCanvas3D::DrawSolid(std::vector<TFace> Faces) {
   TFace All;
   for (const TFace& Face : Faces) All.insert(All.end(), Face.begin(), Face.end());
   const TPoint3D Middle = Centroid(All);
-  const double ShiftX = IProjection.IsOrthogonal ? IProjection.IOrthoX : 0;
-  const double ShiftY = IProjection.IsOrthogonal ? -IProjection.IOrthoY : 0;
+  const double ShiftX = ProjectionState().IsOrthogonal ? ProjectionState().IOrthoX : 0;
+  const double ShiftY = ProjectionState().IsOrthogonal ? -ProjectionState().IOrthoY : 0;
   struct TKey {
     double Depth;
     double Facing;
@@ -201,7 +201,7 @@ void TKivCanvas3D::Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int
 
 void TKivCanvas3D::Sphere(float X, float Y, float Z, float Radius) {
   const TPointF C = Calculate3DPosition(X, Y, Z);
-  const float R = float(Radius * IProjection.Zf);
+  const float R = float(Radius * ProjectionState().Zf);
   Ellipse(C.X - R, C.Y - R, C.X + R, C.Y + R);
 }
 

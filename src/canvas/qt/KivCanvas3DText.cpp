@@ -41,7 +41,7 @@ void TKivCanvas3D::RotateLabel(int X, int Y, const QString& St, double RotDegree
   }
   QPainter* P = Device();
   if (!P) return;
-  const TPointF Pivot = IUseTextCenter ? ITextCenter : TPointF{float(X), float(Y)};
+  const TPointF Pivot = TextCenter() ? *TextCenter() : TPointF{float(X), float(Y)};
   const QTransform Saved = P->worldTransform();
   P->setWorldTransform(QTransform::fromTranslate(-Pivot.X, -Pivot.Y) * QTransform().rotate(360 - RotDegree) *
                        QTransform::fromTranslate(Pivot.X, Pivot.Y) * Saved);

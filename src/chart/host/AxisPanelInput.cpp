@@ -60,8 +60,8 @@ void TCustomAxisPanel::DoMouseLeave() {
 
 void TCustomAxisPanel::MoveZoomCorner(int X, int Y) {
   TKivZoom& Z = Zoom();
-  if (Z.Direction() == tzdVertical) X = Round(ChartRect.Right);
-  if (Z.Direction() == tzdHorizontal) Y = Round(ChartRect.Bottom);
+  if (Z.Direction() == tzdVertical) X = Round(ChartRect().Right);
+  if (Z.Direction() == tzdHorizontal) Y = Round(ChartRect().Bottom);
   if (Z.KeepAspectRatio() && ChartWidth() > 0) {
     const int Height = Round(std::abs(X - Z.X0) * double(ChartHeight()) / ChartWidth());
     Y = Z.Y0 + (Y < Z.Y0 ? -Height : Height);

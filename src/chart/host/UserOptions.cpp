@@ -1,4 +1,4 @@
-// Reading the per-user options of the chart pack through QSettings.
+// Reading the per-user options of the charts through QSettings.
 #include "kiv/chart/host/UserOptions.h"
 
 #include <QSettings>

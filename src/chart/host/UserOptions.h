@@ -1,5 +1,5 @@
 #pragma once
-// The per-user option store of the chart pack, kept by QSettings in the
+// The per-user option store of the charts, kept by QSettings in the
 // user's settings (organisation and application "KivTree", ini format).
 #include <QString>
 

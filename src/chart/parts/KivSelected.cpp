@@ -17,8 +17,7 @@ const TClassInfo& TKivSelected::StaticClassInfo() {
 
 TKivSelected::TKivSelected() : FHover(std::make_unique<TKivPen>()) {
   FHover->SetDefaultColor(0xFF1E90FF);
-  FHover->SetWidth(2);
-  FHover->DefaultWidth = 2;
+  FHover->SetDefaultWidth(2);
 }
 
 TKivSelected::~TKivSelected() = default;

@@ -20,12 +20,14 @@ class TKivSelected : public TPersistent {
   // Writing copies.
   void SetHover(const TKivPen& Value) { FHover->Assign(Value); }
   // The part under the mouse, -1 for none.
-  int HoverIndex = -1;
+  int HoverIndex() const { return FHoverIndex; }
+  void SetHoverIndex(int Value) { FHoverIndex = Value; }
 
   // Copies the hover pen.
   void Assign(const TPersistent& Source) override;
 
  private:
+  int FHoverIndex = -1;
   std::unique_ptr<TKivPen> FHover;
 };
 

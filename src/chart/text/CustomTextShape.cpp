@@ -69,13 +69,15 @@ void TCustomTextShape::CalcChildrenSize(TCustomKivPanel& Panel) {
   else
     FMargins->Calculate(float(W), float(H), float(FontSize));
   W += 2 * FMargins->HorizSize();
+  TRectF Bounds = ShapeBounds();
   if (ChildLayout() == slTopBottom) {
-    if (Width() < float(W)) ShapeBounds.Right = ShapeBounds.Left + float(W);
-    ShapeBounds.Bottom += float(FMargins->VertSize() + H);
+    if (Width() < float(W)) Bounds.Right = Bounds.Left + float(W);
+    Bounds.Bottom += float(FMargins->VertSize() + H);
   } else {
-    if (Height() < float(H)) ShapeBounds.Bottom = ShapeBounds.Top + float(H);
-    ShapeBounds.Right += float(FMargins->HorizSize() + W);
+    if (Height() < float(H)) Bounds.Bottom = Bounds.Top + float(H);
+    Bounds.Right += float(FMargins->HorizSize() + W);
   }
+  SetShapeBounds(Bounds);
 }
 
 int TCustomTextShape::ChildrenStart() {

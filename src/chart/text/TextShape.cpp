@@ -20,17 +20,18 @@ void TKivCustomShapePosition::SetCustomPosition(bool Value) {
     FCustomPosition = Value;
 }
 
-int TKivCustomShapePosition::Left() const { return Round(ShapeBounds.Left); }
-int TKivCustomShapePosition::Top() const { return Round(ShapeBounds.Top); }
-void TKivCustomShapePosition::SetLeft(int Value) { SetEdge(ShapeBounds.Left, Value); }
-void TKivCustomShapePosition::SetTop(int Value) { SetEdge(ShapeBounds.Top, Value); }
+int TKivCustomShapePosition::Left() const { return Round(ShapeBounds().Left); }
+int TKivCustomShapePosition::Top() const { return Round(ShapeBounds().Top); }
+void TKivCustomShapePosition::SetLeft(int Value) { SetEdge(&TRectF::Left, Value); }
+void TKivCustomShapePosition::SetTop(int Value) { SetEdge(&TRectF::Top, Value); }
 
-void TKivCustomShapePosition::SetEdge(float& Edge, int Value) {
+void TKivCustomShapePosition::SetEdge(float TRectF::*Edge, int Value) {
   FCustomPosition = true;
-  if (TCustomKivPanel* Panel = ParentChart())
-    Panel->UpdateProperty(Edge, float(Value));
-  else
-    Edge = float(Value);
+  TRectF Bounds = ShapeBounds();
+  if (Bounds.*Edge == float(Value)) return;
+  Bounds.*Edge = float(Value);
+  SetShapeBounds(Bounds);
+  if (TCustomKivPanel* Panel = ParentChart()) Panel->Invalidate();
 }
 
 void TKivCustomShapePosition::Assign(const TPersistent& Source) {
@@ -51,7 +52,7 @@ const TClassInfo& TTextShape::StaticClassInfo() {
         .Boolean("ClipText", &S::ClipText, &S::SetClipText, [](const S& X) { return !X.ClipText(); })
         .Integer("Cursor", &S::Cursor, &S::SetCursor, [](const S& X) { return X.Cursor() != crDefault; })
         .Boolean("CustomPosition", &S::CustomPosition, &S::SetCustomPosition,
-                 [](const S& X) { return X.CustomPosition() != X.DefaultCustom; })
+                 [](const S& X) { return X.CustomPosition() != X.DefaultCustomPosition(); })
         .Integer("Left", &S::Left, &S::SetLeft, [](const S& X) { return X.CustomPosition(); })
         .Integer("Top", &S::Top, &S::SetTop, [](const S& X) { return X.CustomPosition(); })
         .Object(

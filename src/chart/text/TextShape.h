@@ -27,12 +27,16 @@ class TKivCustomShapePosition : public TCustomTextShape {
   void Assign(const TPersistent& Source) override;
 
   // Stored default of CustomPosition.
-  bool DefaultCustom = false;
+  bool DefaultCustomPosition() const { return FDefaultCustom; }
+  // CustomPosition together with its stored default, silently.
+  void SetDefaultCustomPosition(bool Value) { FCustomPosition = FDefaultCustom = Value; }
 
  private:
-  void SetEdge(float& Edge, int Value);
+  // Moves one edge of the shape; the position becomes custom.
+  void SetEdge(float TRectF::*Edge, int Value);
 
   bool FCustomPosition = false;
+  bool FDefaultCustom = false;
 };
 
 class TTextShape : public TKivCustomShapePosition {

@@ -66,11 +66,11 @@ TCustomKivPanel::TCustomKivPanel(TComponent* AOwner) : TCustomPanelNoCaption(AOw
   FBorder = std::make_unique<TKivHiddenPen>(Changed);
 }
 
-TCustomKivPanel::~TCustomKivPanel() { FDestroying = true; }
+TCustomKivPanel::~TCustomKivPanel() { MarkDestroying(); }
 
 // ---- virtual operations ----
 
-TAlphaColor TCustomKivPanel::GetBackColor() const { return FColor; }
+TAlphaColor TCustomKivPanel::GetBackColor() const { return Color(); }
 void TCustomKivPanel::DrawContent(const TRectF&) {}
 void TCustomKivPanel::CanvasChanged(TPersistent*) { Invalidate(); }
 TRectF TCustomKivPanel::GetRectangle() const { return TRectF{0, 0, Width(), Height()}; }
@@ -218,7 +218,7 @@ void TCustomKivPanel::SetInternalCanvas(std::unique_ptr<TCanvas3D> NewCanvas) {
 
 void TCustomKivPanel::SetChartRect(const TRectF& ARect) {
   FCustomChartRect = true;
-  ChartRect = ARect;
+  FChartRect = ARect;
   Invalidate();
 }
 
@@ -280,7 +280,7 @@ void TCustomKivPanel::Assign(const TPersistent& Source) {
   SetBorder(*Panel->FBorder);
   SetBorderRound(Panel->FBorderRound);
   SetBufferedDisplay(Panel->BufferedDisplay());
-  SetColor(Panel->FColor);
+  SetColor(Panel->Color());
   SetEmboss(*Panel->FEmboss);
   UpdateProperty(FMargins.Left, Panel->FMargins.Left);
   UpdateProperty(FMargins.Top, Panel->FMargins.Top);
@@ -289,7 +289,7 @@ void TCustomKivPanel::Assign(const TPersistent& Source) {
   SetMarginUnits(Panel->FMarginUnits);
   SetMonochrome(Panel->Monochrome());
   SetPanning(*Panel->FPanning);
-  PrintMargins = Panel->PrintMargins;
+  FPrintMargins = Panel->FPrintMargins;
   FPrintProportional = Panel->FPrintProportional;
   FPrintResolution = Panel->FPrintResolution;
   SetShadow(*Panel->FShadow);

@@ -77,10 +77,8 @@ class TCustomPanelNoCaption : public TComponent, public TKivControl {
   bool ClipChildren() const { return FClipChildren; }
   void SetClipChildren(bool Value) { FClipChildren = Value; }
 
- protected:
-  TAlphaColor FColor = 0xFFF0F0F0;
-
  private:
+  TAlphaColor FColor = 0xFFF0F0F0;
   bool FClipChildren = true;
 };
 
@@ -285,13 +283,17 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void SetBorderWidth(int Value);
   const QString& DefaultCanvas() const { return IDefaultCanvas; }
 
-  TKivPrintEvent OnBeforePrint;
-
-  // The content rectangle of the current pass, and the page margins in percent.
-  TRectF ChartRect;
-  TRect PrintMargins{15, 15, 15, 15};
+  // The content rectangle of the current pass.
+  const TRectF& ChartRect() const { return FChartRect; }
+  // The page margins in percent.
+  const TRect& PrintMargins() const { return FPrintMargins; }
+  void SetPrintMargins(const TRect& Value) { FPrintMargins = Value; }
   // Width and height when loaded or first drawn.
-  TPointF InitialSize;
+  const TPointF& InitialSize() const { return FInitialSize; }
+  // Set by a subclass's destructor: no repaint or notification from now on.
+  bool Destroying() const { return FDestroying; }
+
+  TKivPrintEvent OnBeforePrint;
 
  protected:
   // Platform events, each handled as the panel defines it.
@@ -307,10 +309,7 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void BroadcastMouseEvent(TKivMouseEventKind Kind, TMouseButton Button, TShiftState Shift, float X, float Y);
   // Pixel margins and frame applied to ChartBounds.
   void CalcChartRect();
-
-  TRectF FMargins{3, 4, 3, 4};
-  TRectF ICachedChartRect;
-  bool FDestroying = false;
+  void MarkDestroying() { FDestroying = true; }
 
  private:
   // DrawUnbuffered of Rect with its corner at Target's origin, in metafiling
@@ -321,6 +320,12 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void SetMargin(float& Field, int Value);
   void ReadBorderStyle(const TStoredValue& Value);
 
+  TRectF FChartRect;
+  TRect FPrintMargins{15, 15, 15, 15};
+  TPointF FInitialSize;
+  TRectF FMargins{3, 4, 3, 4};
+  TRectF ICachedChartRect;
+  bool FDestroying = false;
   bool FApplyZOrder = true;
   bool FAutoRepaint = true;
   TPanelBevel FBevelInner = bvNone;

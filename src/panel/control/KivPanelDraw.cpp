@@ -65,9 +65,9 @@ void TCustomKivPanel::Draw() {
 void TCustomKivPanel::Draw(QPainter* UserCanvas, const TRectF& UserRect) {
   if (FCustomChartRect && ICachedChartRect.Left == ICachedChartRect.Right &&
       ICachedChartRect.Top == ICachedChartRect.Bottom)
-    ICachedChartRect = ChartRect;
-  if (InitialSize.X == 0) InitialSize.X = Width();
-  if (InitialSize.Y == 0) InitialSize.Y = Height();
+    ICachedChartRect = FChartRect;
+  if (FInitialSize.X == 0) FInitialSize.X = Width();
+  if (FInitialSize.Y == 0) FInitialSize.Y = Height();
 
   TCanvas3D& C = *InternalCanvas;
   // A failed pass must leave the panel able to draw again: the content's
@@ -81,7 +81,7 @@ void TCustomKivPanel::Draw(QPainter* UserCanvas, const TRectF& UserRect) {
     if (Finished) return;
     try {
       C.UnClipRectangle();
-      C.Transparency = 0;
+      C.SetTransparency(0);
       C.ShowImage(nullptr, FDeviceCanvas, UserRect);
     } catch (...) {
       // The pass's own exception is the one to report.
@@ -91,15 +91,15 @@ void TCustomKivPanel::Draw(QPainter* UserCanvas, const TRectF& UserRect) {
     UserState.Restore();
   });
 
-  FChartBounds = C.InitWindow(UserCanvas, FView3DOptions.get(), FColor, FView3D, UserRect);
+  FChartBounds = C.InitWindow(UserCanvas, FView3DOptions.get(), Color(), FView3D, UserRect);
   CalcChartRect();
   if (FCustomChartRect) {
-    ChartRect = ICachedChartRect;
+    FChartRect = ICachedChartRect;
     if (FPrinting) {
-      ChartRect.Left += FChartBounds.Left;
-      ChartRect.Right += FChartBounds.Left;
-      ChartRect.Top += FChartBounds.Top;
-      ChartRect.Bottom += FChartBounds.Top;
+      FChartRect.Left += FChartBounds.Left;
+      FChartRect.Right += FChartBounds.Left;
+      FChartRect.Top += FChartBounds.Top;
+      FChartRect.Bottom += FChartBounds.Top;
     }
   }
   ReCalcWidthHeight();
@@ -125,49 +125,49 @@ void TCustomKivPanel::CalcChartRect() {
     Margins.Top *= H * 0.01f;
     Margins.Bottom *= H * 0.01f;
   }
-  ChartRect =
+  FChartRect =
       TRectF{FChartBounds.Left + Frame + Margins.Left, FChartBounds.Top + Frame + Margins.Top,
              FChartBounds.Right - Frame - Margins.Right, FChartBounds.Bottom - Frame - Margins.Bottom};
   // The shadow takes room on the side it falls to, the emboss on the other.
   if (FShadow->Visible()) {
     if (FShadow->HorizSize() < 1)
-      ChartRect.Left -= float(FShadow->HorizSize());
+      FChartRect.Left -= float(FShadow->HorizSize());
     else
-      ChartRect.Right -= float(FShadow->HorizSize());
+      FChartRect.Right -= float(FShadow->HorizSize());
     if (FShadow->VertSize() < 1)
-      ChartRect.Top -= float(FShadow->VertSize());
+      FChartRect.Top -= float(FShadow->VertSize());
     else
-      ChartRect.Bottom -= float(FShadow->VertSize());
+      FChartRect.Bottom -= float(FShadow->VertSize());
   }
   if (FEmboss->Visible()) {
     if (FEmboss->HorizSize() < 1)
-      ChartRect.Right += float(FEmboss->HorizSize());
+      FChartRect.Right += float(FEmboss->HorizSize());
     else
-      ChartRect.Left += float(FEmboss->HorizSize());
+      FChartRect.Left += float(FEmboss->HorizSize());
     if (FEmboss->VertSize() < 1)
-      ChartRect.Bottom += float(FEmboss->VertSize());
+      FChartRect.Bottom += float(FEmboss->VertSize());
     else
-      ChartRect.Top += float(FEmboss->VertSize());
+      FChartRect.Top += float(FEmboss->VertSize());
   }
 }
 
 void TCustomKivPanel::ReCalcWidthHeight() {
-  ChartRect.Left = std::max(ChartRect.Left, FChartBounds.Left);
-  ChartRect.Top = std::max(ChartRect.Top, FChartBounds.Top);
-  if (ChartRect.Right < ChartRect.Left) ChartRect.Right = ChartRect.Left + 1;
-  if (ChartRect.Bottom < ChartRect.Top) ChartRect.Bottom = ChartRect.Top + 1;
-  FChartWidth = Round(ChartRect.Right - ChartRect.Left);
-  FChartHeight = Round(ChartRect.Bottom - ChartRect.Top);
-  FChartXCenter = Round((ChartRect.Left + ChartRect.Right) / 2);
-  FChartYCenter = Round((ChartRect.Top + ChartRect.Bottom) / 2);
+  FChartRect.Left = std::max(FChartRect.Left, FChartBounds.Left);
+  FChartRect.Top = std::max(FChartRect.Top, FChartBounds.Top);
+  if (FChartRect.Right < FChartRect.Left) FChartRect.Right = FChartRect.Left + 1;
+  if (FChartRect.Bottom < FChartRect.Top) FChartRect.Bottom = FChartRect.Top + 1;
+  FChartWidth = Round(FChartRect.Right - FChartRect.Left);
+  FChartHeight = Round(FChartRect.Bottom - FChartRect.Top);
+  FChartXCenter = Round((FChartRect.Left + FChartRect.Right) / 2);
+  FChartYCenter = Round((FChartRect.Top + FChartRect.Bottom) / 2);
 }
 
 void TCustomKivPanel::Resize() {
   if (!IsLoading()) {
     Invalidate();
-    if (FView3DOptions->ZoomText() == ztAuto && InitialSize.X > 0 && InitialSize.Y > 0)
-      FView3DOptions->SetFontZoom(100 + std::max(Round((Width() - InitialSize.X) * 100 / InitialSize.X),
-                                                 Round((Height() - InitialSize.Y) * 100 / InitialSize.Y)));
+    if (FView3DOptions->ZoomText() == ztAuto && FInitialSize.X > 0 && FInitialSize.Y > 0)
+      FView3DOptions->SetFontZoom(100 + std::max(Round((Width() - FInitialSize.X) * 100 / FInitialSize.X),
+                                                 Round((Height() - FInitialSize.Y) * 100 / FInitialSize.Y)));
   }
   TCustomPanelNoCaption::Resize();
 }

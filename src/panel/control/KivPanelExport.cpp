@@ -85,12 +85,13 @@ void CopyImageToClipboard(const QImage& Image) {
 void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
   const bool WasBuffered = BufferedDisplay();
   auto* QtCanvas = dynamic_cast<TKivCanvas3D*>(InternalCanvas.get());
-  bool Unused = false;
   // The buffer survives the pass; only its contents are out of date after it.
-  TTemporaryValue<bool> KeepBitmap(QtCanvas ? QtCanvas->IKeepBitmap : Unused, true);
+  const bool WasKept = QtCanvas && QtCanvas->KeepBitmap();
+  if (QtCanvas) QtCanvas->SetKeepBitmap(true);
   TScopeExit Restore([&] {
     InternalCanvas->SetUseBuffer(WasBuffered);
     InternalCanvas->SetReferenceCanvas(FDeviceCanvas);
+    if (QtCanvas) QtCanvas->SetKeepBitmap(WasKept);
     if (!WasBuffered) Invalidate();
   });
   InternalCanvas->SetUseBuffer(false);
@@ -99,12 +100,12 @@ void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
 }
 
 TPassMetrics TCustomKivPanel::PassMetrics() const {
-  return {FChartBounds, ChartRect, FChartWidth, FChartHeight, FChartXCenter, FChartYCenter};
+  return {FChartBounds, FChartRect, FChartWidth, FChartHeight, FChartXCenter, FChartYCenter};
 }
 
 void TCustomKivPanel::RestorePassMetrics(const TPassMetrics& Value) {
   FChartBounds = Value.ChartBounds;
-  ChartRect = Value.ChartRect;
+  FChartRect = Value.ChartRect;
   FChartWidth = Value.Width;
   FChartHeight = Value.Height;
   FChartXCenter = Value.XCenter;
@@ -123,12 +124,12 @@ QImage TCustomKivPanel::RenderBitmap(TAlphaColor ABackColor, const TRectF& Rect,
   Result.fill(Qt::transparent);
   QPainter Painter(&Result);
   if (ABackColor != 0xFFFFFFFF)
-    Painter.fillRect(Result.rect(), QColor::fromRgba(ABackColor == 0 ? FColor : ABackColor));
+    Painter.fillRect(Result.rect(), QColor::fromRgba(ABackColor == 0 ? Color() : ABackColor));
   DrawForExport(Painter, Rect, AMetafiling);
   return Result;
 }
 
-QImage TCustomKivPanel::KivCreateBitmap() { return KivCreateBitmap(FColor, GetRectangle()); }
+QImage TCustomKivPanel::KivCreateBitmap() { return KivCreateBitmap(Color(), GetRectangle()); }
 
 QImage TCustomKivPanel::KivCreateBitmap(TAlphaColor ABackColor, const TRectF& Rect, int ADpi) {
   QImage Result = RenderBitmap(ABackColor, Rect, false);
@@ -152,13 +153,13 @@ void TCustomKivPanel::SaveToBitmapFile(const QString& FileName, const TRectF& R)
 void TCustomKivPanel::CopyToClipboardBitmap() { CopyToClipboardBitmap(GetRectangle()); }
 
 void TCustomKivPanel::CopyToClipboardBitmap(const TRectF& R) {
-  CopyImageToClipboard(KivCreateBitmap(FColor, R));
+  CopyImageToClipboard(KivCreateBitmap(Color(), R));
 }
 
 // ---- metafiles ----
 
 TMetafile TCustomKivPanel::KivCreateMetafile(bool Enhanced, const TRectF& Rect) {
-  return TMetafile{RenderBitmap(FColor, Rect, true), Enhanced};
+  return TMetafile{RenderBitmap(Color(), Rect, true), Enhanced};
 }
 
 void TCustomKivPanel::DrawToMetaCanvas(QPainter& ACanvas, const TRectF& Rect) {

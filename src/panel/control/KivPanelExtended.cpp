@@ -103,14 +103,15 @@ void TCustomKivPanelExtended::DefineProperties(TFiler& Filer) {
       [this](const TStoredValue& V) {
         if (V.Kind != TStoredValue::TKind::List || V.List.size() != 4)
           throw EPropertyValueError("a list of four integers");
-        PrintMargins = TRect{int(V.List[0].AsInteger()), int(V.List[1].AsInteger()),
-                             int(V.List[2].AsInteger()), int(V.List[3].AsInteger())};
+        SetPrintMargins(TRect{int(V.List[0].AsInteger()), int(V.List[1].AsInteger()),
+                              int(V.List[2].AsInteger()), int(V.List[3].AsInteger())});
       },
       [this]() -> std::optional<TStoredValue> {
-        if (PrintMargins == TRect{15, 15, 15, 15}) return std::nullopt;
+        const TRect& Margins = PrintMargins();
+        if (Margins == TRect{15, 15, 15, 15}) return std::nullopt;
         return TStoredValue::FromList(
-            {TStoredValue::FromInteger(PrintMargins.Left), TStoredValue::FromInteger(PrintMargins.Top),
-             TStoredValue::FromInteger(PrintMargins.Right), TStoredValue::FromInteger(PrintMargins.Bottom)});
+            {TStoredValue::FromInteger(Margins.Left), TStoredValue::FromInteger(Margins.Top),
+             TStoredValue::FromInteger(Margins.Right), TStoredValue::FromInteger(Margins.Bottom)});
       });
 }
 

@@ -89,13 +89,13 @@ static QRectF PrintArea(const TRect& Margins, bool Proportional, float PanelWidt
 }
 
 TRect TCustomKivPanel::ChartPrintRect() const {
-  const QRectF Area = PrintArea(PrintMargins, FPrintProportional, Width(), Height());
+  const QRectF Area = PrintArea(FPrintMargins, FPrintProportional, Width(), Height());
   return TRect{Round(Area.left()), Round(Area.top()), Round(Area.right()), Round(Area.bottom())};
 }
 
 TRect TCustomKivPanel::CalcProportionalMargins() const {
   const QSizeF Page = PageSize();
-  const QRectF Area = PrintArea(PrintMargins, true, Width(), Height());
+  const QRectF Area = PrintArea(FPrintMargins, true, Width(), Height());
   return TRect{Round(Area.left() * 100 / Page.width()), Round(Area.top() * 100 / Page.height()),
                Round((Page.width() - Area.right()) * 100 / Page.width()),
                Round((Page.height() - Area.bottom()) * 100 / Page.height())};

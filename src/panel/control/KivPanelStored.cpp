@@ -91,7 +91,7 @@ void TCustomKivPanel::ReadBorderStyle(const TStoredValue& Value) {
 void TCustomKivPanel::Loaded() {
   TCustomPanelNoCaption::Loaded();
   FOriginalCursor = Cursor();
-  InitialSize = TPointF{Width(), Height()};
+  FInitialSize = TPointF{Width(), Height()};
   FAutoRepaint = true;
   // Still loading: Invalidate would do nothing.
   InternalCanvas->Invalidate();

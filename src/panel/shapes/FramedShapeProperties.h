@@ -47,9 +47,9 @@ TClassBuilder<S>& PublishFramedShape(TClassBuilder<S>& Builder) {
           "Transparency", &S::Transparency, &S::SetTransparency,
           [](const S& X) { return X.Transparency() != 0; }, 0, 100)
       .Boolean("Transparent", &S::Transparent, &S::SetTransparent,
-               [](const S& X) { return X.Transparent() != X.DefaultTransparent; })
+               [](const S& X) { return X.Transparent() != X.DefaultTransparent(); })
       .Boolean("Visible", &S::Visible, &S::SetVisible,
-               [](const S& X) { return X.Visible() != X.DefaultVisible; });
+               [](const S& X) { return X.Visible() != X.DefaultVisible(); });
 }
 
 }  // namespace kiv

@@ -40,7 +40,7 @@ void TKivCustomShape::InitShadowDefaults(TKivShadow& AShadow) {
 TKivShapeClass TKivCustomShape::ChildShapeClass() const { return &TKivShape::CreateShape; }
 
 int TKivCustomShape::ChildrenStart() {
-  return Round(FChildLayout == slLeftRight ? ShapeBounds.Left : ShapeBounds.Top);
+  return Round(FChildLayout == slLeftRight ? FShapeBounds.Left : FShapeBounds.Top);
 }
 
 TKivCorners& TKivCustomShape::Corners() {
@@ -90,11 +90,11 @@ void TKivCustomShape::SetTransparency(TKivTransparency Value) {
   Change(FTransparency, CheckedTransparency(Value));
 }
 
-void TKivCustomShape::SetHeight(float Value) { Change(ShapeBounds.Bottom, ShapeBounds.Top + Value); }
-void TKivCustomShape::SetWidth(float Value) { Change(ShapeBounds.Right, ShapeBounds.Left + Value); }
+void TKivCustomShape::SetHeight(float Value) { Change(FShapeBounds.Bottom, FShapeBounds.Top + Value); }
+void TKivCustomShape::SetWidth(float Value) { Change(FShapeBounds.Right, FShapeBounds.Left + Value); }
 
 void TKivCustomShape::Place(float X, float Y) {
-  ShapeBounds = RectF(X, Y, X + ShapeBounds.Width(), Y + ShapeBounds.Height());
+  FShapeBounds = RectF(X, Y, X + FShapeBounds.Width(), Y + FShapeBounds.Height());
 }
 
 void TKivCustomShape::MoveTo(float X, float Y) {
@@ -104,18 +104,18 @@ void TKivCustomShape::MoveTo(float X, float Y) {
 
 void TKivCustomShape::CalcChildrenSize(TCustomKivPanel& Panel) {
   if (!FAutoSize) return;
-  ShapeBounds.Right = ShapeBounds.Left;
-  ShapeBounds.Bottom = ShapeBounds.Top;
+  FShapeBounds.Right = FShapeBounds.Left;
+  FShapeBounds.Bottom = FShapeBounds.Top;
   for (int I = 0; I < FChildren->Count(); ++I) {
     TKivCustomShape& Child = FChildren->Get(I).Shape();
     if (!Child.Visible()) continue;
     Child.CalcChildrenSize(Panel);
     if (FChildLayout == slLeftRight) {
-      ShapeBounds.Right += Child.Width();
-      ShapeBounds.Bottom = std::max(ShapeBounds.Bottom, ShapeBounds.Top + Child.Height());
+      FShapeBounds.Right += Child.Width();
+      FShapeBounds.Bottom = std::max(FShapeBounds.Bottom, FShapeBounds.Top + Child.Height());
     } else {
-      ShapeBounds.Bottom += Child.Height();
-      ShapeBounds.Right = std::max(ShapeBounds.Right, ShapeBounds.Left + Child.Width());
+      FShapeBounds.Bottom += Child.Height();
+      FShapeBounds.Right = std::max(FShapeBounds.Right, FShapeBounds.Left + Child.Width());
     }
   }
 }
@@ -169,7 +169,7 @@ void TKivCustomShape::Assign(const TPersistent& Source) {
   });
   FTransparency = Other->FTransparency;
   FDraw3D = Other->FDraw3D;
-  ShapeBounds = Other->ShapeBounds;
+  FShapeBounds = Other->FShapeBounds;
 }
 
 void TKivCustomShape::DefineProperties(TFiler& Filer) {

@@ -117,19 +117,20 @@ class TKivCustomShape : public TKivCustomShapeBrushPen {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value) { Change(FTransparent, Value); }
   // The value together with its stored default, silently.
-  void SetDefaultTransparent(bool Value) { FTransparent = DefaultTransparent = Value; }
+  void SetDefaultTransparent(bool Value) { FTransparent = FDefaultTransparent = Value; }
+  bool DefaultTransparent() const { return FDefaultTransparent; }
   TKivTransparency Transparency() const { return FTransparency; }
   void SetTransparency(TKivTransparency Value);
-  float Height() const { return ShapeBounds.Height(); }
+  float Height() const { return FShapeBounds.Height(); }
   // Moves the bottom edge.
   void SetHeight(float Value);
-  float Width() const { return ShapeBounds.Width(); }
+  float Width() const { return FShapeBounds.Width(); }
   // Moves the right edge.
   void SetWidth(float Value);
-
-  bool DefaultTransparent = false;
-  // Position and size.
-  TRectF ShapeBounds;
+  // Position and size. Storing them does not repaint: whoever places the
+  // shape repaints once it is done.
+  const TRectF& ShapeBounds() const { return FShapeBounds; }
+  void SetShapeBounds(const TRectF& Value) { FShapeBounds = Value; }
 
  protected:
   // Setter helper: stores Value and repaints when it differs from Field.
@@ -141,13 +142,15 @@ class TKivCustomShape : public TKivCustomShapeBrushPen {
   }
 
  private:
-  // Moves ShapeBounds without repainting (the layout of a drawing pass).
+  // Moves the shape without repainting (the layout of a drawing pass).
   void Place(float X, float Y);
   void DrawShadowAndEmboss(TCanvas3D& Canvas, const TRectF& Rect, int AAngle, int AZ);
   void DrawPicture(TCustomKivPanel& Panel, const TRectF& Rect, int AZ);
   void DrawBevel(TCanvas3D& Canvas, TRectF Rect);
   void DrawChildren(TCustomKivPanel& Panel, const TRectF& Rect, int AAngle, int AZ);
 
+  TRectF FShapeBounds;
+  bool FDefaultTransparent = false;
   int FAngle = 0;
   bool FAutoSize = true;
   TPanelBevel FBevel = bvNone;

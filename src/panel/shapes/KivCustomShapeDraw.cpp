@@ -29,7 +29,7 @@ bool HasTranslucentGradient(const TKivBrush& ABrush) {
 
 }  // namespace
 
-void TKivCustomShape::Draw() { Draw(ShapeBounds, FAngle, 0); }
+void TKivCustomShape::Draw() { Draw(FShapeBounds, FAngle, 0); }
 
 void TKivCustomShape::Draw(const TRectF& Rect, int AAngle, int AZ) {
   if (ParentChart()) Draw(*ParentChart(), Rect, AAngle, AZ);
@@ -79,7 +79,7 @@ void TKivCustomShape::DrawShadowAndEmboss(TCanvas3D& Canvas, const TRectF& Rect,
     if (Flat) Canvas.FrontPlaneEnd();
   };
   if (FShadow) {
-    FShadow->ZPosition = AZ + 2;
+    FShadow->SetZPosition(AZ + 2);
     DrawEffect(*FShadow, Inflated(Rect, Half));
   }
   if (FEmboss) DrawEffect(*FEmboss, Inflated(Rect, -Half));
@@ -159,7 +159,7 @@ void TKivCustomShape::DrawChildren(TCustomKivPanel& Panel, const TRectF& Rect, i
     TKivCustomShape& Child = FChildren->Get(I).Shape();
     if (!Child.Visible()) continue;
     if (FChildLayout == slLeftRight) {
-      Child.Place(float(Next), float(Round(ShapeBounds.Top)));
+      Child.Place(float(Next), float(Round(FShapeBounds.Top)));
       Next += Round(Child.Width());
     } else {
       const float ChildWidth = Child.Width();
@@ -169,7 +169,7 @@ void TKivCustomShape::DrawChildren(TCustomKivPanel& Panel, const TRectF& Rect, i
       Child.Place(float(Round(X)), float(Next));
       Next += Round(Child.Height());
     }
-    Child.Draw(Panel, Child.ShapeBounds, AAngle, AZ);
+    Child.Draw(Panel, Child.ShapeBounds(), AAngle, AZ);
   }
 }
 

@@ -46,7 +46,10 @@ class TKivCustomShapeBrushPen : public TPersistent {
   // Copies brush, pen and Visible from another shape, silently.
   void Assign(const TPersistent& Source) override;
 
-  bool DefaultVisible = true;
+  // The visibility a stored form leaves out.
+  bool DefaultVisible() const { return FDefaultVisible; }
+  // Visible together with its stored default, silently.
+  void SetDefaultVisible(bool Value) { FVisible = FDefaultVisible = Value; }
 
  protected:
   // The callback handed to every attribute the shape owns.
@@ -59,6 +62,7 @@ class TKivCustomShapeBrushPen : public TPersistent {
   TCustomKivPanel* FParent = nullptr;
   std::unique_ptr<TKivPen> FPen;
   bool FVisible = true;
+  bool FDefaultVisible = true;
 };
 
 }  // namespace kiv

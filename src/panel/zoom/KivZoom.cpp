@@ -11,21 +11,20 @@ const TClassInfo& TKivZoomPen::StaticClassInfo() {
   // Redeclares the inherited Color: stored against this pen's own default.
   static const TClassInfo Info =
       TClassBuilder<P>("TKivZoomPen", &TKivPen::StaticClassInfo())
-          .Color("Color", &P::Color, &P::SetColor, [](const P& X) { return X.Color() != X.DefaultColor; })
+          .Color("Color", &P::Color, &P::SetColor, [](const P& X) { return X.Color() != X.DefaultColor(); })
           .Build();
   return Info;
 }
 
 TKivZoomPen::TKivZoomPen() {
   SetDefaultColor(0xFFC0C0C0);
-  SetWidth(3);
-  DefaultWidth = 3;
+  SetDefaultWidth(3);
   SetDefaultEndStyle(esFlat);
 }
 
 void TKivZoomPen::SetDefaultColor(TAlphaColor AColor) {
   TKivPen::SetDefaultColor(AColor);
-  DefaultColor = AColor;
+  FDefaultColor = AColor;
 }
 
 const TClassInfo& TKivZoomBrush::StaticClassInfo() {
@@ -43,8 +42,7 @@ const TClassInfo& TKivZoomBrush::StaticClassInfo() {
 
 TKivZoomBrush::TKivZoomBrush() {
   SetDefaultColor(0xFFFFFFFF);
-  DefaultKind = TBrushKind::None;
-  AssignKind(TBrushKind::None);
+  SetDefaultKind(TBrushKind::None);
 }
 
 const TClassInfo& TKivZoom::StaticClassInfo() {

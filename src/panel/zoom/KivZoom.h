@@ -24,8 +24,10 @@ class TKivZoomPen : public TKivPen {
 
   // The colour together with its stored default, silently.
   void SetDefaultColor(TAlphaColor AColor);
+  TAlphaColor DefaultColor() const { return FDefaultColor; }
 
-  TAlphaColor DefaultColor = 0xFFC0C0C0;
+ private:
+  TAlphaColor FDefaultColor = 0xFFC0C0C0;
 };
 
 // The rubber band's fill: white, but no fill until a style is chosen.

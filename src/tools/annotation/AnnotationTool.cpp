@@ -117,13 +117,13 @@ void TAnnotationTool::SetZ(int Value) {
   Repaint();
 }
 
-int TAnnotationTool::Left() const { return Round(FShape->ShapeBounds.Left); }
-int TAnnotationTool::Top() const { return Round(FShape->ShapeBounds.Top); }
+int TAnnotationTool::Left() const { return Round(FShape->ShapeBounds().Left); }
+int TAnnotationTool::Top() const { return Round(FShape->ShapeBounds().Top); }
 int TAnnotationTool::Width() const { return Round(FShape->Width()); }
 int TAnnotationTool::Height() const { return Round(FShape->Height()); }
 
-void TAnnotationTool::SetLeft(int Value) { PlaceBox(TPointF{float(Value), FShape->ShapeBounds.Top}); }
-void TAnnotationTool::SetTop(int Value) { PlaceBox(TPointF{FShape->ShapeBounds.Left, float(Value)}); }
+void TAnnotationTool::SetLeft(int Value) { PlaceBox(TPointF{float(Value), FShape->ShapeBounds().Top}); }
+void TAnnotationTool::SetTop(int Value) { PlaceBox(TPointF{FShape->ShapeBounds().Left, float(Value)}); }
 void TAnnotationTool::SetWidth(int Value) { SizeBox(float(Value), FShape->Height()); }
 void TAnnotationTool::SetHeight(int Value) { SizeBox(FShape->Width(), float(Value)); }
 
@@ -146,7 +146,7 @@ TRectF TAnnotationTool::Bounds() {
 }
 
 void TAnnotationTool::SetBounds(const TRectF& R) {
-  FShape->ShapeBounds = R;
+  FShape->SetShapeBounds(R);
   Repaint();
 }
 

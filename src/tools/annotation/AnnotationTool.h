@@ -123,9 +123,10 @@ class TAnnotationTool : public TKivCustomTool {
   void PlaceBox(const TPointF& Place);
 
   // The tool does not set the chart's cursor itself on hover.
-  bool IKeepCursor = false;
+  void SetKeepCursor(bool Value) { IKeepCursor = Value; }
 
  private:
+  bool IKeepCursor = false;
   // A new size: AutoSize goes off. Nothing happens for the same rounded size.
   void SizeBox(float AWidth, float AHeight);
   // The callout from the side of R that faces its point.

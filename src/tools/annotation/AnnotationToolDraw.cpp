@@ -27,7 +27,7 @@ void TAnnotationTool::DrawAnnotation() {
       if (Flat) C.FrontPlaneEnd();
     });
     FShape->SetTextOffset(TextOffset());
-    const bool Hovered = FSelected->HoverIndex == 0 && FSelected->Hover().Visible();
+    const bool Hovered = FSelected->HoverIndex() == 0 && FSelected->Hover().Visible();
     TKivPen FramePen;
     if (Hovered) {
       FramePen.Assign(FShape->Pen());

@@ -21,7 +21,7 @@ void TAnnotationTool::HandleMouse(TToolMouseKind Kind, TMouseButton Button, TShi
     case tmkMove: {
       const bool Hit = Clicked(X, Y);
       // No repaint: the highlight shows from the chart's next repaint on.
-      FSelected->HoverIndex = Hit && FSelected->Hover().Visible() ? 0 : -1;
+      FSelected->SetHoverIndex(Hit && FSelected->Hover().Visible() ? 0 : -1);
       TCustomAxisPanel* Chart = ParentChart();
       if (!Hit || !Chart || Cursor() == crDefault) break;
       if (!IKeepCursor) Chart->SetCursor(Cursor());

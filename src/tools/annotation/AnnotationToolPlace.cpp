@@ -21,8 +21,8 @@ TRectF TAnnotationTool::CalcBounds(TCustomKivPanel* Panel, const TRectF& Area) {
   const float W = FShape->Width(), H = FShape->Height();
   int X = 0, Y = 0;
   if (FShape->CustomPosition()) {
-    X = Round(FShape->ShapeBounds.Left);
-    Y = Round(FShape->ShapeBounds.Top);
+    X = Round(FShape->ShapeBounds().Left);
+    Y = Round(FShape->ShapeBounds().Top);
     if (FPositionUnits == muPercent) {
       X = Round(X * Size.X * 0.01);
       Y = Round(Y * Size.Y * 0.01);
@@ -56,8 +56,8 @@ TRectF TAnnotationTool::CalcBounds(TCustomKivPanel* Panel, const TRectF& Area) {
       break;
   }
   // A computed place is kept in the box without asking for a repaint.
-  FShape->ShapeBounds = TRectF{float(X), float(Y), float(X) + W, float(Y) + H};
-  return FShape->ShapeBounds;
+  FShape->SetShapeBounds(TRectF{float(X), float(Y), float(X) + W, float(Y) + H});
+  return FShape->ShapeBounds();
 }
 
 TPointF TAnnotationTool::CustomPlace(float X, float Y) const {

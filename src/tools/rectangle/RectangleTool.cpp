@@ -24,15 +24,15 @@ const TClassInfo& TRectangleTool::StaticClassInfo() {
 }
 
 TRectangleTool::TRectangleTool(TComponent* AOwner) : TAnnotationTool(AOwner) {
-  IKeepCursor = true;
+  SetKeepCursor(true);
   TTextShape& Box = Shape();
   Box.SetAutoSize(false);
   Box.SetCustomPosition(true);
-  Box.DefaultCustom = true;
+  Box.SetDefaultCustomPosition(true);
   Box.Emboss().SetSize(0);
   Box.Shadow().SetSize(0);
   Box.SetTransparency(75);
-  Box.ShapeBounds = TRectF{10, 10, 60, 60};
+  Box.SetShapeBounds(TRectF{10, 10, 60, 60});
   SetCursor(crHandPoint);
 }
 

@@ -108,7 +108,7 @@ void TRectangleTool::ResizeBox(int X, int Y) {
   if (MovesBottom(IEdge)) R.Bottom = std::max(NY, R.Top + MinimumSide);
   // The new size in pixels, its corner in the tool's units.
   const TPointF Corner = CustomPlace(R.Left, R.Top);
-  Shape().ShapeBounds = TRectF{Corner.X, Corner.Y, Corner.X + R.Width(), Corner.Y + R.Height()};
+  Shape().SetShapeBounds(TRectF{Corner.X, Corner.Y, Corner.X + R.Width(), Corner.Y + R.Height()});
   ParentChart()->Invalidate();
   if (OnResizing) OnResizing(this);
 }

@@ -18,7 +18,7 @@ namespace {
 TPointArray PositionsOf(const TConnectionPoints& Points) {
   TPointArray Result;
   Result.reserve(Points.Count());
-  for (const TConnectionPoint& P : Points.Item) Result.push_back({P.X, P.Y});
+  for (const TConnectionPoint& P : Points.Items()) Result.push_back({P.X, P.Y});
   return Result;
 }
 
@@ -43,7 +43,7 @@ TAlphaColor HandleColorFor(TConnectionPointStyle Style, TAlphaColor Other) {
 bool TTreeConnection::Draw() {
   if (!Visible() || !Tree()) return true;
   if (FStyle == csAuto) {
-    TChildManager* Manager = Tree()->GlobalFormat().ChildManager.get();
+    TChildManager* Manager = Tree()->GlobalFormat().ChildManager();
     return Manager ? Manager->DrawConnection(this) : true;
   }
   DrawConnectionLines();
@@ -71,12 +71,13 @@ void TTreeConnection::DrawRoute(TCanvas3D& Canvas) {
   const TPointArray Points = PositionsOf(*FPoints);
   if (FStyle == csCurve) {
     const TPointArray Line = CurvePolyline(Canvas.Calc3DPoints(Points, TreeZ));
-    const TKivTransparency Saved = std::exchange(Canvas.Transparency, TKivTransparency(0));
+    const TKivTransparency Saved = Canvas.Transparency();
+    Canvas.SetTransparency(0);
     std::unique_ptr<TKivBasePath> Path = Canvas.CreatePath();
     Path->MoveTo(Line[0]);
     for (std::size_t I = 1; I < Line.size(); ++I) Path->LineTo(Line[I]);
     Path->Draw(Canvas);
-    Canvas.Transparency = Saved;
+    Canvas.SetTransparency(Saved);
     return;
   }
   const TPointArray Vertices = RouteOf(FStyle, Points).Vertices;

@@ -9,8 +9,7 @@ const TClassInfo& TConnectionFormat::StaticClassInfo() {
 
 // Hidden before joining the panel, so that making it does not repaint.
 TConnectionFormat::TConnectionFormat(TCustomKivPanel* AOwner) : TKivCustomShape(nullptr) {
-  DefaultVisible = false;
-  SetVisible(false);
+  SetDefaultVisible(false);
   SetParentChart(AOwner);
 }
 

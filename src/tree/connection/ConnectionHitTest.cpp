@@ -70,7 +70,7 @@ int TTreeConnection::ClickedSegment(int X, int Y) {
   TCanvas3D& Canvas = Tree()->Canvas();
   Canvas.Calculate2DPosition(X, Y, TreeZ);
   TPointArray Points;
-  for (const TConnectionPoint& P : FPoints->Item) Points.push_back({P.X, P.Y});
+  for (const TConnectionPoint& P : FPoints->Items()) Points.push_back({P.X, P.Y});
   if (FStyle != csCurve) return RouteHit(RouteOf(FStyle, Points), float(X), float(Y));
   // Curves are tested where they are drawn: projected, then back to whole
   // canvas positions.

@@ -35,6 +35,10 @@ class TConnectionPoints {
   void Insert(int Index, int X, int Y);
   void Delete(int Index);
   void Clear() { Item.clear(); }
+  // Exactly Count points, the first ones kept: for a layout that places the
+  // route itself, without freezing an automatic connection.
+  void SetCount(int Count) { Item.resize(std::size_t(Count)); }
+  const std::vector<TConnectionPoint>& Items() const { return Item; }
 
   // Shifts a point; a rule attached to a shape first becomes an offset from
   // that shape's corner. Repaints.
@@ -57,10 +61,10 @@ class TConnectionPoints {
   // Raises EPropertyValueError for a list that is not of that shape.
   void FromStored(const TStoredValue& Value);
 
+ private:
   TTreeConnection& IConnection;
   std::vector<TConnectionPoint> Item;
 
- private:
   void CheckAuto();
   void ChangeStyle(int Index, bool Horizontal, TConnectionPointStyle AStyle);
   void PlaceAuto(int Index, bool TowardTarget);

@@ -15,10 +15,10 @@ namespace {
 // by the node's owner and, when both nodes are named, named after them.
 TTreeConnection* NewConnection(TTreeNodeShape& From, TTreeNodeShape& To) {
   TCustomTree* Tree = From.Tree();
-  if (Tree && Tree->NoOwnerShapes) {
-    const TClassInfo* Class = Tree->GlobalFormat().ConnectionClass;
-    if (!Class || !Class->Create) return new TTreeConnection(nullptr);
-    TComponent* Made = Class->Create(nullptr);
+  if (Tree && Tree->NoOwnerShapes()) {
+    const TClassInfo& Class = Tree->GlobalFormat().ConnectionClass();
+    if (!Class.Create) return new TTreeConnection(nullptr);
+    TComponent* Made = Class.Create(nullptr);
     if (auto* Connection = dynamic_cast<TTreeConnection*>(Made)) return Connection;
     delete Made;
     return new TTreeConnection(nullptr);
@@ -52,7 +52,7 @@ TTreeConnection* TTreeNodeShape::AddConnection(TTreeNodeShape* AToShape) {
     if (!Add) return nullptr;
   }
   TTreeConnection* Connection = NewConnection(*this, *AToShape);
-  if (ATree && ATree->AssignParent) {
+  if (ATree && ATree->AssignParent()) {
     const TTreeConnection* Model = FirstConnection(this);
     if (!Model) Model = FirstConnection(Parent());
     if (Model) Connection->FStyle = Model->Style();

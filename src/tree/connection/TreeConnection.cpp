@@ -39,10 +39,9 @@ void TTreeConnection::Unlink() {
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
   if (!Tree()) return;
-  if (TTreeConnection* T = Tree()->GlobalFormat().Connection.get()) {
-    if (T->FArrowFrom && T->FArrowFrom->Owner() == this) T->FArrowFrom->SetOwner(nullptr);
-    if (T->FArrowTo && T->FArrowTo->Owner() == this) T->FArrowTo->SetOwner(nullptr);
-  }
+  TTreeConnection& T = Tree()->GlobalFormat().Connection();
+  if (T.FArrowFrom && T.FArrowFrom->Owner() == this) T.FArrowFrom->SetOwner(nullptr);
+  if (T.FArrowTo && T.FArrowTo->Owner() == this) T.FArrowTo->SetOwner(nullptr);
   if (IDetached) return;
   TTreeConnectionList& List = Tree()->Connections();
   if (!List.DeleteConnection(this)) {
@@ -80,7 +79,7 @@ const TKivPen* TTreeConnection::ShownBorder() const {
 
 const TTreeConnection* TTreeConnection::Template() const {
   if (!Tree()) return nullptr;
-  const TTreeConnection* T = Tree()->GlobalFormat().Connection.get();
+  const TTreeConnection* T = &Tree()->GlobalFormat().Connection();
   return T == this ? nullptr : T;
 }
 

@@ -31,7 +31,7 @@ void TTreeDragDrop::Assign(const TPersistent& Source) {
   FFromOtherTree = Other->FFromOtherTree;
   FRemove = Other->FRemove;
   FToOtherTree = Other->FToOtherTree;
-  AutoScroll = Other->AutoScroll;
+  FAutoScroll = Other->FAutoScroll;
 }
 
 }  // namespace kiv

@@ -28,9 +28,11 @@ class TTreeDragDrop : public TPersistent {
   void Assign(const TPersistent& Source) override;
 
   // The view scrolls when a shape is dragged near an edge.
-  bool AutoScroll = true;
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool Value) { FAutoScroll = Value; }
 
  private:
+  bool FAutoScroll = true;
   bool FAutomatic = false;
   bool FDragToRoot = true;
   bool FDragRoots = true;

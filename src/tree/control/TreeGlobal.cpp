@@ -9,23 +9,21 @@
 
 namespace kiv {
 
-TTreeGlobal::TTreeGlobal() = default;
+TTreeGlobal::TTreeGlobal(const TNotifyEvent& Changed)
+    : FBorder(std::make_unique<TKivPen>(Changed)),
+      FBrush(std::make_unique<TTreeShapeBrush>(Changed)),
+      FConnection(std::make_unique<TTreeConnection>(nullptr)),
+      FFont(std::make_unique<TKivFont>(Changed)),
+      FChildManager(std::make_unique<TTreeExplorerAlignChild>()),
+      FNodeClass(&TTreeNodeShape::StaticClassInfo()),
+      FConnectionClass(&TTreeConnection::StaticClassInfo()) {}
 
 TTreeGlobal::~TTreeGlobal() = default;
 
-void TCustomTree::CreateGlobalFormat() {
-  const auto Changed = [this](TPersistent* Sender) { GlobalFormatChanged(Sender); };
-  FGlobalFormat.Border = std::make_unique<TKivPen>(Changed);
-  FGlobalFormat.Brush = std::make_unique<TTreeShapeBrush>(Changed);
-  FGlobalFormat.Connection = std::make_unique<TTreeConnection>(nullptr);
-  FGlobalFormat.Font = std::make_unique<TKivFont>(Changed);
-  FGlobalFormat.ChildManager = std::make_unique<TTreeExplorerAlignChild>();
-  FGlobalFormat.NodeClass = &TTreeNodeShape::StaticClassInfo();
-  FGlobalFormat.ConnectionClass = &TTreeConnection::StaticClassInfo();
-}
+void TTreeGlobal::SetChildManager(std::unique_ptr<TChildManager> Value) { FChildManager = std::move(Value); }
 
 void TCustomTree::ChangeManager(std::unique_ptr<TChildManager> NewManager) {
-  FGlobalFormat.ChildManager = std::move(NewManager);
+  FGlobalFormat.SetChildManager(std::move(NewManager));
   Invalidate();
 }
 

@@ -87,13 +87,13 @@ void TCustomTree::GetChildren(const std::function<void(TComponent&)>& Proc) cons
   TCustomKivPanelExtended::GetChildren(Proc);
   for (int I = 0; I < FShapes->Count(); ++I) {
     TTreeNodeShape* Shape = FShapes->GetShape(I);
-    if (!NoOwnerShapes || Shape->Owner()) Proc(*Shape);
+    if (!FNoOwnerShapes || Shape->Owner()) Proc(*Shape);
   }
   for (int I = 0; I < FConnections->Count(); ++I) {
     TTreeConnection* Connection = FConnections->GetConnection(I);
     const TTreeNodeShape* From = Connection->FromShape();
     const TTreeNodeShape* To = Connection->ToShape();
-    if (!NoOwnerShapes || (From && From->Owner() && To && To->Owner())) Proc(*Connection);
+    if (!FNoOwnerShapes || (From && From->Owner() && To && To->Owner())) Proc(*Connection);
   }
 }
 

@@ -15,37 +15,37 @@ const TClassInfo& TTreeGlobalFormat::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<G>("TTreeGlobalFormat", &TComponent::StaticClassInfo())
           .Object(
-              "Border", [](const G& X) -> const TKivPen* { return X.Format().Border.get(); },
-              [](G& X) -> TKivPen& { return *X.Format().Border; })
+              "Border", [](const G& X) -> const TKivPen* { return &X.Format().Border(); },
+              [](G& X) -> TKivPen& { return X.Format().Border(); })
           .Object(
-              "Brush", [](const G& X) -> const TTreeShapeBrush* { return X.Format().Brush.get(); },
-              [](G& X) -> TTreeShapeBrush& { return *X.Format().Brush; })
+              "Brush", [](const G& X) -> const TTreeShapeBrush* { return &X.Format().Brush(); },
+              [](G& X) -> TTreeShapeBrush& { return X.Format().Brush(); })
           .Object(
-              "Connection", [](const G& X) -> const TTreeConnection* { return X.Format().Connection.get(); },
-              [](G& X) -> TTreeConnection& { return *X.Format().Connection; })
+              "Connection", [](const G& X) -> const TTreeConnection* { return &X.Format().Connection(); },
+              [](G& X) -> TTreeConnection& { return X.Format().Connection(); })
           .Integer(
-              "Cursor", [](const G& X) { return int(X.Format().Cursor); },
-              [](G& X, int Value) { X.Format().Cursor = TCursor(Value); },
-              [](const G& X) { return X.Format().Cursor != crDefault; }, -32768, 32767)
+              "Cursor", [](const G& X) { return int(X.Format().Cursor()); },
+              [](G& X, int Value) { X.Format().SetCursor(TCursor(Value)); },
+              [](const G& X) { return X.Format().Cursor() != crDefault; }, -32768, 32767)
           .Object(
-              "Font", [](const G& X) -> const TKivFont* { return X.Format().Font.get(); },
-              [](G& X) -> TKivFont& { return *X.Format().Font; })
+              "Font", [](const G& X) -> const TKivFont* { return &X.Format().Font(); },
+              [](G& X) -> TKivFont& { return X.Format().Font(); })
           .Enum<TTreeNodeShapeShowCross>(
-              "ShowCross", [](const G& X) { return X.Format().ShowCross; },
-              [](G& X, TTreeNodeShapeShowCross Value) { X.Format().ShowCross = Value; },
-              [](const G& X) { return X.Format().ShowCross != scAuto; })
+              "ShowCross", [](const G& X) { return X.Format().ShowCross(); },
+              [](G& X, TTreeNodeShapeShowCross Value) { X.Format().SetShowCross(Value); },
+              [](const G& X) { return X.Format().ShowCross() != scAuto; })
           .Enum<TTreeNodeImageIndex>(
-              "ImageIndex", [](const G& X) { return X.Format().ImageIndex; },
-              [](G& X, TTreeNodeImageIndex Value) { X.Format().ImageIndex = Value; },
+              "ImageIndex", [](const G& X) { return X.Format().ImageIndex(); },
+              [](G& X, TTreeNodeImageIndex Value) { X.Format().SetImageIndex(Value); },
               // Pictures added to the pool at run time have no name to store.
               [](const G& X) {
-                const TTreeNodeImageIndex Index = X.Format().ImageIndex;
+                const TTreeNodeImageIndex Index = X.Format().ImageIndex();
                 return Index != tiFolderOpenClose && Index <= tiFolderRadioUnChecked;
               })
           .Boolean(
-              "Transparent", [](const G& X) { return X.Format().Transparent; },
-              [](G& X, bool Value) { X.Format().Transparent = Value; },
-              [](const G& X) { return X.Format().Transparent; })
+              "Transparent", [](const G& X) { return X.Format().Transparent(); },
+              [](G& X, bool Value) { X.Format().SetTransparent(Value); },
+              [](const G& X) { return X.Format().Transparent(); })
           .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeGlobalFormat(Owner); })
           .Build();
   return Info;
@@ -64,14 +64,14 @@ void TTreeGlobalFormat::SetParentComponent(TComponent* Parent) { FTree = dynamic
 TComponent* TTreeGlobalFormat::GetParentComponent() const { return FTree; }
 
 void AssignGlobalFormat(TTreeGlobal& Target, const TTreeGlobal& Source) {
-  Target.Border->Assign(*Source.Border);
-  Target.Brush->Assign(*Source.Brush);
-  Target.Connection->Assign(*Source.Connection);
-  Target.Cursor = Source.Cursor;
-  Target.Font->Assign(*Source.Font);
-  Target.ShowCross = Source.ShowCross;
-  Target.ImageIndex = Source.ImageIndex;
-  Target.Transparent = Source.Transparent;
+  Target.Border().Assign(Source.Border());
+  Target.Brush().Assign(Source.Brush());
+  Target.Connection().Assign(Source.Connection());
+  Target.SetCursor(Source.Cursor());
+  Target.Font().Assign(Source.Font());
+  Target.SetShowCross(Source.ShowCross());
+  Target.SetImageIndex(Source.ImageIndex());
+  Target.SetTransparent(Source.Transparent());
 }
 
 }  // namespace kiv

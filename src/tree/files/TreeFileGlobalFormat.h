@@ -8,7 +8,7 @@
 namespace kiv {
 
 class TCustomTree;
-struct TTreeGlobal;
+class TTreeGlobal;
 
 class TTreeGlobalFormat : public TComponent {
   KIV_PERSISTENT(TTreeGlobalFormat)

@@ -129,7 +129,7 @@ QStringList ReadTextFileLines(const QString& FileName) {
 }
 
 TTreeNodeShape* TCustomTree::LoadFromStrings(const QStringList& Strings) {
-  TTemporaryValue<bool> NoFormatFromParents(AssignParent, false);
+  TTemporaryValue<bool> NoFormatFromParents(FAssignParent, false);
   SetAutoRepaint(false);
   TScopeExit Finish([this] {
     SetAutoRepaint(true);

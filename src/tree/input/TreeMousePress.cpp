@@ -33,7 +33,7 @@ TPoint TCustomTree::DiagramPoint(float X, float Y) {
 }
 
 TPoint TCustomTree::ClampedDiagramPoint(float X, float Y) {
-  if (!NegativeCoordinates) {
+  if (!NegativeCoordinates()) {
     X = std::max(X, 0.0f);
     Y = std::max(Y, 0.0f);
   }

@@ -11,7 +11,7 @@ namespace kiv {
 namespace {
 
 bool HasPicture(const TCustomTree& Tree, const TTreeNodeShape& Node) {
-  return Tree.ShowImages && Node.CachedImageWidth() > 0;
+  return Tree.ShowImages() && Node.CachedImageWidth() > 0;
 }
 
 int BevelRoom(TPanelBevel Bevel, int Width) { return Bevel == bvNone ? 0 : Width; }
@@ -52,7 +52,7 @@ int TTreeExplorerAlignChild::XPosition(TTreeNodeShape* ANode, int ABrotherIndex)
   if (TTreeNodeShape* Parent = ANode->Parent()) {
     int X = Parent->X0() + FHorizMargin + FCrossMargin;
     // A pictured child of an unpictured parent keeps its picture clear of the lines.
-    if (Tree.ShowImages && Parent->CachedImageWidth() == 0 && ANode->CachedImageWidth() > 0)
+    if (Tree.ShowImages() && Parent->CachedImageWidth() == 0 && ANode->CachedImageWidth() > 0)
       X += ANode->CachedImageWidth() + ShapeImageMarginX;
     return X;
   }

@@ -56,9 +56,11 @@ class TTreeExplorerAlignChild : public TChildManager {
   void SetVertMargin(int Value) { FVertMargin = Value; }
 
   // Angle of the end arrow of automatic connections (0 points toward +X).
-  int ArrowToAngle = 0;
+  int ArrowToAngle() const { return FArrowToAngle; }
+  void SetArrowToAngle(int Value) { FArrowToAngle = Value; }
 
  private:
+  int FArrowToAngle = 0;
   // Left margin of the first automatically placed root.
   int FirstRootLeft(TCustomTree& Tree, TTreeNodeShape& ANode);
 

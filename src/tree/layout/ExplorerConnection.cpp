@@ -22,8 +22,8 @@ void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   TTreeNodeShape* To = AConnection->ToShape();
   TCustomTree& Tree = *To->Tree();
   const int BoxSize = Tree.CrossBox().Visible() ? Tree.CrossBox().Size() : 0;
-  std::vector<TConnectionPoint>& Points = AConnection->Points().Item;
-  Points.resize(3);
+  TConnectionPoints& Points = AConnection->Points();
+  Points.SetCount(3);
 
   // Start: below (or above) the parent's picture or body for a first child,
   // else under the previous sibling's cross box.
@@ -33,7 +33,7 @@ void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
       To->BrotherIndex() >= 1 && To->Parent() ? To->Parent()->Children()[To->BrotherIndex() - 1] : nullptr;
   if (!Previous) {
     const bool PictureEdge =
-        Tree.ShowImages && From->CachedImageWidth() > 0 && From->ImageAlignment() != iaCenter;
+        Tree.ShowImages() && From->CachedImageWidth() > 0 && From->ImageAlignment() != iaCenter;
     const float H = PictureEdge ? float(From->CachedImageHeight() / 2 + 2) : From->Height() / 2.0f + 1;
     Start = {Corner.X, From->YCenter() + (To->YCenter() >= From->YCenter() ? H : -H)};
   } else {
@@ -61,7 +61,7 @@ bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
   const TRectF& Visible = Tree.VisibleBounds();
   TTreeNodeCrossBox& Cross = Tree.CrossBox();
   const int BoxSize = Cross.Visible() ? Cross.Size() : 0;
-  const std::vector<TConnectionPoint>& Points = AConnection->Points().Item;
+  const TConnectionPoints& Points = AConnection->Points();
   const TPointF Start{Points[0].X, Points[0].Y};
   const TPointF Corner{Points[1].X, Points[1].Y};
   const float EndX = Points[2].X;
@@ -101,7 +101,7 @@ bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
   }
 
   TConnectionArrow& ArrowTo = AConnection->EffectiveArrowTo();
-  if (ArrowTo.Style() != casNone) ArrowTo.Draw(Points[2], ArrowToAngle);
+  if (ArrowTo.Style() != casNone) ArrowTo.Draw(Points[2], ArrowToAngle());
   if (AConnection->TextLineCount() > 0) AConnection->DrawText(0);
   return true;
 }

@@ -10,7 +10,7 @@ namespace kiv {
 
 void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
   TCustomTree* ATree = Tree();
-  if (!ATree || !ATree->GlobalFormat().ChildManager) return;
+  if (!ATree || !ATree->GlobalFormat().ChildManager()) return;
   PlaceByLayout(ABrotherIndex);
   // Depth first with an explicit stack: a child's place follows its parent's
   // and the whole sub-tree of the sibling before it.
@@ -35,7 +35,7 @@ void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
 
 void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
   TCustomTree* ATree = Tree();
-  TChildManager* Manager = ATree->GlobalFormat().ChildManager.get();
+  TChildManager* Manager = ATree->GlobalFormat().ChildManager();
   EnsureSize();
   // Fields are written directly: the layout must not switch the automatic
   // placement off, as a user's move does.
@@ -50,7 +50,7 @@ void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
     FY0 = Y;
   }
   FAdjustedRect = {float(FX0), float(FY0), float(FX1), float(FY1)};
-  if (ATree->ShowImages && IImageWidth > 0) PlaceImage();
+  if (ATree->ShowImages() && IImageWidth > 0) PlaceImage();
   TTreeNodeCrossBox& Cross = ATree->CrossBox();
   if (Cross.Visible() && Cross.Size() > 0 && HasCrossBox() && 2 * Cross.Size() > FAdjustedRect.Height()) {
     FAdjustedRect.Top -= Cross.Size() / 2;
@@ -61,7 +61,7 @@ void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
 
 TPointF TTreeNodeShape::CalcXYCross(TTreeNodeShape* AParent) {
   TCustomTree* ATree = Tree();
-  TChildManager* Manager = ATree ? ATree->GlobalFormat().ChildManager.get() : nullptr;
+  TChildManager* Manager = ATree ? ATree->GlobalFormat().ChildManager() : nullptr;
   return Manager ? Manager->CalcXYCross(this, AParent) : TPointF{};
 }
 

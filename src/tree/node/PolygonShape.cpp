@@ -233,7 +233,7 @@ void TPolygonShape::RecalcSize(TCanvas3D&) {
 }
 
 void TPolygonShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!Tree() || !Tree()->NegativeCoordinates) {
+  if (!Tree() || !Tree()->NegativeCoordinates()) {
     OfsX = std::max(OfsX, -X0());
     OfsY = std::max(OfsY, -Y0());
   }

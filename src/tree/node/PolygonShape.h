@@ -95,7 +95,8 @@ class TPolygonShape : public TCustomTreeShape {
   void FillSample();
 
   // Draw as an open line.
-  bool IsPolyLine = false;
+  bool IsPolyLine() const { return FIsPolyLine; }
+  void SetIsPolyLine(bool Value) { FIsPolyLine = Value; }
   // Index of the point being dragged, -1 when none.
   int ResizingHandle() const { return FResizingHandle; }
 
@@ -112,9 +113,10 @@ class TPolygonShape : public TCustomTreeShape {
   void Loaded() override;
   void Assign(const TPersistent& Source) override;
 
- protected:
+ private:
   std::unique_ptr<TPointCollection> FPoints;
   int FResizingHandle = -1;
+  bool FIsPolyLine = false;
 };
 
 }  // namespace kiv

@@ -21,12 +21,14 @@ class TTreeShapeAutoPosition : public TPersistent {
   bool Top() const { return !FNoTop; }
   void SetTop(bool Value);
 
+  // Turns the left (or else the top) flag off silently: a node moved by hand
+  // keeps its place from the layout.
+  void SwitchOff(bool Left) { (Left ? FNoLeft : FNoTop) = true; }
+
   // Both flags, silently.
   void Assign(const TPersistent& Source) override;
 
  private:
-  friend class TTreeNodeShape;  // switches flags off without notifying
-
   void Changed();
 
   TTreeNodeShape* IOwner;

@@ -35,7 +35,7 @@ void TCustomTreeElement::Repaint() {
 TKivFont& TCustomTreeElement::Font() {
   if (!FFont) {
     FFont = std::make_unique<TKivFont>();
-    if (FTree) FFont->Assign(*FTree->GlobalFormat().Font);
+    if (FTree) FFont->Assign(FTree->GlobalFormat().Font());
     FFont->SetOnChange([this](TPersistent* Sender) { ElementChanged(Sender); });
   }
   return *FFont;
@@ -53,7 +53,7 @@ void TCustomTreeElement::SetFont(const TKivFont* Value) {
 
 const TKivFont& TCustomTreeElement::EffectiveFont() {
   if (FFont) return *FFont;
-  if (FTree) return *FTree->GlobalFormat().Font;
+  if (FTree) return FTree->GlobalFormat().Font();
   return Font();
 }
 

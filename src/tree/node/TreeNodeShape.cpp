@@ -260,10 +260,7 @@ int TTreeNodeShape::Y1() const {
   return FY1;
 }
 
-void TTreeNodeShape::SwitchAutoPositionOff(bool Left) {
-  TTreeShapeAutoPosition& Auto = AutoPosition();
-  (Left ? Auto.FNoLeft : Auto.FNoTop) = true;
-}
+void TTreeNodeShape::SwitchAutoPositionOff(bool Left) { AutoPosition().SwitchOff(Left); }
 
 void TTreeNodeShape::SetX0(int Value) {
   if (Value != FX0) {
@@ -337,7 +334,7 @@ bool TTreeNodeShape::AutoPositionLeft() const { return !FAutoPosition || FAutoPo
 bool TTreeNodeShape::AutoPositionTop() const { return !FAutoPosition || FAutoPosition->Top(); }
 
 void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!Tree() || !Tree()->NegativeCoordinates) {
+  if (!Tree() || !Tree()->NegativeCoordinates()) {
     if (FX0 + OfsX < 0) OfsX = -FX0;
     if (FY0 + OfsY < 0) OfsY = -FY0;
   }
@@ -659,7 +656,7 @@ void TTreeNodeShape::SetBackColor(TAlphaColor Value) { Brush().SetBackColor(Valu
 TTreeShapeBrush& TTreeNodeShape::Brush() {
   if (!FBrush) {
     FBrush = std::make_unique<TTreeShapeBrush>();
-    if (Tree()) FBrush->Assign(*Tree()->GlobalFormat().Brush);
+    if (Tree()) FBrush->Assign(Tree()->GlobalFormat().Brush());
     FBrush->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *FBrush;
@@ -676,7 +673,7 @@ void TTreeNodeShape::SetBrush(const TKivBrush* Value) {
 TKivPen& TTreeNodeShape::Border() {
   if (!FBorder) {
     FBorder = std::make_unique<TKivPen>();
-    if (Tree()) FBorder->Assign(*Tree()->GlobalFormat().Border);
+    if (Tree()) FBorder->Assign(Tree()->GlobalFormat().Border());
     FBorder->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *FBorder;
@@ -742,13 +739,13 @@ void TTreeNodeShape::SetRoundSize(int Value) {
 
 const TKivPen& TTreeNodeShape::EffectiveBorder() {
   if (FBorder) return *FBorder;
-  if (Tree()) return *Tree()->GlobalFormat().Border;
+  if (Tree()) return Tree()->GlobalFormat().Border();
   return Border();
 }
 
 const TKivBrush& TTreeNodeShape::EffectiveBrush() {
   if (FBrush) return *FBrush;
-  if (Tree()) return *Tree()->GlobalFormat().Brush;
+  if (Tree()) return Tree()->GlobalFormat().Brush();
   return Brush();
 }
 

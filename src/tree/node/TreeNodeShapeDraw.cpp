@@ -140,10 +140,10 @@ bool TTreeNodeShape::DoDraw() {
 
 void TTreeNodeShape::Draw() {
   TCustomTree& ATree = *Tree();
-  if (ATree.ShowImages && FImageAlignment != iaCenter) DrawImage();
+  if (ATree.ShowImages() && FImageAlignment != iaCenter) DrawImage();
   const TRectF Rect = Bounds();
   if (ATree.Shapes().Visible()) DrawShape(ATree.Canvas(), Rect);
-  if (ATree.ShowText) DrawShapeText(ATree.Canvas(), Rect);
+  if (ATree.ShowText()) DrawShapeText(ATree.Canvas(), Rect);
   if (FSelected && !ATree.Printing()) {
     if (ATree.Designing())
       DrawDesignHandles();
@@ -275,7 +275,7 @@ void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas, TTree
     case tssCustom: {
       const int Count = GetShapePoints(Rect, Points);
       const auto* Polygon = dynamic_cast<const TPolygonShape*>(this);
-      if (Polygon && Polygon->IsPolyLine && Count > 0) {
+      if (Polygon && Polygon->IsPolyLine() && Count > 0) {
         Canvas.MoveTo3D(Round(Points[0].X), Round(Points[0].Y), TreeZ);
         for (int I = 1; I < Count; ++I) Canvas.LineTo3D(Round(Points[I].X), Round(Points[I].Y), TreeZ);
       } else if (Polygon && Count == 2) {
@@ -482,7 +482,7 @@ bool TTreeNodeShape::ClickedAt(const TPointF& P) {
   }
   // A picture counts where it is shown; its rectangle is placed by the layout.
   if (!Hit && FImageAlignment != iaCenter)
-    Hit = Tree()->ShowImages && IImageWidth > 0 && PointInRect(P, FImageRect);
+    Hit = Tree()->ShowImages() && IImageWidth > 0 && PointInRect(P, FImageRect);
   return Hit;
 }
 

@@ -11,8 +11,7 @@ namespace kiv {
 
 TTreeCrossBoxPen::TTreeCrossBoxPen(TNotifyEvent OnChangeEvent) {
   SetDefaultColor(0xFF808080);
-  SetWidth(0);
-  DefaultWidth = 0;
+  SetDefaultWidth(0);
   SetOnChange(std::move(OnChangeEvent));
 }
 
@@ -28,8 +27,7 @@ TTreeNodeCrossBox::TTreeNodeCrossBox(TCustomTree* ATree) : FTree(ATree) {
   FBorder = std::make_unique<TTreeCrossBoxPen>(Repaint);
   FBrush = std::make_unique<TKivBrush>(Repaint);
   FSignPen = std::make_unique<TKivPen>();
-  FSignPen->SetWidth(0);
-  FSignPen->DefaultWidth = 0;
+  FSignPen->SetDefaultWidth(0);
   FSignPen->SetOnChange(Repaint);
 }
 

@@ -113,7 +113,7 @@ void TTreeDetail::DrawConnectionMark(TCanvas3D& Canvas, const TTreeConnection& C
   if (!Painter) return;
   TPointArray Route;
   Route.reserve(std::size_t(Points.Count()));
-  for (const TConnectionPoint& P : Points.Item) Route.push_back({P.X, P.Y});
+  for (const TConnectionPoint& P : Points.Items()) Route.push_back({P.X, P.Y});
   const TPointArray Projected = Canvas.Calc3DPoints(Route, TreeZ);
   QPolygonF Line;
   Line.reserve(qsizetype(Projected.size()));

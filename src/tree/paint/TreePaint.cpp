@@ -76,7 +76,7 @@ void TCustomTree::DrawTree() {
   if (FGrid->Visible()) FGrid->Draw();
   IBounds = {FarCorner, FarCorner, 0, 0};
   {
-    TScopeExit Release([this] { ReleaseLentArrows(FGlobalFormat.Connection.get()); });
+    TScopeExit Release([this] { ReleaseLentArrows(&FGlobalFormat.Connection()); });
     IPaintIndex->DrawRoots();
   }
   if (FDesigning && !Printing())

@@ -116,7 +116,7 @@ class TTreePaintIndex::TIndexer {
   // picture's, where a hit test looks for it.
   TRectF ShapeExtent(TTreeNodeShape& Shape) const {
     TRectF R = Grown(Shape.Bounds(), LineHitRoom);
-    if (FTree.ShowImages && Shape.CachedImageWidth() > 0) {
+    if (FTree.ShowImages() && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
       const TRectF& Chart = FTree.ChartBounds();
       R = Union(Union(R, Image), Shifted(Image, Chart.Left, Chart.Top));
@@ -132,8 +132,7 @@ class TTreePaintIndex::TIndexer {
       Connection.UpdateRoute();
       return Connection.GetBounds();
     }
-    if (TChildManager* Manager = FTree.GlobalFormat().ChildManager.get())
-      Manager->PlaceConnection(&Connection);
+    if (TChildManager* Manager = FTree.GlobalFormat().ChildManager()) Manager->PlaceConnection(&Connection);
     const TConnectionPoints& Points = Connection.Points();
     if (Points.Count() == 0 || Connection.TextLineCount() > 0)
       return {-Anywhere, -Anywhere, Anywhere, Anywhere};
@@ -141,7 +140,7 @@ class TTreePaintIndex::TIndexer {
     const float Pen = PenWidth(Connection.ShownBorder());
     FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, Pen + PenSpill);
     TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-    for (const TConnectionPoint& P : Points.Item) R = Union(R, {P.X, P.Y, P.X, P.Y});
+    for (const TConnectionPoint& P : Points.Items()) R = Union(R, {P.X, P.Y, P.X, P.Y});
     return Grown(R, float(Arrow) + ConnectionMargin);
   }
 
@@ -225,7 +224,7 @@ std::uint64_t TTreePaintIndex::SettingsDigest() const {
   // into other rectangles (a map, an export) keep the index.
   D.Add(FTree.ChartBounds().Left);
   D.Add(FTree.ChartBounds().Top);
-  D.Add(std::uint64_t(FTree.Connections().Visible()) | std::uint64_t(FTree.ShowImages) << 1 |
+  D.Add(std::uint64_t(FTree.Connections().Visible()) | std::uint64_t(FTree.ShowImages()) << 1 |
         std::uint64_t(FTree.CrossBox().Visible()) << 2 | std::uint64_t(FTree.Border().Visible()) << 3 |
         std::uint64_t(FTree.Page().Border().Visible()) << 4);
   D.Add(std::uint64_t(std::uint32_t(FTree.CrossBox().Size())));
@@ -234,14 +233,13 @@ std::uint64_t TTreePaintIndex::SettingsDigest() const {
   D.Add(FTree.Page().Border().Width());
   D.Add(FTree.Images());
   D.Add(FTree.ImageLevels());
-  const TChildManager* Manager = FTree.GlobalFormat().ChildManager.get();
+  const TChildManager* Manager = FTree.GlobalFormat().ChildManager();
   D.Add(Manager);
   if (Manager) D.Add(Manager->LayoutDigest());
-  if (const TTreeConnection* Template = FTree.GlobalFormat().Connection.get()) {
-    D.Add(std::uint64_t(ArrowSize(Template->ArrowFromIfAny())) << 32 |
-          std::uint32_t(ArrowSize(Template->ArrowToIfAny())));
-    D.Add(PenWidth(Template->BorderIfAny()));
-  }
+  const TTreeConnection& Template = FTree.GlobalFormat().Connection();
+  D.Add(std::uint64_t(ArrowSize(Template.ArrowFromIfAny())) << 32 |
+        std::uint32_t(ArrowSize(Template.ArrowToIfAny())));
+  D.Add(PenWidth(Template.BorderIfAny()));
   return D.Value();
 }
 

@@ -59,7 +59,7 @@ void TCustomTree::ScrollSelectedIntoView() {
 }
 
 bool TCustomTree::EdgeScroll(float X, float Y) {
-  if (!FDragDrop->AutoScroll) return false;
+  if (!FDragDrop->AutoScroll()) return false;
   // The drag that goes on converts the mouse position with it.
   Canvas().Projection(100, ChartBounds(), ChartBounds());
   const TRectF& CB = ChartBounds();
@@ -71,7 +71,7 @@ bool TCustomTree::EdgeScroll(float X, float Y) {
     if (Position > Far) {
       (View.*SetOffset)(Offset - (Position - Far));
       Scrolled = true;
-    } else if (Position < Near && (NegativeCoordinates || Offset + (Near - Position) < 0)) {
+    } else if (Position < Near && (FNegativeCoordinates || Offset + (Near - Position) < 0)) {
       (View.*SetOffset)(Offset + (Near - Position));
       Scrolled = true;
     }

@@ -21,14 +21,14 @@ constexpr float SmallestZoomSide = 4;
 }  // namespace
 
 void TCustomTree::ViewScrolled(bool IsHoriz) {
-  if (IsLoading() || FDestroying) return;
+  if (IsLoading() || Destroying()) return;
   (IsHoriz ? FHorzScroll : FVertScroll)->ShowOffset();
   PlaceEditor(PendingZoom());
   if (OnScroll) OnScroll(this);
 }
 
 void TCustomTree::ViewZoomChanging(int NewZoom) {
-  if (ZoomCentered) {
+  if (FZoomCentered) {
     ZoomFromCenter(NewZoom, ChartXCenter(), ChartYCenter());
   } else {
     // The diagram origin stays where it is on the screen.

@@ -33,7 +33,7 @@ class ShadowBlendingTest : public ::testing::TestWithParam<TBlendCase> {};
 
 TEST_P(ShadowBlendingTest, OwnTransparencyComposesWithTheCanvasAndIsUndoneAfter) {
   TRecordingCanvas Canvas;
-  Canvas.Transparency = GetParam().Canvas;
+  Canvas.SetTransparency(GetParam().Canvas);
   TOffsetShadow Shadow(2, 0);
   Shadow.SetTransparency(GetParam().Shadow);
   Shadow.Draw(Canvas, RectF(0, 0, 10, 10));
@@ -41,8 +41,8 @@ TEST_P(ShadowBlendingTest, OwnTransparencyComposesWithTheCanvasAndIsUndoneAfter)
                                  [](const auto& C) { return C.Name == "Rectangle"; });
   ASSERT_NE(Fill, Canvas.Calls.end());
   EXPECT_EQ(Fill->Transparency, GetParam().Drawn);
-  EXPECT_EQ(Canvas.Transparency, GetParam().Canvas);
-  EXPECT_TRUE(Canvas.ITranspStack.empty());
+  EXPECT_EQ(Canvas.Transparency(), GetParam().Canvas);
+  EXPECT_TRUE(Canvas.SavedTransparencyCount() == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShadowBlendingTest,
@@ -155,14 +155,14 @@ TEST_F(GradientDrawingTest, RoundnessOfOneOrMoreDrawsARoundedRectangle) {
 TEST_F(GradientDrawingTest, VisibleSubGradientIsDrawnOverAtItsTransparency) {
   Gradient.SubGradient().SetVisible(true);
   Gradient.SubGradient().SetTransparency(40);
-  Canvas.Transparency = 50;
+  Canvas.SetTransparency(50);
   Gradient.Draw(Canvas, RectF(0, 0, 30, 20), 0);
   ASSERT_EQ(Canvas.Log(Fills), (TLog{"FillRect(0,0,30,20)", "FillRect(0,0,30,20)"}));
   std::vector<TKivTransparency> Drawn;
   for (const auto& Call : Canvas.Calls)
     if (Call.Name == "FillRect") Drawn.push_back(Call.Transparency);
   EXPECT_EQ(Drawn, (std::vector<TKivTransparency>{50, 70}));
-  EXPECT_EQ(Canvas.Transparency, 50);
+  EXPECT_EQ(Canvas.Transparency(), 50);
 }
 
 TEST_F(GradientDrawingTest, RadialSubGradientIsARadialFill) {

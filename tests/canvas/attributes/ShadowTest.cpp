@@ -18,7 +18,7 @@ TEST(ShadowTest, InitialValues) {
   EXPECT_TRUE(Shadow.Smooth());
   EXPECT_EQ(Shadow.SmoothBlur(), 0);
   EXPECT_FALSE(Shadow.Clip());
-  EXPECT_EQ(Shadow.BlurSize, 4);
+  EXPECT_EQ(Shadow.BlurSize(), 4);
   EXPECT_EQ(Shadow.OffsetSign(), 1);
 }
 
@@ -76,19 +76,19 @@ TEST(ShadowTest, SetShadowDefaultsSetsValuesAndDefaultsSilently) {
   TKivShadow Shadow(Counter.Event());
   Shadow.SetShadowDefaults(false, 0xFF202020, 5);
   EXPECT_FALSE(Shadow.Visible());
-  EXPECT_FALSE(Shadow.DefaultVisible);
+  EXPECT_FALSE(Shadow.DefaultVisible());
   EXPECT_EQ(Shadow.Color(), 0xFF202020u);
-  EXPECT_EQ(Shadow.DefaultColor, 0xFF202020u);
+  EXPECT_EQ(Shadow.DefaultColor(), 0xFF202020u);
   EXPECT_EQ(Shadow.HorizSize(), 5);
   EXPECT_EQ(Shadow.VertSize(), 5);
-  EXPECT_EQ(Shadow.DefaultSize, 5);
+  EXPECT_EQ(Shadow.DefaultSize(), 5);
   EXPECT_EQ(Counter.Count, 0);
 }
 
 TEST(ShadowTest, EmbossStartsHiddenAndOffsetsTheOtherWay) {
   TKivEmboss Emboss;
   EXPECT_FALSE(Emboss.Visible());
-  EXPECT_FALSE(Emboss.DefaultVisible);
+  EXPECT_FALSE(Emboss.DefaultVisible());
   EXPECT_EQ(Emboss.OffsetSign(), -1);
 }
 

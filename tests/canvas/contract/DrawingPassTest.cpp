@@ -23,8 +23,8 @@ TEST(DrawingPass, InitWindowStartsWithoutLeftOverTransparencyOrGroups) {
 
   C.InitWindow(nullptr, nullptr, 0, false, Bounds);
 
-  EXPECT_EQ(C.Transparency, 0);
-  EXPECT_TRUE(C.ITranspStack.empty());
+  EXPECT_EQ(C.Transparency(), 0);
+  EXPECT_TRUE(C.SavedTransparencyCount() == 0);
   EXPECT_EQ(C.GroupDepth(), 0);
   EXPECT_THROW(C.EndBlending(nullptr), EAssertionFailed);
 }

@@ -149,14 +149,14 @@ class TRecordingCanvas : public TCanvas3D {
 
   // Projection and drawing pass
   TPointF Calculate3DPosition(int X, int Y, int Z) override {
-    return IProjection.Calculate3DPosition(X, Y, Z);
+    return ProjectionState().Calculate3DPosition(X, Y, Z);
   }
   TPointF Calculate3DPosition(float X, float Y, float Z) override {
-    return IProjection.Calculate3DPosition(X, Y, Z);
+    return ProjectionState().Calculate3DPosition(X, Y, Z);
   }
-  void Calculate2DPosition(int& X, int& Y, int Z) override { IProjection.Calculate2DPosition(X, Y, Z); }
+  void Calculate2DPosition(int& X, int& Y, int Z) override { ProjectionState().Calculate2DPosition(X, Y, Z); }
   void Projection(int MaxDepth, const TRectF&, const TRectF& Rect) override {
-    IProjection.Projection(MaxDepth, Rect, RotationCenter, View3DOptions());
+    ProjectionState().Projection(MaxDepth, Rect, RotationCenter(), View3DOptions());
   }
   TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor, bool Is3D,
                     const TRectF& UserRect) override {
@@ -203,16 +203,14 @@ class TRecordingCanvas : public TCanvas3D {
     Record("PopDeviceMatrix");
   }
 
-  // Exposed for tests of the group stack.
-  using TCanvas3D::ITranspStack;
-
  private:
   template <class... TArgs>
   void Record(const char* Name, TArgs... Args) {
     Push(Name, {double(Args)...}, {}, QString());
   }
   void Push(const char* Name, std::vector<double> Args, TPointArray Points, QString Text = QString()) {
-    Calls.push_back({Name, std::move(Args), std::move(Points), std::move(Text), Pen().Color(), Transparency});
+    Calls.push_back(
+        {Name, std::move(Args), std::move(Points), std::move(Text), Pen().Color(), Transparency()});
   }
 
   TAlphaColor FBackColor = 0xFFFFFFFF;

@@ -14,11 +14,11 @@ class Blending : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(Blending, ComposesMultiplicativelyAndRestores) {
   test::TRecordingCanvas C;
-  C.Transparency = TKivTransparency(GetParam().Current);
+  C.SetTransparency(TKivTransparency(GetParam().Current));
   EXPECT_EQ(C.BeginBlending(RectF(0, 0, 10, 10), TKivTransparency(GetParam().Blend)), nullptr);
-  EXPECT_EQ(C.Transparency, GetParam().Composed);
+  EXPECT_EQ(C.Transparency(), GetParam().Composed);
   C.EndBlending(nullptr);
-  EXPECT_EQ(C.Transparency, GetParam().Current);
+  EXPECT_EQ(C.Transparency(), GetParam().Current);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Blending,
@@ -31,31 +31,31 @@ TEST(Blending, NestedBlendsUnwindInOrder) {
   test::TRecordingCanvas C;
   C.BeginBlending({}, 50);
   C.BeginBlending({}, 50);
-  EXPECT_EQ(C.Transparency, 75);
+  EXPECT_EQ(C.Transparency(), 75);
   C.MoveTo(1.f, 2.f);
   C.EndBlending(nullptr);
-  EXPECT_EQ(C.Transparency, 50);
+  EXPECT_EQ(C.Transparency(), 50);
   C.EndBlending(nullptr);
-  EXPECT_EQ(C.Transparency, 0);
+  EXPECT_EQ(C.Transparency(), 0);
   EXPECT_EQ(C.Calls.back().Transparency, 75) << "a primitive sees the transparency in force";
 }
 
 TEST(Blending, EndBlendingOnAnEmptyStackRaises) {
   test::TRecordingCanvas C;
-  C.Transparency = 40;
+  C.SetTransparency(40);
   try {
     C.EndBlending(nullptr);
     FAIL() << "no exception";
   } catch (const EAssertionFailed& E) {
     EXPECT_STREQ(E.what(), "Canvas Transparency Stack might be corrupt");
   }
-  EXPECT_EQ(C.Transparency, 40);
+  EXPECT_EQ(C.Transparency(), 40);
 }
 
 TEST(Blending, OpacityFollowsTransparency) {
   test::TRecordingCanvas C;
   EXPECT_DOUBLE_EQ(C.Opacity(), 1);
-  C.Transparency = 25;
+  C.SetTransparency(25);
   EXPECT_DOUBLE_EQ(C.Opacity(), 0.75);
 }
 

@@ -70,12 +70,12 @@ TEST_F(BufferTest, PixelsAreReadAndWrittenInTheBuffer) {
 TEST_F(BufferTest, SwitchingBufferingOffFreesTheBufferUnlessKept) {
   Canvas.SetUseBuffer(true);
   BufferedPass(0, 0);
-  Canvas.IKeepBitmap = true;
+  Canvas.SetKeepBitmap(true);
   Canvas.SetUseBuffer(false);
   EXPECT_NE(Canvas.Bitmap(), nullptr);
   EXPECT_TRUE(Canvas.Dirty());
   Canvas.SetUseBuffer(true);
-  Canvas.IKeepBitmap = false;
+  Canvas.SetKeepBitmap(false);
   Canvas.SetUseBuffer(false);
   EXPECT_EQ(Canvas.Bitmap(), nullptr);
   EXPECT_FALSE(Canvas.ReDrawBitmap());
@@ -93,11 +93,11 @@ TEST_F(BufferTest, UnbufferedPassDrawsOnTheDestination) {
 }
 
 TEST_F(BufferTest, EveryPassStartsOpaqueWithAnEmptyGroupStack) {
-  Canvas.Transparency = 40;
+  Canvas.SetTransparency(40);
   Canvas.BeginBlending(TRectF{}, 50);
   Canvas.BeginGroup(QString(), nullptr, nullptr);
   Canvas.InitWindow(Painter.get(), nullptr, clWhite, false, TRectF{0, 0, 200, 120});
-  EXPECT_EQ(Canvas.Transparency, 0);
+  EXPECT_EQ(Canvas.Transparency(), 0);
   EXPECT_EQ(Canvas.GroupDepth(), 0);
   EXPECT_THROW(Canvas.EndBlending(nullptr), EAssertionFailed);
   SolidFill(clRed);

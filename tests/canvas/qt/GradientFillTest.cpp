@@ -57,7 +57,7 @@ TEST_F(GradientFillTest, TheFillKindReturnsToSolidButAVisibleGradientStaysInUse)
 }
 
 TEST_F(GradientFillTest, ExplicitFillIgnoresTransparency) {
-  Canvas.Transparency = 50;
+  Canvas.SetTransparency(50);
   Canvas.GradientFill(TRectF{0, 0, 100, 40}, clRed, clBlue, gdLeftRight, 50, 0, 0);
   EXPECT_TRUE(Near(Pixel(0, 20), Qt::red));
   EXPECT_TRUE(Near(Pixel(99, 20), Qt::blue));

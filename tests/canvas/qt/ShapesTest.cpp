@@ -76,7 +76,7 @@ TEST_F(ShapesTest, PieFromRadialPointsCoversTheQuarterBetweenThem) {
 
 TEST_F(ShapesTest, TransparencyHalvesTheOpacity) {
   SolidFill(clRed);
-  Canvas.Transparency = 50;
+  Canvas.SetTransparency(50);
   Canvas.Rectangle(10, 10, 100, 80);
   const QColor C = Pixel(50, 50);
   EXPECT_EQ(C.red(), 255);

@@ -110,7 +110,7 @@ TEST_F(TextTest, RotatedLabelRunsUpwardsFromThePivot) {
 
 TEST_F(TextTest, TextFollowsTheCanvasOpacity) {
   Canvas.Font().SetSize(40);
-  Canvas.Transparency = 100;
+  Canvas.SetTransparency(100);
   Canvas.TextOut(20, 20, Sample);
   EXPECT_TRUE(InkBounds(Result()).isEmpty());
 }

@@ -20,7 +20,7 @@ class ChartRectTest : public PanelFixture, public ::testing::WithParamInterface<
 TEST_P(ChartRectTest, ContentRectangleAfterAPass) {
   GetParam().Setup(*Panel);
   Panel->KivCreateBitmap();
-  EXPECT_EQ(Panel->ChartRect, GetParam().Expected);
+  EXPECT_EQ(Panel->ChartRect(), GetParam().Expected);
   EXPECT_EQ(Panel->ChartBounds(), (TRectF{0, 0, 200, 100}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ChartMetricsTest, ClearingTheCustomRectangleComputesItAgain) {
   Panel->KivCreateBitmap();
   Panel->SetCustomChartRect(false);
   Panel->KivCreateBitmap();
-  EXPECT_EQ(Panel->ChartRect, (TRectF{7, 5, 193, 95}));
+  EXPECT_EQ(Panel->ChartRect(), (TRectF{7, 5, 193, 95}));
 }
 
 }  // namespace

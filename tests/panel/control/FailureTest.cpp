@@ -24,7 +24,7 @@ class FailureTest : public PanelFixture {
       if (!Fail) return;
       Panel->SetAutoRepaint(false);
       Panel->Canvas().ClipRectangle(TRectF{0, 0, 10, 10});
-      Panel->Canvas().Transparency = 50;
+      Panel->Canvas().SetTransparency(50);
       throw EKivError("content failed");
     };
   }
@@ -42,7 +42,7 @@ TEST_F(FailureTest, ReachesTheCallerOfDraw) {
   EXPECT_FALSE(Painter.hasClipping());
   EXPECT_TRUE(Painter.worldTransform().isIdentity());
   EXPECT_TRUE(Panel->AutoRepaint());
-  EXPECT_EQ(Panel->Canvas().Transparency, 0);
+  EXPECT_EQ(Panel->Canvas().Transparency(), 0);
   EXPECT_EQ(Panel->Canvas().ReferenceCanvas(), nullptr);
 }
 

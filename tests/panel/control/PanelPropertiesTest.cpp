@@ -62,7 +62,7 @@ TEST_F(PanelPropertiesTest, Defaults) {
   EXPECT_EQ((std::array{P.MarginLeft(), P.MarginTop(), P.MarginRight(), P.MarginBottom()}),
             (std::array{3, 4, 3, 4}));
   EXPECT_EQ(P.MarginUnits(), muPercent);
-  EXPECT_EQ(P.PrintMargins, (TRect{15, 15, 15, 15}));
+  EXPECT_EQ(P.PrintMargins(), (TRect{15, 15, 15, 15}));
   EXPECT_TRUE(P.PrintProportional());
   EXPECT_EQ(P.AllowPanning(), pmBoth);
   EXPECT_EQ(P.ScrollMouseButton(), mbRight);
@@ -82,7 +82,7 @@ TEST_F(PanelPropertiesTest, AssignCopiesTheSettingsButSendsNoView3DEvent) {
   Source.SetColor(0xFF112233);
   Source.SetMarginLeft(9);
   Source.SetMarginUnits(muPixels);
-  Source.PrintMargins = TRect{1, 2, 3, 4};
+  Source.SetPrintMargins(TRect{1, 2, 3, 4});
   Source.SetView3D(false);
   Source.View3DOptions().SetZoom(150);
   Source.Panning().SetInsideBounds(true);
@@ -96,7 +96,7 @@ TEST_F(PanelPropertiesTest, AssignCopiesTheSettingsButSendsNoView3DEvent) {
   EXPECT_EQ(Panel->Color(), 0xFF112233u);
   EXPECT_EQ(Panel->MarginLeft(), 9);
   EXPECT_EQ(Panel->MarginUnits(), muPixels);
-  EXPECT_EQ(Panel->PrintMargins, (TRect{1, 2, 3, 4}));
+  EXPECT_EQ(Panel->PrintMargins(), (TRect{1, 2, 3, 4}));
   EXPECT_FALSE(Panel->View3D());
   EXPECT_EQ(Panel->View3DOptions().Zoom(), 150);
   EXPECT_TRUE(Panel->Panning().InsideBounds());
@@ -122,7 +122,7 @@ TEST_F(PanelPropertiesTest, StoredFormCarriesOnlyChangedValues) {
   EXPECT_EQ(WritePersistentToString(*Panel).find("PrintMargins"), std::string::npos);
   Panel->SetBevelOuter(bvLowered);
   Panel->SetBufferedDisplay(true);
-  Panel->PrintMargins = TRect{10, 15, 15, 15};
+  Panel->SetPrintMargins(TRect{10, 15, 15, 15});
   const std::string Text = WritePersistentToString(*Panel);
   EXPECT_NE(Text.find("BevelOuter = bvLowered"), std::string::npos) << Text;
   EXPECT_NE(Text.find("BufferedDisplay = True"), std::string::npos) << Text;
@@ -142,7 +142,7 @@ TEST_F(PanelPropertiesTest, LegacyPropertiesAreRead) {
   EXPECT_FALSE(Panel->AllowZoom());
   EXPECT_TRUE(Panel->AnimatedZoom());
   EXPECT_EQ(Panel->AnimatedZoomSteps(), 3);
-  EXPECT_EQ(Panel->PrintMargins, (TRect{1, 2, 3, 4}));
+  EXPECT_EQ(Panel->PrintMargins(), (TRect{1, 2, 3, 4}));
   const std::string Text = WritePersistentToString(*Panel);
   EXPECT_EQ(Text.find("BorderStyle"), std::string::npos);
   EXPECT_EQ(Text.find("AllowZoom ="), std::string::npos);
@@ -155,7 +155,7 @@ TEST_F(PanelPropertiesTest, LoadingRepaintsOnceAtTheEnd) {
   auto& P = dynamic_cast<TLoadedPanel&>(*Loaded);
   EXPECT_EQ(P.Color(), 255u);
   EXPECT_TRUE(P.AutoRepaint());
-  EXPECT_EQ(P.InitialSize, (TPointF{120, 60}));
+  EXPECT_EQ(P.InitialSize(), (TPointF{120, 60}));
   EXPECT_FALSE(P.IsLoading());
 }
 

@@ -51,7 +51,7 @@ TEST_F(PrintTest, ProportionalRectangleKeepsTheAspectCentred) {
 
 TEST_F(PrintTest, MarginsInPercentWithoutProportion) {
   Panel->SetPrintProportional(false);
-  Panel->PrintMargins = TRect{10, 20, 10, 20};
+  Panel->SetPrintMargins(TRect{10, 20, 10, 20});
   const TRect R = Panel->ChartPrintRect();
   const QRect Page = KivPrinter().pageRect(QPrinter::DevicePixel).toRect();
   EXPECT_NEAR(R.Left, Page.width() * 0.1, 1);

@@ -10,14 +10,14 @@ namespace {
 class ShapeDrawTest : public PanelDrawingTest {
  protected:
   ShapeDrawTest() {
-    Shape.ShapeBounds = RectF(20, 20, 120, 80);
+    Shape.SetShapeBounds(RectF(20, 20, 120, 80));
     Shape.SetColor(clRed);
     Shape.Pen().Hide();
     Shape.Shadow().SetVisible(false);
   }
 
   QImage DrawShape() {
-    return Render([&](TDrawingPanel& P) { Shape.Draw(P, Shape.ShapeBounds, Shape.Angle(), 0); });
+    return Render([&](TDrawingPanel& P) { Shape.Draw(P, Shape.ShapeBounds(), Shape.Angle(), 0); });
   }
 
   // A leaf child of the given size and colour, placed by its parent.
@@ -25,7 +25,7 @@ class ShapeDrawTest : public PanelDrawingTest {
     TKivCustomShape& Child = Parent.Children().Add().Shape();
     Child.SetAutoSize(false);
     Child.SetTransparent(false);
-    Child.ShapeBounds = RectF(0, 0, Width, Height);
+    Child.SetShapeBounds(RectF(0, 0, Width, Height));
     Child.SetColor(Color);
     Child.Pen().Hide();
     Child.Shadow().SetVisible(false);
@@ -119,7 +119,7 @@ TEST_F(ShapeDrawTest, TransparencyDrawsTheOutlineAtItsOpacityAndNothingInside) {
   EXPECT_EQ(Result.pixel(70, 50), clWhite);
   // No brush, so no shadow either.
   EXPECT_EQ(Result.pixel(122, 82), clWhite);
-  EXPECT_EQ(Panel.Canvas().Transparency, 0);
+  EXPECT_EQ(Panel.Canvas().Transparency(), 0);
 }
 
 TEST_F(ShapeDrawTest, ShadowFallsBelowAndRightOfAFilledShape) {
@@ -167,7 +167,7 @@ TEST_F(ShapeDrawTest, CalloutDrawsItsPointerOutsideTheBox) {
 }
 
 TEST_F(ShapeDrawTest, RotatedShapeIsTurnedAboutItsCentre) {
-  Shape.ShapeBounds = RectF(50, 20, 150, 80);
+  Shape.SetShapeBounds(RectF(50, 20, 150, 80));
   Shape.SetAngle(90);
   const QImage Result = DrawShape();
   // Turned a quarter: 60 wide and 100 high about (100, 50).
@@ -187,16 +187,16 @@ TEST_F(ShapeDrawTest, PictureShowsInsteadOfTheFill) {
 
 TEST_F(ShapeDrawTest, ChildrenInAColumnFollowTheirAlignment) {
   Shape.SetAutoSize(false);
-  Shape.ShapeBounds = RectF(10, 10, 110, 90);
+  Shape.SetShapeBounds(RectF(10, 10, 110, 90));
   AddChild(Shape, 20, 10, clGreen).SetAlignment(taLeftJustify);
   AddChild(Shape, 30, 15, clBlue).SetAlignment(taRightJustify);
   AddChild(Shape, 40, 20, 0xFF000080).SetAlignment(taCenter);
   TKivCustomShape& Hidden = AddChild(Shape, 50, 50, 0xFF808000);
   Hidden.Hide();
   const QImage Result = DrawShape();
-  EXPECT_EQ(Shape.Children().Get(0).Shape().ShapeBounds, RectF(10, 10, 30, 20));
-  EXPECT_EQ(Shape.Children().Get(1).Shape().ShapeBounds, RectF(80, 20, 110, 35));
-  EXPECT_EQ(Shape.Children().Get(2).Shape().ShapeBounds, RectF(40, 35, 80, 55));
+  EXPECT_EQ(Shape.Children().Get(0).Shape().ShapeBounds(), RectF(10, 10, 30, 20));
+  EXPECT_EQ(Shape.Children().Get(1).Shape().ShapeBounds(), RectF(80, 20, 110, 35));
+  EXPECT_EQ(Shape.Children().Get(2).Shape().ShapeBounds(), RectF(40, 35, 80, 55));
   EXPECT_EQ(ColorBounds(Result, clBlue), QRect(80, 20, 30, 15));
   EXPECT_EQ(ColorBounds(Result, 0xFF000080), QRect(40, 35, 40, 20));
   EXPECT_EQ(CountPixels(Result, 0xFF808000), 0);
@@ -205,12 +205,12 @@ TEST_F(ShapeDrawTest, ChildrenInAColumnFollowTheirAlignment) {
 TEST_F(ShapeDrawTest, ChildrenInARowStartAtTheLeftAndTop) {
   Shape.SetAutoSize(false);
   Shape.SetChildLayout(slLeftRight);
-  Shape.ShapeBounds = RectF(10.4f, 9.6f, 150, 90);
+  Shape.SetShapeBounds(RectF(10.4f, 9.6f, 150, 90));
   AddChild(Shape, 20, 10, clGreen);
   AddChild(Shape, 30, 15, clBlue);
   DrawShape();
-  EXPECT_EQ(Shape.Children().Get(0).Shape().ShapeBounds, RectF(10, 10, 30, 20));
-  EXPECT_EQ(Shape.Children().Get(1).Shape().ShapeBounds, RectF(30, 10, 60, 25));
+  EXPECT_EQ(Shape.Children().Get(0).Shape().ShapeBounds(), RectF(10, 10, 30, 20));
+  EXPECT_EQ(Shape.Children().Get(1).Shape().ShapeBounds(), RectF(30, 10, 60, 25));
 }
 
 TEST_F(ShapeDrawTest, LayingOutChildrenWhileDrawingRequestsNoRepaint) {
@@ -230,7 +230,7 @@ class ShapeAutoSizeTest : public ShapeDrawTest, public ::testing::WithParamInter
 
 TEST_P(ShapeAutoSizeTest, AutoSizeGrowsByTheVisibleChildren) {
   Shape.SetChildLayout(GetParam().Layout);
-  Shape.ShapeBounds = RectF(5, 7, 500, 500);
+  Shape.SetShapeBounds(RectF(5, 7, 500, 500));
   AddChild(Shape, 20, 10, clGreen);
   AddChild(Shape, 30, 15, clBlue);
   AddChild(Shape, 90, 90, clBlue).Hide();
@@ -240,7 +240,7 @@ TEST_P(ShapeAutoSizeTest, AutoSizeGrowsByTheVisibleChildren) {
   AddChild(Nested, 12, 40, clGreen);
   Shape.CalcChildrenSize(Panel);
   EXPECT_EQ(Nested.Width(), 12);
-  EXPECT_EQ(Shape.ShapeBounds, GetParam().Expected);
+  EXPECT_EQ(Shape.ShapeBounds(), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShapeAutoSizeTest,
@@ -251,7 +251,7 @@ TEST_F(ShapeDrawTest, WithoutAutoSizeTheSizeIsKept) {
   Shape.SetAutoSize(false);
   AddChild(Shape, 20, 10, clGreen);
   Shape.CalcChildrenSize(Panel);
-  EXPECT_EQ(Shape.ShapeBounds, RectF(20, 20, 120, 80));
+  EXPECT_EQ(Shape.ShapeBounds(), RectF(20, 20, 120, 80));
 }
 
 TEST_F(ShapeDrawTest, ChangesRepaintTheParentPanelOnlyWhenTheValueChanges) {
@@ -266,20 +266,20 @@ TEST_F(ShapeDrawTest, ChangesRepaintTheParentPanelOnlyWhenTheValueChanges) {
   Shape.Font().SetSize(30);
   Shape.MoveTo(1, 2);
   EXPECT_EQ(Panel.Invalidations, 5);
-  EXPECT_EQ(Shape.ShapeBounds, RectF(1, 2, 101, 62));
+  EXPECT_EQ(Shape.ShapeBounds(), RectF(1, 2, 101, 62));
 }
 
 TEST_F(ShapeDrawTest, WidthAndHeightMoveTheRightAndBottomEdges) {
   Shape.SetWidth(10);
   Shape.SetHeight(5);
-  EXPECT_EQ(Shape.ShapeBounds, RectF(20, 20, 30, 25));
+  EXPECT_EQ(Shape.ShapeBounds(), RectF(20, 20, 30, 25));
 }
 
 TEST_F(ShapeDrawTest, NewChildrenAreTransparentShapesOnTheSamePanel) {
   TKivCustomShape& Child = Shape.Children().Add().Shape();
   EXPECT_EQ(Child.ClassName(), "TKivShape");
   EXPECT_TRUE(Child.Transparent());
-  EXPECT_TRUE(Child.DefaultTransparent);
+  EXPECT_TRUE(Child.DefaultTransparent());
   EXPECT_EQ(Child.ParentChart(), &Panel);
   Panel.Invalidations = 0;
   Shape.Children().Delete(0);
@@ -302,7 +302,7 @@ TEST_F(ShapeDrawTest, ChildrenFollowTheirParentOntoAnotherPanel) {
 
 TEST_F(ShapeDrawTest, ShapeWithoutPanelDrawsNothing) {
   TKivShape Loose;
-  Loose.ShapeBounds = RectF(0, 0, 50, 50);
+  Loose.SetShapeBounds(RectF(0, 0, 50, 50));
   Loose.SetColor(clRed);
   const QImage Result = Render([&](TDrawingPanel&) { Loose.Draw(); });
   EXPECT_EQ(CountPixels(Result, clRed), 0);

@@ -64,11 +64,11 @@ TEST(ShapeStoredFormTest, RoundTripKeepsChildrenCalloutAndCorners) {
 TEST(ShapeStoredFormTest, AssignCopiesEverything) {
   TKivShape Shape;
   Furnish(Shape);
-  Shape.ShapeBounds = RectF(1, 2, 3, 4);
+  Shape.SetShapeBounds(RectF(1, 2, 3, 4));
   TKivShape Copy;
   Copy.Assign(Shape);
   EXPECT_EQ(WritePersistentToString(Copy), WritePersistentToString(Shape));
-  EXPECT_EQ(Copy.ShapeBounds, RectF(1, 2, 3, 4));
+  EXPECT_EQ(Copy.ShapeBounds(), RectF(1, 2, 3, 4));
   // The copy owns its parts.
   Shape.ShapeCallout().SetSide(csTop);
   EXPECT_EQ(Copy.ShapeCallout().Side(), csLeft);

@@ -12,7 +12,7 @@ namespace kiv::test {
 
 class ConnectionFixture : public ::testing::Test {
  protected:
-  ConnectionFixture() : Tree(*new TTree(&Form)) { Tree.NoOwnerShapes = false; }
+  ConnectionFixture() : Tree(*new TTree(&Form)) { Tree.SetNoOwnerShapes(false); }
   // Handlers capture the test's locals; the form outlives them.
   ~ConnectionFixture() override {
     Tree.Connections().OnDeleting = {};

@@ -142,7 +142,7 @@ TEST_F(ConnectionLinks, AssignCopiesFormatAndStyleButNotEndsOrPoints) {
 }
 
 TEST_F(ConnectionLinks, NewPartsStartFromTheTemplateConnection) {
-  TTreeConnection& Template = *Tree.GlobalFormat().Connection;
+  TTreeConnection& Template = Tree.GlobalFormat().Connection();
   Template.ArrowTo().SetSize(12);
   Template.Border().SetColor(0xFF00FF00);
   TTreeConnection* C = Box(0, 0)->AddConnection(Box(100, 0));

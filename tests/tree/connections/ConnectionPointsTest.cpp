@@ -71,9 +71,10 @@ TEST_F(ConnectionPoints, FreezingKeepsTheDrawnRouteRelativeToTheShapes) {
   TTreeNodeShape* A = Box(10, 10);
   TTreeNodeShape* B = Box(200, 100);
   TTreeConnection* C = A->AddConnection(B);
-  C->Points().Item = {{cpsFixed, cpsFixed, 0, 0, 30, 40},
-                      {cpsFixed, cpsFixed, 0, 0, 30, 110},
-                      {cpsFixed, cpsFixed, 0, 0, 198, 110}};
+  C->Points().SetCount(3);
+  C->Points()[0] = {cpsFixed, cpsFixed, 0, 0, 30, 40};
+  C->Points()[1] = {cpsFixed, cpsFixed, 0, 0, 30, 110};
+  C->Points()[2] = {cpsFixed, cpsFixed, 0, 0, 198, 110};
   C->Points().Move(1, 5, 0);
   EXPECT_EQ(C->Style(), csLine);
   const TConnectionPoint& P0 = C->Points()[0];

@@ -13,7 +13,7 @@ class ExplorerLayout : public ConnectionFixture {
     // Room left of the first root: 2, the two lowered bevels (1 each), the
     // cross box (5) and its margin (5); no panel or page border.
     Tree.Page().Border().SetVisible(false);
-    Tree.ShowImages = false;
+    Tree.SetShowImages(false);
     Root = Tree.AddRoot("root");
     for (const char* Text : {"one", "two", "three"}) Child.push_back(Root->AddChild(Text));
   }
@@ -84,7 +84,7 @@ TEST_F(ExplorerLayout, ChildCrossesSitInTheParentsLineColumn) {
 }
 
 TEST_F(ExplorerLayout, PicturesIndentAChildOnlyWhenItsParentHasNone) {
-  Tree.ShowImages = true;
+  Tree.SetShowImages(true);
   Root->SetExpanded(true);
   Paint();
   EXPECT_EQ(Child[0]->X0(), Root->X0() + 24);  // both show folders
@@ -113,8 +113,8 @@ TEST_F(ExplorerLayout, AutomaticConnectionRunsFromThePreviousCrossToTheChild) {
 }
 
 TEST_F(ExplorerLayout, AutomaticLinesAreDrawnWithTheConnectionPen) {
-  Tree.GlobalFormat().Connection->Border().SetColor(0xFFFF0000);
-  Tree.GlobalFormat().Connection->ArrowTo().SetStyle(casNone);
+  Tree.GlobalFormat().Connection().Border().SetColor(0xFFFF0000);
+  Tree.GlobalFormat().Connection().ArrowTo().SetStyle(casNone);
   Root->SetExpanded(true);
   auto& Canvas = Paint();
   TTreeConnection* ToSecond = Root->Connections().ToShape(Child[1]);

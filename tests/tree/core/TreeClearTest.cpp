@@ -99,7 +99,7 @@ TEST_F(TreeClearTest, DestroyingTheTreeFiresNoDeselection) {
 }
 
 TEST_F(TreeClearTest, ShapesOwnedByTheFormLeaveItWhenCleared) {
-  Tree->NoOwnerShapes = false;
+  Tree->SetNoOwnerShapes(false);
   Tree->AddRoot("a")->AddChild("b");
   EXPECT_EQ(Form->ComponentCount(), 4);  // the tree, two shapes, one connection
   Tree->Clear();

@@ -29,7 +29,7 @@ namespace {
 
 class TreeNamingTest : public CoreTest {
  protected:
-  TreeNamingTest() { Tree->NoOwnerShapes = false; }
+  TreeNamingTest() { Tree->SetNoOwnerShapes(false); }
 
   std::string NameOfNew() { return Tree->AddRoot("x")->Name(); }
 };
@@ -37,7 +37,7 @@ class TreeNamingTest : public CoreTest {
 TEST_F(TreeNamingTest, AShapeWithoutOwnerHasNoFreeName) {
   TTreeNodeShape Loose(nullptr);
   EXPECT_EQ(Tree->FindFreeName(&Loose), QString());
-  Tree->NoOwnerShapes = true;
+  Tree->SetNoOwnerShapes(true);
   EXPECT_EQ(Tree->AddRoot("a")->Name(), "");
 }
 

@@ -6,6 +6,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/paint/TreeGrid.h"
@@ -26,21 +27,21 @@ TEST_F(TreeOptionsTest, ANewTreeStartsWithItsDocumentedOptions) {
   EXPECT_EQ(Tree->ScrollMouseButton(), mbRight);
   EXPECT_EQ(Tree->WheelNavigation(), wnSelection);
   EXPECT_EQ(Tree->Navigation(), tnExplorer);
-  EXPECT_TRUE(Tree->CreateConnections);
-  EXPECT_TRUE(Tree->NoOwnerShapes);
-  EXPECT_FALSE(Tree->AssignParent);
+  EXPECT_TRUE(Tree->CreateConnections());
+  EXPECT_TRUE(Tree->NoOwnerShapes());
+  EXPECT_FALSE(Tree->AssignParent());
   EXPECT_EQ(Tree->Color(), 0xFFFFFFFFu);
   EXPECT_EQ(Tree->BevelInner(), bvLowered);
   EXPECT_EQ(Tree->Zoom().Pen().Color(), 0xFF000000u);
   EXPECT_EQ(Tree->ConnHandle(), -1);
-  EXPECT_EQ(Tree->GlobalFormat().ShowCross, scAuto);
-  EXPECT_EQ(Tree->GlobalFormat().ImageIndex, tiFolderOpenClose);
-  EXPECT_EQ(Tree->GlobalFormat().NodeClass, &TTreeNodeShape::StaticClassInfo());
+  EXPECT_EQ(Tree->GlobalFormat().ShowCross(), scAuto);
+  EXPECT_EQ(Tree->GlobalFormat().ImageIndex(), tiFolderOpenClose);
+  EXPECT_EQ(&Tree->GlobalFormat().NodeClass(), &TTreeNodeShape::StaticClassInfo());
   EXPECT_EQ(Tree->MarginLeft() + Tree->MarginTop() + Tree->MarginRight() + Tree->MarginBottom(), 0);
   EXPECT_TRUE(Tree->View3D());
   const TTreeDragDrop& Drag = Tree->DragAndDrop();
   EXPECT_FALSE(Drag.Automatic());
-  EXPECT_TRUE(Drag.AutoScroll && Drag.DragToRoot() && Drag.DragRoots() && Drag.FromOtherTree() &&
+  EXPECT_TRUE(Drag.AutoScroll() && Drag.DragToRoot() && Drag.DragRoots() && Drag.FromOtherTree() &&
               Drag.RemoveNodes() && Drag.ToOtherTree());
   const TTreeTextEditor& Editor = Tree->TextEditor();
   EXPECT_TRUE(Editor.Enabled());
@@ -49,6 +50,12 @@ TEST_F(TreeOptionsTest, ANewTreeStartsWithItsDocumentedOptions) {
   EXPECT_EQ(Editor.ShortCut(), 113);
   EXPECT_TRUE(Editor.UseNodeSize());
   EXPECT_FALSE(Editor.UseNodeFormat() || Editor.UseNodeFont());
+}
+
+TEST_F(TreeOptionsTest, NewShapesAreOfTheGlobalNodeClass) {
+  Tree->GlobalFormat().SetNodeClass(TPolygonShape::StaticClassInfo());
+  EXPECT_NE(dynamic_cast<TPolygonShape*>(Tree->Add(QStringLiteral("first"))), nullptr);
+  EXPECT_NE(dynamic_cast<TPolygonShape*>(Tree->AddShape(10, 10, QStringLiteral("second"), nullptr)), nullptr);
 }
 
 TEST_F(TreeOptionsTest, AssigningCopiesTheOptionsButNoShapes) {
@@ -64,11 +71,11 @@ TEST_F(TreeOptionsTest, AssigningCopiesTheOptionsButNoShapes) {
   Source.Selected().SetColor(0xFF00FF00);
   Source.SetColor(0xFF102030);
   Source.DragAndDrop().SetAutomatic(true);
-  Source.DragAndDrop().AutoScroll = false;
+  Source.DragAndDrop().SetAutoScroll(false);
   Source.TextEditor().SetMode(tteBoth);
   Tree->Assign(Source);
   EXPECT_TRUE(Tree->DragAndDrop().Automatic());
-  EXPECT_FALSE(Tree->DragAndDrop().AutoScroll);
+  EXPECT_FALSE(Tree->DragAndDrop().AutoScroll());
   EXPECT_EQ(Tree->TextEditor().Mode(), tteBoth);
   EXPECT_FALSE(Tree->AllowDelete());
   EXPECT_TRUE(Tree->ReadOnly());
@@ -129,7 +136,7 @@ TEST_F(TreeOptionsTest, TheGlobalFormatRemeasuresAutoSizedShapes) {
   const int Width = Shape->Width();
   ASSERT_TRUE(Shape->AutoSized());
   Tree->Repaints = 0;
-  Tree->GlobalFormat().Font->SetSize(Tree->GlobalFormat().Font->Size() * 3);
+  Tree->GlobalFormat().Font().SetSize(Tree->GlobalFormat().Font().Size() * 3);
   EXPECT_FALSE(Shape->AutoSized());
   EXPECT_GE(Tree->Repaints, 1);
   EXPECT_GT(Shape->Width(), Width);

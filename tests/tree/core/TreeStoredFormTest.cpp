@@ -88,7 +88,7 @@ TEST_F(TreeStoredFormTest, LegacyGridEntriesAreReadButNotWritten) {
 }
 
 TEST_F(TreeStoredFormTest, AWholeDiagramReadsBackTheSame) {
-  Tree->NoOwnerShapes = false;
+  Tree->SetNoOwnerShapes(false);
   TTreeNodeShape* Root = Tree->AddRoot("root");
   Root->SetColor(0xFFAA0000);
   TTreeNodeShape* A = Root->AddChild("a");

@@ -23,7 +23,7 @@ TEST_F(TreeStructureTest, AChildOfACollapsedParentIsHiddenAndConnectedOnce) {
   EXPECT_EQ(Child->BrotherIndex(), 0);
   EXPECT_EQ(Tree->Connections().Count(), 1);
   EXPECT_EQ(Texts(Tree->Roots()), std::vector<QString>{"p"});
-  Tree->CreateConnections = false;
+  Tree->SetCreateConnections(false);
   EXPECT_EQ(Tree->Add("d", Parent)->BrotherIndex(), 1);
   EXPECT_EQ(Tree->Connections().Count(), 1);
 }

@@ -50,7 +50,7 @@ TEST_F(NodeDrawingTest, ClippedTextIsClippedToTheNode) {
 }
 
 TEST_F(NodeDrawingTest, PictureBesideTheNodeIsDrawnBeforeTheBody) {
-  Tree.ShowImages = true;
+  Tree.SetShowImages(true);
   TTreeNodeShape* Node = AddNode(40, 20, 120, 80, tssRectangle);
   Node->SetImageIndex(tiChecked);
   // Left of the node, centred: (40 - 12 - 3, 50 - 6).
@@ -129,7 +129,7 @@ TEST_F(NodeDrawingTest, ClicksOnALineWithinFourUnits) {
 }
 
 TEST_F(NodeDrawingTest, ThePictureBesideTheNodeIsPartOfItUnlessCentred) {
-  Tree.ShowImages = true;
+  Tree.SetShowImages(true);
   TTreeNodeShape* Node = AddNode(40, 20, 120, 80, tssRectangle);
   Node->SetImageIndex(tiChecked);
   Render();
@@ -168,7 +168,7 @@ TEST_F(PolygonDrawingTest, PointCountsDecideWhatIsDrawn) {
   EXPECT_EQ(Drawn({"Polygon", "MoveTo", "LineTo"}),
             (std::vector<std::string>{"MoveTo(10,10)", "LineTo(60,10)"}));
   Tree.Clear();
-  AddPolygon(3).IsPolyLine = true;
+  AddPolygon(3).SetIsPolyLine(true);
   EXPECT_EQ(Drawn({"Polygon", "MoveTo", "LineTo"}),
             (std::vector<std::string>{"MoveTo(10,10)", "LineTo(60,10)", "LineTo(10,60)"}));
 }

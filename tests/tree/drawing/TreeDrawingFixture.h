@@ -26,10 +26,11 @@ constexpr TAlphaColor clGreen = 0xFF00FF00;
 class TNodeRecordingCanvas : public TRecordingCanvas {
  public:
   void RotateLabel3D(int X, int Y, int Z, const QString& St, double RotDegree) override {
-    Calls.push_back({"RotateLabel3D", {double(X), double(Y), double(Z), RotDegree}, {}, St, 0, Transparency});
+    Calls.push_back(
+        {"RotateLabel3D", {double(X), double(Y), double(Z), RotDegree}, {}, St, 0, Transparency()});
   }
   void TriangleWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, int Z) override {
-    Calls.push_back({"TriangleWithZ", {double(Z)}, {P1, P2, P3}, QString(), 0, Transparency});
+    Calls.push_back({"TriangleWithZ", {double(Z)}, {P1, P2, P3}, QString(), 0, Transparency()});
   }
 };
 
@@ -41,9 +42,9 @@ class TreeDrawingTest : public ::testing::Test {
     Tree.SetBevelOuter(bvNone);
     Tree.SetColor(0xFFFFFFFF);
     Tree.CrossBox().SetVisible(false);
-    Tree.ShowImages = false;
-    Tree.GlobalFormat().Font->SetFamily(QStringLiteral("DejaVu Sans"));
-    Tree.GlobalFormat().Font->SetSize(10);
+    Tree.SetShowImages(false);
+    Tree.GlobalFormat().Font().SetFamily(QStringLiteral("DejaVu Sans"));
+    Tree.GlobalFormat().Font().SetSize(10);
   }
 
   // A node over (X0, Y0, X1, Y1) with a red fill and no border.

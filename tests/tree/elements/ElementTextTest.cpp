@@ -91,9 +91,9 @@ TEST_F(ElementTextTest, WritingNoTextDestroysTheTextObject) {
 }
 
 TEST_F(ElementTextTest, AnOwnFontStartsAsTheTreesGlobalFont) {
-  Tree->GlobalFormat().Font->SetSize(17);
+  Tree->GlobalFormat().Font().SetSize(17);
   TTreeNodeShape* Node = Tree->AddRoot("a");
-  EXPECT_EQ(&Node->EffectiveFont(), Tree->GlobalFormat().Font.get());
+  EXPECT_EQ(&Node->EffectiveFont(), &Tree->GlobalFormat().Font());
   EXPECT_FLOAT_EQ(Node->Font().Size(), 17);
   EXPECT_EQ(&Node->EffectiveFont(), Node->FontIfAny());
   Node->SetFont(nullptr);

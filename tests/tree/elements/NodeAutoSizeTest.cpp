@@ -15,11 +15,11 @@ namespace {
 class NodeAutoSizeTest : public ElementsTest {
  protected:
   int TextWidth(const QString& S) {
-    Tree->Canvas().AssignFont(*Tree->GlobalFormat().Font);
+    Tree->Canvas().AssignFont(Tree->GlobalFormat().Font());
     return Tree->Canvas().TextWidth(S);
   }
   int LineHeight() {
-    Tree->Canvas().AssignFont(*Tree->GlobalFormat().Font);
+    Tree->Canvas().AssignFont(Tree->GlobalFormat().Font());
     return Tree->Canvas().TextHeight("W");
   }
 };
@@ -68,7 +68,7 @@ TEST_F(NodeAutoSizeTest, ChangesOfTextOrGlobalFontMeasureAgain) {
   Node->SetSimpleText("a wide text");
   EXPECT_GT(Node->Width(), Narrow);
   const int Before = Node->Height();
-  Tree->GlobalFormat().Font->SetSize(Tree->GlobalFormat().Font->Size() * 3);
+  Tree->GlobalFormat().Font().SetSize(Tree->GlobalFormat().Font().Size() * 3);
   EXPECT_FALSE(Node->AutoSized());
   EXPECT_GT(Node->Height(), Before);
 }

@@ -104,7 +104,7 @@ TEST_F(NodeGeometryTest, MovingStopsAtZeroUnlessNegativeCoordinatesAreAllowed) {
   TTreeNodeShape* Node = Box(5, 8, 25, 18);
   Node->MoveRelative(-10, -3, false);
   EXPECT_EQ(Of(*Node), (Corners{0, 5, 20, 15}));
-  Tree->NegativeCoordinates = true;
+  Tree->SetNegativeCoordinates(true);
   Node->MoveRelative(-10, -3, false);
   EXPECT_EQ(Of(*Node), (Corners{-10, 2, 10, 12}));
 }

@@ -56,7 +56,7 @@ TEST_F(TreeCoreTest, AddingToACollapsedParentGivesAHiddenConnectedChild) {
   EXPECT_FALSE(Child->Visible());
   ASSERT_EQ(Parent->Connections().Count(), 1);
   EXPECT_EQ(Tree->Connections().Count(), 1);
-  Tree->CreateConnections = false;
+  Tree->SetCreateConnections(false);
   Tree->Add("d", Parent);
   EXPECT_EQ(Tree->Connections().Count(), 1);
 }
@@ -76,7 +76,7 @@ TEST_F(TreeCoreTest, FreeNamesFollowTheClassNameAndTheOwner) {
   EXPECT_EQ(Tree->FindFreeName(Loose), "");
   TComponent Form(nullptr);
   auto* Owned = new TTree(&Form);
-  Owned->NoOwnerShapes = false;
+  Owned->SetNoOwnerShapes(false);
   TTreeNodeShape* First = Owned->AddRoot("a");
   TTreeNodeShape* Second = Owned->AddRoot("b");
   EXPECT_EQ(First->Owner(), &Form);
@@ -88,22 +88,22 @@ TEST_F(TreeCoreTest, FreeNamesFollowTheClassNameAndTheOwner) {
 }
 
 TEST_F(TreeCoreTest, ANewShapeTakesTheGlobalFormat) {
-  Tree->GlobalFormat().ImageIndex = tiChecked;
-  Tree->GlobalFormat().Transparent = true;
-  Tree->GlobalFormat().Cursor = crHandPoint;
-  Tree->GlobalFormat().ShowCross = scAlways;
+  Tree->GlobalFormat().SetImageIndex(tiChecked);
+  Tree->GlobalFormat().SetTransparent(true);
+  Tree->GlobalFormat().SetCursor(crHandPoint);
+  Tree->GlobalFormat().SetShowCross(scAlways);
   TTreeNodeShape* Node = Tree->AddRoot("a");
   EXPECT_EQ(Node->ImageIndex(), tiChecked);
   EXPECT_EQ(Node->CachedImageWidth(), 12);
   EXPECT_TRUE(Node->Transparent());
   EXPECT_EQ(Node->Cursor(), crHandPoint);
   EXPECT_EQ(Node->ShowCross(), scAlways);
-  Tree->GlobalFormat().Brush->SetColor(0xFF00FF00);
+  Tree->GlobalFormat().Brush().SetColor(0xFF00FF00);
   EXPECT_EQ(Node->Brush().Color(), 0xFF00FF00u);
 }
 
 TEST_F(TreeCoreTest, WithAssignParentAChildCopiesItsParentsFormat) {
-  Tree->AssignParent = true;
+  Tree->SetAssignParent(true);
   TTreeNodeShape* Parent = Tree->Add(50, 60, "p", nullptr);
   Parent->SetStyle(tssDiamond);
   Parent->SetColor(0xFF0000FF);

@@ -69,13 +69,13 @@ TEST_F(TextLoadTest, AnEmptyListAddsNothingAndSwitchesRepaintingOn) {
 }
 
 TEST_F(TextLoadTest, NewNodesDoNotCopyTheirParentsFormat) {
-  Tree->AssignParent = true;
+  Tree->SetAssignParent(true);
   Tree->OnNewShape = [](TCustomTree*, TTreeNodeShape* Shape) {
     if (!Shape->Parent()) Shape->SetColor(0xFF123456);
   };
   Tree->LoadFromStrings({"A", " B"});
   EXPECT_NE(Tree->GetShape(1)->Color(), 0xFF123456u);
-  EXPECT_TRUE(Tree->AssignParent);
+  EXPECT_TRUE(Tree->AssignParent());
   // Outside loading a child does copy it.
   EXPECT_EQ(Tree->GetShape(0)->AddChild("C")->Color(), 0xFF123456u);
 }
@@ -96,14 +96,14 @@ TEST_F(TextLoadTest, EveryNodeIsAnOrdinaryNewShape) {
 TEST_F(TextLoadTest, AnOwnedTreeNamesItsNewShapes) {
   TComponent Form(nullptr);
   auto* Owned = new TTree(&Form);
-  Owned->NoOwnerShapes = false;
+  Owned->SetNoOwnerShapes(false);
   Owned->LoadFromStrings({"A", " B"});
   EXPECT_EQ(Owned->GetShape(0)->Name(), "TreeNodeShape1");
   EXPECT_EQ(Owned->GetShape(1)->Name(), "TreeNodeShape2");
 }
 
 TEST_F(TextLoadTest, AFailingStepStillSwitchesRepaintingOnAndRestoresAssignParent) {
-  Tree->AssignParent = true;
+  Tree->SetAssignParent(true);
   Tree->SetAutoRepaint(false);
   int Created = 0;
   Tree->OnNewShape = [&](TCustomTree*, TTreeNodeShape*) {
@@ -111,7 +111,7 @@ TEST_F(TextLoadTest, AFailingStepStillSwitchesRepaintingOnAndRestoresAssignParen
   };
   EXPECT_THROW(Tree->LoadFromStrings({"A", " B", " C"}), EKivError);
   EXPECT_TRUE(Tree->AutoRepaint());
-  EXPECT_TRUE(Tree->AssignParent);
+  EXPECT_TRUE(Tree->AssignParent());
 }
 
 }  // namespace

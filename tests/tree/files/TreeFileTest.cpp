@@ -36,10 +36,10 @@ class TreeFileTest : public ::testing::Test {
     Line->SetStyle(csCurve);
     Line->SetSimpleText("link");
     A->SetExpanded(true);
-    Source->GlobalFormat().Border->SetWidth(3);
-    Source->GlobalFormat().Connection->ArrowTo().SetSize(12);
-    Source->GlobalFormat().Font->SetSize(17);
-    Source->GlobalFormat().ShowCross = scNever;
+    Source->GlobalFormat().Border().SetWidth(3);
+    Source->GlobalFormat().Connection().ArrowTo().SetSize(12);
+    Source->GlobalFormat().Font().SetSize(17);
+    Source->GlobalFormat().SetShowCross(scNever);
     Source->SetDesigning(true);
   }
 
@@ -85,10 +85,10 @@ TEST_F(TreeFileTest, ARoundTripGivesBackTheSameDiagram) {
   LoadTreeFromFile(Read, Path);
   EXPECT_EQ(Describe(Read), Describe(*Source));
   EXPECT_TRUE(Read.Designing());
-  EXPECT_FLOAT_EQ(Read.GlobalFormat().Border->Width(), 3);
-  EXPECT_EQ(Read.GlobalFormat().Connection->ArrowTo().Size(), 12);
-  EXPECT_FLOAT_EQ(Read.GlobalFormat().Font->Size(), 17);
-  EXPECT_EQ(Read.GlobalFormat().ShowCross, scNever);
+  EXPECT_FLOAT_EQ(Read.GlobalFormat().Border().Width(), 3);
+  EXPECT_EQ(Read.GlobalFormat().Connection().ArrowTo().Size(), 12);
+  EXPECT_FLOAT_EQ(Read.GlobalFormat().Font().Size(), 17);
+  EXPECT_EQ(Read.GlobalFormat().ShowCross(), scNever);
   // The parent's connections to its children and the free one, in order.
   EXPECT_EQ(Read.GetShape(0)->Connections().Count(), 2);
   EXPECT_EQ(Read.GetShape(3)->Connections().Count(), 1);
@@ -136,11 +136,11 @@ TEST_F(TreeFileTest, LoadingReplacesWhatTheTreeHeld) {
   const std::string Text = WriteTreeToString(*Source);
   TTree Target(nullptr);
   Target.AddRoot("old")->AddChild("older");
-  Target.GlobalFormat().Border->SetWidth(9);
+  Target.GlobalFormat().Border().SetWidth(9);
   ReadTreeFromString(Target, Text);
   ReadTreeFromString(Target, Text);  // the names read before are gone too
   EXPECT_EQ(Describe(Target), Describe(*Source));
-  EXPECT_FLOAT_EQ(Target.GlobalFormat().Border->Width(), 3);
+  EXPECT_FLOAT_EQ(Target.GlobalFormat().Border().Width(), 3);
   EXPECT_EQ(Target.ComponentCount(), Source->Shapes().Count() + Source->Connections().Count());
 }
 
@@ -160,7 +160,7 @@ TEST_F(TreeFileTest, ABadFileRaisesAClearErrorAndLeavesTheTreeAsItWas) {
   };
   TTree Target(nullptr);
   Target.AddRoot("kept")->AddChild("child");
-  Target.GlobalFormat().Border->SetWidth(5);
+  Target.GlobalFormat().Border().SetWidth(5);
   const std::string Before = Describe(Target);
   for (const Case& C : Cases) {
     try {
@@ -170,7 +170,7 @@ TEST_F(TreeFileTest, ABadFileRaisesAClearErrorAndLeavesTheTreeAsItWas) {
       EXPECT_NE(std::string(E.what()).find(C.Expected), std::string::npos) << C.Name << ": " << E.what();
     }
     EXPECT_EQ(Describe(Target), Before) << C.Name;
-    EXPECT_FLOAT_EQ(Target.GlobalFormat().Border->Width(), 5) << C.Name;
+    EXPECT_FLOAT_EQ(Target.GlobalFormat().Border().Width(), 5) << C.Name;
   }
 }
 

@@ -98,7 +98,7 @@ class InputTest : public ::testing::Test {
     T.SetBevelInner(bvNone);
     T.SetBevelOuter(bvNone);
     T.SetBufferedDisplay(false);
-    T.ShowImages = false;
+    T.SetShowImages(false);
   }
 
   // A root placed by hand over (X0, Y0, X1, Y1).

@@ -56,7 +56,7 @@ TEST_F(MoveResizeTest, TheOriginStopsAShapeUnlessNegativeCoordinates) {
   Tree->SetSnapToGrid(false);
   Mouse.Drag({130, 120}, {20, 10});
   EXPECT_EQ(Box(Shape), (TRectF{0, 0, 60, 40}));
-  Tree->NegativeCoordinates = true;
+  Tree->SetNegativeCoordinates(true);
   Paint();
   Mouse.Drag({30, 20}, {10, 5});
   EXPECT_EQ(Box(Shape), (TRectF{-20, -15, 40, 25}));

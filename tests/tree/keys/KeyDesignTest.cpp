@@ -70,7 +70,7 @@ TEST_F(KeysTest, KeyMovesStopAtTheOriginWithoutNegativeCoordinates) {
   Press(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Shape->X0(), 0);
   EXPECT_EQ(Shape->Y0(), 0);
-  Tree.NegativeCoordinates = true;
+  Tree.SetNegativeCoordinates(true);
   Press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Shape->X0(), -10);
 }

@@ -69,7 +69,7 @@ TEST_P(ThrowingPaintTest, LaterPaintsStillWork) {
   GetParam().Arm(Tree, Listener);
   EXPECT_THROW(Render(Tree), std::runtime_error);
   EXPECT_TRUE(Tree.AutoRepaint());
-  if (const TConnectionArrowTo* Arrow = Tree.GlobalFormat().Connection->ArrowToIfAny()) {
+  if (const TConnectionArrowTo* Arrow = Tree.GlobalFormat().Connection().ArrowToIfAny()) {
     EXPECT_EQ(Arrow->Owner(), nullptr);
   }
   GetParam().Disarm(Tree, Listener);

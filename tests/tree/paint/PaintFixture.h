@@ -26,7 +26,7 @@ inline void PrepareTree(TTree& Tree) {
   Tree.SetBounds(0, 0, ImageWidth, ImageHeight);
   Tree.SetBevelInner(bvNone);
   Tree.SetBevelOuter(bvNone);
-  Tree.ShowImages = false;
+  Tree.SetShowImages(false);
 }
 
 // A shape placed by hand over (X0, Y0, X1, Y1), filled with Color, no border.

@@ -138,7 +138,7 @@ TEST(PaintIndexTest, SpatialAndLinearAgreeBeforeAndAfterEdits) {
 TEST(PaintIndexTest, ThickConnectionJustOutsideTheViewPaintsTheSameTwice) {
   TTree Tree(nullptr);
   PrepareTree(Tree);
-  TKivPen& Pen = Tree.GlobalFormat().Connection->Border();
+  TKivPen& Pen = Tree.GlobalFormat().Connection().Border();
   Pen.SetColor(clRed);
   Pen.SetStyle(psSolid);
   Pen.SetWidth(60);
@@ -151,7 +151,7 @@ TEST(PaintIndexTest, ThickConnectionJustOutsideTheViewPaintsTheSameTwice) {
   }
   Render(Tree);
   float Right = 0;
-  for (const TConnectionPoint& P : Root->Connections()[0]->Points().Item) Right = std::max(Right, P.X);
+  for (const TConnectionPoint& P : Root->Connections()[0]->Points().Items()) Right = std::max(Right, P.X);
   Tree.View3DOptions().SetHorizOffset(-(int(Right) + 10));
 
   const QImage First = Render(Tree);

@@ -119,7 +119,7 @@ TEST_P(EdgeScrollTest, TheViewFollowsADragPastAnEdge) {
   const TEdgeCase& C = GetParam();
   AddBox(10, 10, 900, 700);
   Paint();
-  Tree.NegativeCoordinates = C.Negative;
+  Tree.SetNegativeCoordinates(C.Negative);
   View().SetVertOffset(C.StartVert);
   Log.clear();
   const TPoint Expected{C.Offsets.X, C.StartVert + C.Offsets.Y};
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Points, EdgeScrollTest,
 
 TEST_F(ViewTest, EdgeScrollingCanBeSwitchedOff) {
   Paint();
-  Tree.DragAndDrop().AutoScroll = false;
+  Tree.DragAndDrop().SetAutoScroll(false);
   EXPECT_FALSE(Tree.EdgeScroll(200, 400));
   EXPECT_EQ(Offsets(), (TPoint{0, 0}));
 }

@@ -30,7 +30,7 @@ class ViewTest : public ::testing::Test {
     Tree.SetBevelInner(bvNone);
     Tree.SetBevelOuter(bvNone);
     Tree.SetBufferedDisplay(false);
-    Tree.ShowImages = false;
+    Tree.SetShowImages(false);
     Tree.CrossBox().SetVisible(false);
     Tree.OnScroll = [this](TCustomKivPanel*) { Log.push_back("scroll"); };
     Tree.OnZoom = [this](TCustomKivPanel* Sender) {

@@ -26,7 +26,7 @@ TEST_P(ZoomChangeTest, OffsetsMoveBeforeOnZoomSeesTheOldZoom) {
   const TZoomChangeCase& C = GetParam();
   AddBox(C.Box.Left, C.Box.Top, C.Box.Right, C.Box.Bottom);
   Paint();
-  Tree.ZoomCentered = C.Centered;
+  Tree.SetZoomCentered(C.Centered);
   Log.clear();
   View().SetZoom(200);
   EXPECT_EQ(Offsets(), C.Offsets);
@@ -199,7 +199,7 @@ TEST_F(ViewTest, AZoomOfTenThousandPercentDrawsAndConverts) {
   AddBox(0, 0, 1000, 1000);
   AddBox(199, 149, 201, 151, clBlue);
   Paint();
-  Tree.ZoomCentered = true;
+  Tree.SetZoomCentered(true);
   View().SetZoom(10000);
   const QImage Image = Paint();
   // The blue square of 2 x 2 units now measures 200 x 200 pixels.
