@@ -27,7 +27,7 @@ class TKivPen;
 class TTreePaintIndex;
 class TTreeShapeBrush;
 
-// The defaults given to new elements; the tree owns every object in it.
+/// The defaults given to new elements; the tree owns every object in it.
 struct TTreeGlobal {
   std::unique_ptr<TKivPen> Border;
   std::unique_ptr<TTreeShapeBrush> Brush;
@@ -50,7 +50,7 @@ struct TTreeGlobal {
   TTreeGlobal& operator=(const TTreeGlobal&) = delete;
 };
 
-// The home view: zoom in percent and view offsets.
+/// The home view: zoom in percent and view offsets.
 struct TTreeZoomDefault {
   int ZoomPercent = 100;
   int HorizOffset = 0;
@@ -60,6 +60,7 @@ struct TTreeZoomDefault {
 // Registers the stream classes of the tree module (once).
 void RegisterTreeClasses();
 
+/// The tree-diagram control: node shapes, roots, connections, selection and formats, laid out and painted.
 class TCustomTree : public TCustomKivPanelExtended {
   KIV_PERSISTENT(TCustomTree)
 
@@ -426,6 +427,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeGlobal FGlobalFormat;
 };
 
+/// The tree-diagram control with its published properties: the class to put on a form.
 class TTree : public TCustomTree {
   KIV_PERSISTENT(TTree)
 

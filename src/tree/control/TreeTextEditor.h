@@ -14,6 +14,7 @@ enum TTreeTextEditorMode : std::uint8_t { tteKey, tteMouse, tteBoth };
 // A key with its modifier bits.
 using TShortCut = std::uint16_t;
 
+/// Options of editing a shape's text in place.
 class TTreeTextEditor : public TPersistent {
   KIV_PERSISTENT(TTreeTextEditor)
 

@@ -7,6 +7,7 @@
 
 namespace kiv {
 
+/// Which coordinates of a node the child layout may set.
 class TTreeShapeAutoPosition : public TPersistent {
   KIV_PERSISTENT(TTreeShapeAutoPosition)
 
