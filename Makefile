@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 CLANGXX ?= clang++-14
 SYMBOLIZER ?= /usr/lib/llvm-14/bin/llvm-symbolizer
 
-.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz format format-check clean
+.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz format format-check lint docs clean
 
 all: build
 
@@ -51,6 +51,15 @@ format: deps
 
 format-check: deps
 	@scripts/format --check
+
+# Static checks (.clang-tidy) with the build's compile commands; LINT_BASE=REV
+# checks only the sources changed since REV.
+lint: configure
+	@scripts/lint $(BUILD) $(if $(LINT_BASE),--changed $(LINT_BASE))
+
+# The API reference, into $(BUILD)/docs/html.
+docs: deps
+	@scripts/docs $(BUILD)/docs
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

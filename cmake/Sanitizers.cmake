@@ -9,7 +9,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 # Any finding stops the program, so that a test or a fuzz run fails on it.
 add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-add_link_options(-fsanitize=address,undefined)
+# Programs built against the installed libraries link with the same runtimes.
+set(KIV_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
+add_link_options(${KIV_SANITIZER_LINK_FLAGS})
 if(KIV_BUILD_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -4,6 +4,7 @@
 // projection, so they are exact inverses at every zoom.
 namespace kiv {
 
+/// One axis of the mapping between the tree's view and the navigator's frame.
 struct TNavigatorAxis {
   // The projection's centre on this axis, relative to the start of the
   // tree's drawing area (device pixels at zoom 100 %).

@@ -14,6 +14,7 @@ namespace kiv {
 class TCustomTree;
 class TTreeNavigator;
 
+/// Keeps a navigator's map up to date with its tree's edits, region by region.
 class TNavigatorLiveMap final : public IKivEventListener {
  public:
   // Pause after the last edit before the map is redrawn.

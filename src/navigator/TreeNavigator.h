@@ -28,6 +28,7 @@ int MapLongerSide(TNavigatorQuality Quality);
 // proportions, the longer side as the quality says, each side at least 1.
 QSize MapSize(float Width, float Height, TNavigatorQuality Quality);
 
+/// A map of a whole tree diagram with a frame that marks and drives the visible part.
 class TTreeNavigator : public TChart {
   KIV_PERSISTENT(TTreeNavigator)
 

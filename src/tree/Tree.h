@@ -29,7 +29,7 @@ class TTreePaintIndex;
 class TTreeShapeBrush;
 struct TTreeMouseState;
 
-// The defaults given to new elements; the tree owns every object in it.
+/// The defaults given to new elements; the tree owns every object in it.
 class TTreeGlobal {
  public:
   // The pen, brush and font report their changes to Changed.
@@ -75,7 +75,7 @@ class TTreeGlobal {
   const TClassInfo* FConnectionClass;
 };
 
-// The home view: zoom in percent and view offsets.
+/// The home view: zoom in percent and view offsets.
 struct TTreeZoomDefault {
   int ZoomPercent = 100;
   int HorizOffset = 0;
@@ -85,6 +85,7 @@ struct TTreeZoomDefault {
 // Registers the stream classes of the tree module (once).
 void RegisterTreeClasses();
 
+/// The tree-diagram control: node shapes, roots, connections, selection and formats, laid out and painted.
 class TCustomTree : public TCustomKivPanelExtended {
   KIV_PERSISTENT(TCustomTree)
 
@@ -549,6 +550,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeGlobal FGlobalFormat;
 };
 
+/// The tree-diagram control with its published properties: the class to put on a form.
 class TTree : public TCustomTree {
   KIV_PERSISTENT(TTree)
 

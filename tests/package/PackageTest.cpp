@@ -38,7 +38,8 @@ TRun RunProgram(const QString& Program, const QStringList& Arguments) {
 
 TRun RunCMake(const QStringList& Arguments) { return RunProgram(QStringLiteral(KIV_CMAKE), Arguments); }
 
-// Configures examples/tree_window into BuildDir with the extra definitions.
+// Configures examples/tree_window into BuildDir with the extra definitions,
+// linking with the sanitizer runtimes when this build is sanitized.
 TRun ConfigureExample(const QString& BuildDir, const QStringList& Definitions) {
   QStringList Arguments{"-S",
                         QStringLiteral(KIV_SOURCE_DIR "/examples/tree_window"),
@@ -48,6 +49,7 @@ TRun ConfigureExample(const QString& BuildDir, const QStringList& Definitions) {
                         QStringLiteral(KIV_GENERATOR),
                         "-DCMAKE_CXX_COMPILER=" KIV_CXX_COMPILER,
                         "-DCMAKE_CXX_COMPILER_LAUNCHER=" KIV_COMPILER_LAUNCHER,
+                        "-DCMAKE_EXE_LINKER_FLAGS=" KIV_EXE_LINKER_FLAGS,
                         "-DCMAKE_BUILD_TYPE=RelWithDebInfo"};
   return RunCMake(Arguments + Definitions);
 }

@@ -3,6 +3,7 @@
 #include <QNativeGestureEvent>
 
 #include "ControlFixture.h"
+#include "TouchScreen.h"
 #include "kiv/platform/KivGesture.h"
 
 using namespace kiv;
@@ -104,7 +105,7 @@ TEST_F(ControlGesture, AnUnhandledPanIsNotAccepted) {
 }
 
 TEST_F(ControlGesture, AOneFingerTouchIsAPanAndNoMouseInput) {
-  QPointingDevice* Finger = QTest::createTouchDevice();
+  const TTouchScreen Finger;
   QTest::touchEvent(W, Finger).press(0, QPoint(50, 40));
   QTest::touchEvent(W, Finger).move(0, QPoint(60, 35));
   QTest::touchEvent(W, Finger).release(0, QPoint(63, 35));
@@ -114,7 +115,7 @@ TEST_F(ControlGesture, AOneFingerTouchIsAPanAndNoMouseInput) {
 }
 
 TEST_F(ControlGesture, ASecondFingerEndsTheOneFingerPan) {
-  QPointingDevice* Finger = QTest::createTouchDevice();
+  const TTouchScreen Finger;
   QTest::touchEvent(W, Finger).press(0, QPoint(50, 40));
   QTest::touchEvent(W, Finger).move(0, QPoint(60, 40));
   QTest::touchEvent(W, Finger).stationary(0).press(1, QPoint(100, 50));
@@ -129,7 +130,7 @@ TEST_F(ControlGesture, ASecondFingerEndsTheOneFingerPan) {
 
 TEST_F(ControlGesture, ATouchTheControlDoesNotPanArrivesAsTheMouse) {
   Control->HandleGesture = false;
-  QPointingDevice* Finger = QTest::createTouchDevice();
+  const TTouchScreen Finger;
   QTest::touchEvent(W, Finger).press(0, QPoint(50, 40));
   QTest::touchEvent(W, Finger).release(0, QPoint(50, 40));
   EXPECT_EQ(Control->CallsOf({"MouseDown"}).size(), 1u);

@@ -9,6 +9,7 @@
 
 namespace kiv {
 
+/// A fill: back colour, optional gradient and optional picture.
 class TKivBrush : public TBrush {
   KIV_PERSISTENT(TKivBrush)
 

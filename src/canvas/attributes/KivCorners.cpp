@@ -46,7 +46,8 @@ TKivCorners::TKivCorners(TNotifyEvent Changed)
     : FLeftBottom(std::make_unique<TKivCorner>(Changed)),
       FLeftTop(std::make_unique<TKivCorner>(Changed)),
       FRightBottom(std::make_unique<TKivCorner>(Changed)),
-      FRightTop(std::make_unique<TKivCorner>(Changed)) {}
+      // Declared last, so initialised last: the callback can move into it.
+      FRightTop(std::make_unique<TKivCorner>(std::move(Changed))) {}
 
 void TKivCorners::SetChanged(const TNotifyEvent& Value) {
   for (TKivCorner* Corner : {FLeftBottom.get(), FLeftTop.get(), FRightBottom.get(), FRightTop.get()})

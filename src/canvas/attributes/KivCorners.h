@@ -11,6 +11,7 @@ namespace kiv {
 
 enum TKivCornerStyle : std::uint8_t { cosRound, cosBevel, cosNone };
 
+/// The style of one corner of a rounded rectangle.
 class TKivCorner : public TPersistent {
   KIV_PERSISTENT(TKivCorner)
 
@@ -30,6 +31,7 @@ class TKivCorner : public TPersistent {
   TNotifyEvent FOnChange;
 };
 
+/// The four corner styles of a rounded rectangle.
 class TKivCorners : public TPersistent {
   KIV_PERSISTENT(TKivCorners)
 

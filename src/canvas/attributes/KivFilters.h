@@ -11,6 +11,7 @@
 
 namespace kiv {
 
+/// An image filter applied to a picture when it is drawn.
 class TKivFilter : public TPersistent {
   KIV_PERSISTENT(TKivFilter)
 
@@ -19,7 +20,7 @@ class TKivFilter : public TPersistent {
   virtual std::unique_ptr<TKivFilter> Clone() const = 0;
 };
 
-// Scales the picture to Width × Height; a side of 0 keeps the picture's own.
+/// Scales the picture to Width × Height; a side of 0 keeps the picture's own.
 class TResizeFilter : public TKivFilter {
   KIV_PERSISTENT(TResizeFilter)
 
@@ -41,6 +42,7 @@ class TResizeFilter : public TKivFilter {
 // A filter of the named class, or null for a class this library does not know.
 std::unique_ptr<TKivFilter> CreateFilter(std::string_view ClassName);
 
+/// The ordered image filters of a picture, applied when it is drawn.
 class TFilterItems : public TPersistent {
   KIV_PERSISTENT(TFilterItems)
 

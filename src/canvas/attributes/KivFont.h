@@ -14,6 +14,7 @@ namespace kiv {
 
 enum TFontQuality : std::uint8_t { fqBest, fqNormal, fqDefault, fqClearType };
 
+/// A font with a text brush, depth, letter spacing, outline, shadow and emboss.
 class TKivFont : public TFont {
   KIV_PERSISTENT(TKivFont)
 

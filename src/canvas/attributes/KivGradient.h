@@ -30,6 +30,7 @@ enum TGradientDirection : std::uint8_t {
   gdDiagonalDown
 };
 
+/// A gradient fill: direction, angle, balance, radial centre and colour stops.
 class TCustomKivGradient : public TPersistent {
   KIV_PERSISTENT(TCustomKivGradient)
 
@@ -137,7 +138,7 @@ class TKivGradient : public TCustomKivGradient {
   using TCustomKivGradient::TCustomKivGradient;
 };
 
-// A second gradient drawn over the first at its own transparency.
+/// A second gradient drawn over the first at its own transparency.
 class TSubGradient : public TCustomKivGradient {
   KIV_PERSISTENT(TSubGradient)
 

@@ -14,6 +14,7 @@ namespace kiv {
 class TCustomKivGradient;
 class TKivGradientColors;
 
+/// One colour stop of a gradient.
 class TKivGradientColor : public TPersistent {
   KIV_PERSISTENT(TKivGradientColor)
 
@@ -40,6 +41,7 @@ class TKivGradientColor : public TPersistent {
   double FOffset = 0;
 };
 
+/// The ordered colour stops of a gradient.
 class TKivGradientColors : public TCollection {
   KIV_PERSISTENT(TKivGradientColors)
 

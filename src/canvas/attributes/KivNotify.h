@@ -14,8 +14,8 @@ inline void DoNotify(const TNotifyEvent& Event, TPersistent* Sender) {
   if (Event) Event(Sender);
 }
 
-// Detaches a callback for the lifetime of the guard, so that a batch of
-// changes (building default values, copying) reaches nobody.
+/// Detaches a callback for the lifetime of the guard, so that a batch of
+/// changes (building default values, copying) reaches nobody.
 class TDetachedNotify {
  public:
   explicit TDetachedNotify(TNotifyEvent& Event) : FEvent(Event), FSaved(std::exchange(Event, {})) {}

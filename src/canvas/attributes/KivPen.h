@@ -45,6 +45,7 @@ enum TPenMode : std::uint8_t {
 enum TPenEndStyle : std::uint8_t { esRound, esSquare, esFlat };
 enum TPenJoinStyle : std::uint8_t { jsRound, jsBevel, jsMitter };
 
+/// How lines are drawn: colour (or a gradient fill), width, style, ends and joins.
 class TKivPen : public TPersistent {
   KIV_PERSISTENT(TKivPen)
 
@@ -132,7 +133,7 @@ class TKivPen : public TPersistent {
   mutable std::unique_ptr<TKivBrush> FFill;
 };
 
-// A pen that starts hidden; Visible is stored when true.
+/// A pen that starts hidden; Visible is stored when true.
 class TKivHiddenPen : public TKivPen {
   KIV_PERSISTENT(TKivHiddenPen)
 
@@ -140,6 +141,7 @@ class TKivHiddenPen : public TKivPen {
   explicit TKivHiddenPen(TNotifyEvent OnChangeEvent = {});
 };
 
+/// A pen that starts dark grey.
 class TDarkGrayPen : public TKivPen {
   KIV_PERSISTENT(TDarkGrayPen)
 
@@ -147,6 +149,7 @@ class TDarkGrayPen : public TKivPen {
   explicit TDarkGrayPen(TNotifyEvent OnChangeEvent = {});
 };
 
+/// A pen that starts white.
 class TWhitePen : public TKivPen {
   KIV_PERSISTENT(TWhitePen)
 

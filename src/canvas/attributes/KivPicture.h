@@ -10,6 +10,7 @@
 
 namespace kiv {
 
+/// A bitmap held as a premultiplied ARGB image.
 class TPicture : public TPersistent {
   KIV_PERSISTENT(TPicture)
 
@@ -46,6 +47,7 @@ class TPicture : public TPersistent {
   TNotifyEvent FOnChange;
 };
 
+/// A picture with an ordered list of image filters applied when it is drawn.
 class TKivPicture : public TPicture {
   KIV_PERSISTENT(TKivPicture)
 

@@ -8,6 +8,7 @@ namespace kiv {
 
 class TCanvas3D;
 
+/// A drop shadow: colour, size per axis, smoothing and transparency.
 class TKivShadow : public TPersistent {
   KIV_PERSISTENT(TKivShadow)
 
@@ -103,7 +104,7 @@ class TKivShadow : public TPersistent {
   TNotifyEvent IOnChange;
 };
 
-// A shadow drawn on the opposite side; starts hidden.
+/// A shadow drawn on the opposite side; starts hidden.
 class TKivEmboss : public TKivShadow {
   KIV_PERSISTENT(TKivEmboss)
 

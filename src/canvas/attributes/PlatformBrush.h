@@ -12,6 +12,7 @@ namespace kiv {
 
 enum class TBrushKind : std::uint8_t { None, Solid, Gradient, Bitmap, Resource };
 
+/// The platform's fill: a kind and a colour.
 class TBrush : public TPersistent {
   KIV_PERSISTENT(TBrush)
 

@@ -14,6 +14,7 @@ namespace kiv {
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TEnumSet<TFontStyle>;
 
+/// The platform's font: family, size and style.
 class TFont : public TPersistent {
   KIV_PERSISTENT(TFont)
 

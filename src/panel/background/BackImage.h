@@ -14,6 +14,7 @@ class TCustomKivPanel;
 
 enum TKivBackImageMode : std::uint8_t { pbmStretch, pbmTile, pbmCenter, pbmCustom };
 
+/// A picture that a panel or shape draws into a rectangle: stretched, tiled, centred or placed.
 class TBackImage : public TKivPicture {
   KIV_PERSISTENT(TBackImage)
 

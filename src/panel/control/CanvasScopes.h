@@ -7,7 +7,7 @@
 
 namespace kiv {
 
-// Removes the canvas clip on leaving the scope; a null canvas does nothing.
+/// Removes the canvas clip on leaving the scope; a null canvas does nothing.
 class TClipScope {
  public:
   explicit TClipScope(TKivCanvas* ACanvas) : FCanvas(ACanvas) {}
@@ -21,7 +21,7 @@ class TClipScope {
   TKivCanvas* FCanvas;
 };
 
-// Draws at the given transparency until the scope ends.
+/// Draws at the given transparency until the scope ends.
 class TBlendScope {
  public:
   TBlendScope(TKivCanvas& ACanvas, const TRectF& R, TKivTransparency ATransparency)

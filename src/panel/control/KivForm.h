@@ -9,6 +9,7 @@ class QWidget;
 
 namespace kiv {
 
+/// A top-level window that owns components.
 class TKivForm : public TComponent {
   KIV_PERSISTENT(TKivForm)
 

@@ -24,8 +24,8 @@ class QPrinter;
 
 namespace kiv {
 
-// What a drawing pass computes of a panel's layout: the drawing area, the
-// content rectangle, and the content's size and centre.
+/// What a drawing pass computes of a panel's layout: the drawing area, the
+/// content rectangle, and the content's size and centre.
 struct TPassMetrics {
   TRectF ChartBounds;
   TRectF ChartRect;
@@ -58,12 +58,13 @@ QPrinter& KivPrinter();
 using TKivPrintEvent = std::function<void(TCustomKivPanel* Sender, QPainter& Canvas, TRectF& R)>;
 using TKivPanelNotifyEvent = std::function<void(TCustomKivPanel* Sender)>;
 
-// A metafile on this platform: a bitmap with the Enhanced flag.
+/// A metafile on this platform: a bitmap with the Enhanced flag.
 struct TMetafile {
   QImage Bitmap;
   bool Enhanced = true;
 };
 
+/// The root of the panel classes: a control with a back colour.
 class TCustomPanelNoCaption : public TComponent, public TKivControl {
   KIV_PERSISTENT(TCustomPanelNoCaption)
 
@@ -82,6 +83,8 @@ class TCustomPanelNoCaption : public TComponent, public TKivControl {
   bool FClipChildren = true;
 };
 
+/// The base control of every diagram and chart: canvas, view options, one drawing pass per paint, export and
+/// mouse broadcast.
 class TCustomKivPanel : public TCustomPanelNoCaption {
   KIV_PERSISTENT(TCustomKivPanel)
 

@@ -7,6 +7,7 @@ namespace kiv {
 
 class TCustomKivPanel;
 
+/// An event a panel broadcasts to its listeners.
 class TKivEvent {
  public:
   virtual ~TKivEvent() = default;
@@ -14,6 +15,7 @@ class TKivEvent {
   TCustomKivPanel* Sender = nullptr;
 };
 
+/// A mouse press, move or release over a panel, in its local pixels.
 class TKivMouseEvent : public TKivEvent {
  public:
   TKivMouseEventKind Event = meDown;
@@ -30,6 +32,7 @@ class TKivView3DEvent : public TKivEvent {};
 // The mouse left the panel.
 class TMouseLeaveEvent : public TKivEvent {};
 
+/// Receives the events a panel broadcasts; register it with the panel.
 class IKivEventListener {
  public:
   virtual ~IKivEventListener() = default;

@@ -14,6 +14,7 @@ namespace kiv {
 class TKivGradient;
 class TKivZoom;
 
+/// The panel of the tree and the chart: painted background, zoom and panning.
 class TCustomKivPanelExtended : public TCustomKivPanel {
   KIV_PERSISTENT(TCustomKivPanelExtended)
 

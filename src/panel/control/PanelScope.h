@@ -5,7 +5,7 @@
 
 namespace kiv {
 
-// Sets Field to Value and puts the old value back at the end of the scope.
+/// Sets Field to Value and puts the old value back at the end of the scope.
 template <class T>
 class TTemporaryValue {
  public:
@@ -19,7 +19,7 @@ class TTemporaryValue {
   T FSaved;
 };
 
-// Runs Action at the end of the scope.
+/// Runs Action at the end of the scope.
 template <class F>
 class TScopeExit {
  public:

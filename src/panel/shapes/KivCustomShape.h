@@ -19,6 +19,7 @@ namespace kiv {
 
 class TKivGradient;
 
+/// A framed box with fill, outline, font, shadow, callout, picture and child shapes.
 class TKivCustomShape : public TKivCustomShapeBrushPen {
   KIV_PERSISTENT(TKivCustomShape)
 

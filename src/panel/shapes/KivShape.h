@@ -5,6 +5,7 @@
 
 namespace kiv {
 
+/// The framed shape with its published properties.
 class TKivShape : public TKivCustomShape {
   KIV_PERSISTENT(TKivShape)
 

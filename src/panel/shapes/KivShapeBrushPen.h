@@ -11,6 +11,7 @@ namespace kiv {
 
 class TCustomKivPanel;
 
+/// The fill, outline and visibility of a shape drawn on a panel.
 class TKivCustomShapeBrushPen : public TPersistent {
   KIV_PERSISTENT(TKivCustomShapeBrushPen)
 

@@ -16,6 +16,7 @@ class TKivShapes;
 // the collection.
 using TKivShapeClass = std::unique_ptr<TKivCustomShape> (*)(TCustomKivPanel* AOwner);
 
+/// One child shape of a framed shape.
 class TKivShapeItem : public TPersistent {
   KIV_PERSISTENT(TKivShapeItem)
 
@@ -36,6 +37,7 @@ class TKivShapeItem : public TPersistent {
   std::unique_ptr<TKivCustomShape> FShape;
 };
 
+/// The child shapes of a framed shape.
 class TKivShapes : public TCollection {
   KIV_PERSISTENT(TKivShapes)
 

@@ -11,6 +11,7 @@ namespace kiv {
 class TKivCanvas;
 class TKivCustomShape;
 
+/// A triangular pointer on one side of a framed shape.
 class TShapeCallout : public TPersistent {
   KIV_PERSISTENT(TShapeCallout)
 

@@ -4,6 +4,7 @@
 
 namespace kiv {
 
+/// The settings and anchor of a panel's mouse panning.
 class TKivPanning : public TZoomPanning {
   KIV_PERSISTENT(TKivPanning)
 

@@ -14,8 +14,8 @@ namespace kiv {
 
 enum TKivZoomDirection : std::uint8_t { tzdHorizontal, tzdVertical, tzdBoth };
 
-// The rubber band's outline: light grey, 3 wide, flat ends. It has no change
-// callback: changing it repaints nothing by itself.
+/// The rubber band's outline: light grey, 3 wide, flat ends. It has no change
+/// callback: changing it repaints nothing by itself.
 class TKivZoomPen : public TKivPen {
   KIV_PERSISTENT(TKivZoomPen)
 
@@ -30,7 +30,7 @@ class TKivZoomPen : public TKivPen {
   TAlphaColor FDefaultColor = 0xFFC0C0C0;
 };
 
-// The rubber band's fill: white, but no fill until a style is chosen.
+/// The rubber band's fill: white, but no fill until a style is chosen.
 class TKivZoomBrush : public TKivBrush {
   KIV_PERSISTENT(TKivZoomBrush)
 
@@ -38,7 +38,7 @@ class TKivZoomBrush : public TKivBrush {
   TKivZoomBrush();
 };
 
-// Axis ranges of the chart before a zoom: minimum and maximum of each axis.
+/// Axis ranges of the chart before a zoom: minimum and maximum of each axis.
 struct TZoomSnapshot {
   std::vector<double> AxesMinMax;
   int CustomCount = 0;
@@ -47,6 +47,7 @@ struct TZoomSnapshot {
 
 using TZoomSnapshots = std::vector<TZoomSnapshot>;
 
+/// The settings of a panel's rubber-band zoom and the rectangle being dragged.
 class TKivZoom : public TZoomPanning {
   KIV_PERSISTENT(TKivZoom)
 

@@ -11,6 +11,7 @@ namespace kiv {
 enum TMouseWheelStyle : std::uint8_t { pmwNormal, pmwInverted, pmwNone };
 enum TPanningMode : std::uint8_t { pmNone, pmHorizontal, pmVertical, pmBoth };
 
+/// The rectangle or anchor a mouse drag of a panel holds while zooming or panning.
 class TZoomPanning : public TPersistent {
   KIV_PERSISTENT(TZoomPanning)
 

@@ -13,7 +13,7 @@ namespace kiv {
 
 class TTreeConnection;
 
-// The fill of an arrow head: opaque black unless changed.
+/// The fill of an arrow head: opaque black unless changed.
 class TConnectionArrowBrush : public TKivBrush {
   KIV_PERSISTENT(TConnectionArrowBrush)
 
@@ -21,6 +21,7 @@ class TConnectionArrowBrush : public TKivBrush {
   explicit TConnectionArrowBrush(TNotifyEvent OnChangeEvent = {});
 };
 
+/// An arrow head at one end of a connection: style, size, outline and fill.
 class TConnectionArrow : public TPersistent {
   KIV_PERSISTENT(TConnectionArrow)
 
@@ -68,7 +69,7 @@ class TConnectionArrow : public TPersistent {
   TTreeConnection* IOwner;
 };
 
-// The start arrow: none unless set.
+/// The start arrow: none unless set.
 class TConnectionArrowFrom : public TConnectionArrow {
   KIV_PERSISTENT(TConnectionArrowFrom)
 
@@ -76,7 +77,7 @@ class TConnectionArrowFrom : public TConnectionArrow {
   explicit TConnectionArrowFrom(TTreeConnection* AOwner) : TConnectionArrow(AOwner, casNone) {}
 };
 
-// The end arrow: a solid head unless set.
+/// The end arrow: a solid head unless set.
 class TConnectionArrowTo : public TConnectionArrow {
   KIV_PERSISTENT(TConnectionArrowTo)
 

@@ -5,6 +5,7 @@
 
 namespace kiv {
 
+/// The framed box behind a connection's text; hidden until made visible.
 class TConnectionFormat : public TKivCustomShape {
   KIV_PERSISTENT(TConnectionFormat)
 

@@ -14,6 +14,7 @@ namespace kiv {
 
 class TTreeConnection;
 
+/// The route of a connection: points each placed by a rule per axis.
 class TConnectionPoints {
  public:
   explicit TConnectionPoints(TTreeConnection& AConnection) : IConnection(AConnection) {}

@@ -9,6 +9,7 @@
 
 namespace kiv {
 
+/// A connection's route as drawn: its points, legs and the angles of its arrows and text.
 struct TConnectionRoute {
   TPointArray Vertices;
   // Segment[k]: the point index the leg ending at vertex k starts from (unused for 0).

@@ -25,8 +25,8 @@ enum TTreeConnectionStyle : std::uint8_t { csAuto, csLine, csSides, csCurve, csI
 
 enum TConnectionArrowStyle : std::uint8_t { casNone, casSolid, casLines, casSquare, casCircle, casDiamond };
 
-// One point of a route: a rule and its parameter per axis, and the position
-// last calculated from them, in canvas coordinates.
+/// One point of a route: a rule and its parameter per axis, and the position
+/// last calculated from them, in canvas coordinates.
 struct TConnectionPoint {
   TConnectionPointStyle XStyle = cpsFixed;
   TConnectionPointStyle YStyle = cpsFixed;

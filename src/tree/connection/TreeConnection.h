@@ -17,6 +17,7 @@ namespace kiv {
 
 class TCanvas3D;
 
+/// A directed link from one node shape to another, with optional arrows and text.
 class TTreeConnection : public TCustomTreeElement {
   KIV_PERSISTENT(TTreeConnection)
 

@@ -4,6 +4,7 @@
 
 namespace kiv {
 
+/// The dotted grey pen of connections.
 class TTreeConnectionPen : public TKivPen {
   KIV_PERSISTENT(TTreeConnectionPen)
 

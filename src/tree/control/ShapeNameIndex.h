@@ -14,6 +14,7 @@ namespace kiv {
 
 class TComponent;
 
+/// Finds the first free component name Base1, Base2, ... of an owner quickly.
 class TShapeNameIndex {
  public:
   QString FreeName(const TComponent& Owner, const QString& Base);

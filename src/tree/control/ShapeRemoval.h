@@ -13,6 +13,7 @@ class TCustomTree;
 class TTreeConnection;
 class TTreeNodeShape;
 
+/// Takes whole sub-trees and their connections out of a tree, then destroys them.
 class TShapeRemoval {
  public:
   // Detaches the Tops and their sub-trees (each shape once, however the

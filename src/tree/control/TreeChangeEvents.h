@@ -13,7 +13,7 @@ namespace kiv {
 // when PaintIndex().Update() is called.
 class TTreeEditedEvent : public TKivEvent {};
 
-// A layout brought changed parts of the diagram up to date.
+/// A layout brought changed parts of the diagram up to date.
 class TTreeLaidOutEvent : public TKivEvent {
  public:
   // Areas whose drawing changed: the old and the new extents of what was laid

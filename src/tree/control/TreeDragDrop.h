@@ -4,6 +4,7 @@
 
 namespace kiv {
 
+/// Options of dragging shapes with the mouse within and between trees.
 class TTreeDragDrop : public TPersistent {
   KIV_PERSISTENT(TTreeDragDrop)
 

@@ -36,7 +36,7 @@ using TStartEditingEvent = std::function<void(TTreeNodeShape* Shape, bool& Allow
 using TTreeZoomedAreaEvent = std::function<void(const TRectF& R)>;
 using TNewPolygonEvent = std::function<void(TCustomTree* Sender, TPolygonShape* APolygon)>;
 
-// One slot per event of a tree, in this order.
+/// One slot per event of a tree, in this order.
 struct TTreeEvents {
   TTreeNotifyEvent FAfterDraw;
   TTreeNotifyEvent FBeforeDraw;

@@ -15,6 +15,7 @@
 
 namespace kiv {
 
+/// A list of tree elements that owns none of them.
 class TTreeList {
  public:
   TTreeList() = default;
@@ -61,6 +62,7 @@ class TTreeList {
   int IDelta = 0;
 };
 
+/// A list of node shapes of a tree, in order; it owns none of them.
 class TNodeShapeList : public TTreeList {
  public:
   explicit TNodeShapeList(TCustomTree* ATree = nullptr) : ITree(ATree) {}
@@ -93,7 +95,7 @@ class TNodeShapeList : public TTreeList {
   TCustomTree* ITree;
 };
 
-// The tree's list of all shapes.
+/// The tree's list of all shapes.
 class TTreeShapeList : public TNodeShapeList {
  public:
   using TNodeShapeList::TNodeShapeList;
@@ -111,7 +113,7 @@ class TTreeShapeList : public TNodeShapeList {
   bool FVisible = true;
 };
 
-// The connections that start at a node.
+/// The connections that start at a node.
 class TNodeConnectionList : public TTreeList {
  public:
   TNodeConnectionList() = default;
@@ -142,7 +144,7 @@ class TNodeConnectionList : public TTreeList {
 
 using TDeleteConnectionEvent = std::function<void(TTreeConnection* Sender, bool& AllowDelete)>;
 
-// The tree's list of all connections, with the selected one.
+/// The tree's list of all connections, with the selected one.
 class TTreeConnectionList : public TNodeConnectionList {
  public:
   explicit TTreeConnectionList(TCustomTree* ATree);

@@ -13,7 +13,7 @@
 
 namespace kiv {
 
-// The dotted yellow frame round a selected shape.
+/// The dotted yellow frame round a selected shape.
 class TTreeSelectedPen : public TKivPen {
   KIV_PERSISTENT(TTreeSelectedPen)
 
@@ -21,7 +21,7 @@ class TTreeSelectedPen : public TKivPen {
   explicit TTreeSelectedPen(TNotifyEvent OnChangeEvent = {});
 };
 
-// A pen created invisible.
+/// A pen created invisible.
 class TTreeHiddenPen : public TKivPen {
   KIV_PERSISTENT(TTreeHiddenPen)
 
@@ -29,6 +29,7 @@ class TTreeHiddenPen : public TKivPen {
   explicit TTreeHiddenPen(TNotifyEvent OnChangeEvent = {});
 };
 
+/// A tree's selected shapes, in selection order, and how they are drawn.
 class TSelectedShapeList : public TPersistent {
   KIV_PERSISTENT(TSelectedShapeList)
 

@@ -17,6 +17,7 @@ enum TTreeTextEditorMode : std::uint8_t { tteKey, tteMouse, tteBoth };
 // A key code with its modifier bits (see KeyShortCut.h).
 using TShortCut = std::uint16_t;
 
+/// Options of editing a shape's text in place.
 class TTreeTextEditor : public TPersistent {
   KIV_PERSISTENT(TTreeTextEditor)
 

@@ -7,6 +7,7 @@ namespace kiv {
 
 class TCustomTree;
 
+/// Watches the in-place editor's keys and focus to commit or cancel an edit.
 class TTreeEditorWatch : public QObject {
  public:
   TTreeEditorWatch(TCustomTree& Tree, QObject* Memo);

@@ -10,6 +10,7 @@ namespace kiv {
 class TCustomTree;
 class TTreeGlobal;
 
+/// A tree's formats for new elements as a nested block of a diagram file.
 class TTreeGlobalFormat : public TComponent {
   KIV_PERSISTENT(TTreeGlobalFormat)
 

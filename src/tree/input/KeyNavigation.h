@@ -9,6 +9,7 @@ namespace kiv {
 class TCustomTree;
 class TTreeNodeShape;
 
+/// Moves the selection with the arrow, page, home and end keys.
 class TTreeKeyNavigation {
  public:
   explicit TTreeKeyNavigation(TCustomTree& Tree);

@@ -250,8 +250,8 @@ TTreeConnection* TCustomTree::ConnectionAt(float X, float Y) {
   const TTreeDrawItem* Top = nullptr;
   for (const TTreeDrawItem& Item : Items) {
     if (Item.Kind != TTreeDrawKind::Connection || !Item.Connection()->Clicked(Round(X), Round(Y))) continue;
-    if (!Top ||
-        std::pair(Item.Root->PaintState().RootRank, Item.Seq) > std::pair(Top->Root->PaintState().RootRank, Top->Seq))
+    if (!Top || std::pair(Item.Root->PaintState().RootRank, Item.Seq) >
+                    std::pair(Top->Root->PaintState().RootRank, Top->Seq))
       Top = &Item;
   }
   return Top ? Top->Connection() : nullptr;

@@ -10,6 +10,7 @@
 
 namespace kiv {
 
+/// What the tree remembers between mouse events.
 struct TTreeMouseState {
   // Shape being moved or resized in designing mode, or marked for dragging.
   TTreeNodeShape* Dragged = nullptr;

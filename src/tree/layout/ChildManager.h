@@ -12,6 +12,7 @@
 
 namespace kiv {
 
+/// Places the children of a node, their expand/collapse boxes and their automatic connections.
 class TChildManager {
  public:
   TChildManager() = default;
@@ -33,6 +34,7 @@ class TChildManager {
   virtual int YPosition(TTreeNodeShape* ANode, int ABrotherIndex) = 0;
 };
 
+/// The default child layout: children indented below their parent, like a file explorer.
 class TTreeExplorerAlignChild : public TChildManager {
  public:
   TPointF CalcXYCross(TTreeNodeShape* ANode, TTreeNodeShape* AParent) override;

@@ -6,6 +6,7 @@
 
 namespace kiv {
 
+/// An event handler held behind one pointer until a handler is set.
 template <class TEvent>
 class TLazyEvent {
  public:

@@ -12,6 +12,7 @@ namespace kiv {
 
 class TPointCollection;
 
+/// One point of a polygon shape, in diagram coordinates.
 class TPointItem : public TPersistent {
   KIV_PERSISTENT(TPointItem)
 
@@ -34,6 +35,7 @@ class TPointItem : public TPersistent {
   TPointCollection* ICollection;
 };
 
+/// The points of a polygon shape.
 class TPointCollection : public TCollection {
   KIV_PERSISTENT(TPointCollection)
 
@@ -65,6 +67,7 @@ class TPointCollection : public TCollection {
   TPolygonShape* IOwner;
 };
 
+/// A node whose outline a subclass defines.
 class TCustomTreeShape : public TTreeNodeShape {
   KIV_PERSISTENT(TCustomTreeShape)
 
@@ -72,6 +75,7 @@ class TCustomTreeShape : public TTreeNodeShape {
   explicit TCustomTreeShape(TComponent* AOwner);
 };
 
+/// A node outlined by its own points; its rectangle is their bounding box.
 class TPolygonShape : public TCustomTreeShape {
   KIV_PERSISTENT(TPolygonShape)
 

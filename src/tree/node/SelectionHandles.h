@@ -9,6 +9,7 @@
 
 namespace kiv {
 
+/// One resize handle of a selected node and where it sits.
 struct TShapeHandlePoint {
   TTreeShapeHandle Handle = rcNone;
   TPoint Position;

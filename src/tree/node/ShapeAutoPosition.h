@@ -8,6 +8,7 @@ namespace kiv {
 
 class TTreeNodeShape;
 
+/// Which coordinates of a node the child layout may set.
 class TTreeShapeAutoPosition : public TPersistent {
   KIV_PERSISTENT(TTreeShapeAutoPosition)
 

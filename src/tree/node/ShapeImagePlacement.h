@@ -6,6 +6,7 @@
 
 namespace kiv {
 
+/// Where a node's picture goes and how far the node grows to hold it.
 struct TShapeImagePlacement {
   // The picture, in diagram coordinates.
   TRectF Image;

@@ -6,6 +6,7 @@
 
 namespace kiv {
 
+/// Where the lines of a node's text go, in canvas coordinates.
 struct TShapeTextFrame {
   // The node rectangle, normalised.
   TRectF Rect;

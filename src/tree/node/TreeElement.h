@@ -13,6 +13,7 @@ namespace kiv {
 
 class TKivFont;
 
+/// What node shapes and connections share: tree, text, font, cursor and user data.
 class TCustomTreeElement : public TComponent {
   KIV_PERSISTENT(TCustomTreeElement)
 

@@ -13,6 +13,7 @@ namespace kiv {
 
 class TPicture;
 
+/// An image source that a tree's nodes take pictures from, by number.
 class TImageList : public TComponent {
   KIV_PERSISTENT(TImageList)
 
@@ -24,6 +25,7 @@ class TImageList : public TComponent {
   virtual void GetBitmap(int Index, TPicture& ABitmap) const;
 };
 
+/// An image source that gives each tree level its own picture.
 class TImageLevels : public TImageList {
   KIV_PERSISTENT(TImageLevels)
 

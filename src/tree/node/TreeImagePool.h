@@ -12,6 +12,7 @@ namespace kiv {
 
 class TPicture;
 
+/// The program-wide pictures that nodes show by ImageIndex.
 class TTreeImagePool {
  public:
   TTreeImagePool();

@@ -29,6 +29,7 @@ class TTreeShapeAutoPosition;
 class TTreeShapeBrush;
 class TKivBrush;
 
+/// A node of the diagram: rectangle, style, fill, border, picture, text, parent and children.
 class TTreeNodeShape : public TCustomTreeElement {
   KIV_PERSISTENT(TTreeNodeShape)
 

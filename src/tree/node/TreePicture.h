@@ -5,6 +5,7 @@
 
 namespace kiv {
 
+/// A node's own picture.
 class TTreePicture : public TKivPicture {
   KIV_PERSISTENT(TTreePicture)
 

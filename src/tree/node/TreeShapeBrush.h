@@ -4,6 +4,7 @@
 
 namespace kiv {
 
+/// The fill of a node, white unless changed.
 class TTreeShapeBrush : public TKivBrush {
   KIV_PERSISTENT(TTreeShapeBrush)
 

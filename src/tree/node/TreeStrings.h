@@ -11,6 +11,7 @@
 
 namespace kiv {
 
+/// The multi-line text of a tree element with its alignment, offsets and rotation.
 class TTreeStrings : public TPersistent {
   KIV_PERSISTENT(TTreeStrings)
 

@@ -8,6 +8,7 @@
 
 namespace kiv {
 
+/// What the tree's paint index keeps on each node shape.
 struct TShapePaintState {
   // Roots only.
   TRectF RootBounds;

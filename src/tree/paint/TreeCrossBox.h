@@ -8,6 +8,7 @@
 
 namespace kiv {
 
+/// The grey outline pen of expand/collapse boxes.
 class TTreeCrossBoxPen : public TKivPen {
   KIV_PERSISTENT(TTreeCrossBoxPen)
 
@@ -15,6 +16,7 @@ class TTreeCrossBoxPen : public TKivPen {
   explicit TTreeCrossBoxPen(TNotifyEvent OnChangeEvent = {});
 };
 
+/// The expand/collapse boxes beside shapes that have children: size, style, pens and fill.
 class TTreeNodeCrossBox : public TPersistent {
   KIV_PERSISTENT(TTreeNodeCrossBox)
 

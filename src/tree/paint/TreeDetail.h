@@ -10,6 +10,7 @@ class TCanvas3D;
 class TTreeConnection;
 class TTreeNodeShape;
 
+/// The level of detail of one drawing pass: device pixels per diagram unit.
 class TTreeDetail {
  public:
   // Full detail: nothing is small enough to be simplified.

@@ -10,6 +10,7 @@ namespace kiv {
 
 enum class TTreeDrawKind : std::uint8_t { Shape, Connection, CrossBox };
 
+/// One drawable piece of a tree with its area and its place in the painting order.
 struct TTreeDrawItem {
   // Diagram area the item can paint or be hit in.
   TRectF Extent;

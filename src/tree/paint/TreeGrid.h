@@ -10,7 +10,7 @@
 
 namespace kiv {
 
-// Pen of the grid lines: starts hidden, light gray.
+/// Pen of the grid lines: starts hidden, light gray.
 class TGridPen : public TKivPen {
   KIV_PERSISTENT(TGridPen)
 
@@ -18,7 +18,7 @@ class TGridPen : public TKivPen {
   explicit TGridPen(TNotifyEvent OnChangeEvent = {});
 };
 
-// Pen of every BigStep-th line: starts hidden, gray.
+/// Pen of every BigStep-th line: starts hidden, gray.
 class TGridBigPen : public TKivPen {
   KIV_PERSISTENT(TGridBigPen)
 
@@ -26,6 +26,7 @@ class TGridBigPen : public TKivPen {
   explicit TGridBigPen(TNotifyEvent OnChangeEvent = {});
 };
 
+/// The background grid of a tree, in diagram coordinates.
 class TTreeGrid : public TPersistent {
   KIV_PERSISTENT(TTreeGrid)
 

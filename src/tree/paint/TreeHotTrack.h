@@ -8,7 +8,7 @@
 
 namespace kiv {
 
-// A font whose default style is underlined.
+/// A font whose default style is underlined.
 class TKivHotTrackFont : public TKivFont {
   KIV_PERSISTENT(TKivHotTrackFont)
 
@@ -16,6 +16,7 @@ class TKivHotTrackFont : public TKivFont {
   explicit TKivHotTrackFont(TNotifyEvent ChangedEvent = {});
 };
 
+/// How a shape under the mouse looks outside designing mode.
 class TTreeHotTrack : public TPersistent {
   KIV_PERSISTENT(TTreeHotTrack)
 

@@ -9,6 +9,7 @@
 
 namespace kiv {
 
+/// The grey pen of the page border.
 class TTreePageBorder : public TKivPen {
   KIV_PERSISTENT(TTreePageBorder)
 
@@ -25,6 +26,7 @@ class TTreePageBorder : public TKivPen {
   bool FPrint = false;
 };
 
+/// The printed page of a tree: size, page count, current page and border.
 class TTreePage : public TPersistent {
   KIV_PERSISTENT(TTreePage)
 

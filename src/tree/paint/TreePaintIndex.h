@@ -20,6 +20,7 @@ namespace kiv {
 class TCustomTree;
 class TTreeNodeShape;
 
+/// The tree's drawing body and hit test over an index of drawable items.
 class TTreePaintIndex {
  public:
   explicit TTreePaintIndex(TCustomTree& Tree);

@@ -10,6 +10,7 @@
 
 namespace kiv {
 
+/// Where the tree keeps its drawable items for area and point queries.
 class TTreeSpatialIndex {
  public:
   TTreeSpatialIndex() = default;

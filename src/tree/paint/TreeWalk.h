@@ -10,6 +10,7 @@
 
 namespace kiv {
 
+/// Walks a sub-tree in painting order with an explicit stack.
 class TTreePaintWalk {
  public:
   // Visits Root's sub-tree. The visitor provides OnShape(Shape),

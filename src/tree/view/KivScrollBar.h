@@ -13,6 +13,7 @@ namespace kiv {
 
 class TCustomTree;
 
+/// One of the tree's two scroll bars: its range, position and visibility.
 class TKivScrollBar : public TPersistent {
   KIV_PERSISTENT(TKivScrollBar)
 

@@ -7,11 +7,13 @@ namespace kiv {
 
 class TCustomTree;
 
+/// A point in diagram coordinates, in double precision.
 struct TViewPoint {
   double X = 0;
   double Y = 0;
 };
 
+/// The tree's view as a mapping between diagram points and control pixels.
 class TTreeViewProjection {
  public:
   // Sets up the tree canvas's projection for the chart bounds and takes its

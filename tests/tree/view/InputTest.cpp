@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "TouchScreen.h"
 #include "ViewFixture.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
@@ -161,7 +162,7 @@ TEST_P(TouchPanTest, OneFingerMovesTheViewThroughTheBars) {
   Paint();
   int Presses = 0;
   Tree.OnMouseDown = [&](TKivControl*, TMouseButton, TShiftState, float, float) { ++Presses; };
-  QPointingDevice* Finger = QTest::createTouchDevice();
+  const TTouchScreen Finger;
   QTest::touchEvent(Widget(), Finger).press(0, QPoint(200, 150));
   for (const QPoint& To : C.Moves) QTest::touchEvent(Widget(), Finger).move(0, To);
   QTest::touchEvent(Widget(), Finger).release(0, C.Moves.back());
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, TouchPanTest,
 TEST_F(ViewTest, TouchPansNeedVisibleBars) {
   AddBox(10, 10, 100, 100);
   Paint();
-  QPointingDevice* Finger = QTest::createTouchDevice();
+  const TTouchScreen Finger;
   QTest::touchEvent(Widget(), Finger).press(0, QPoint(200, 150));
   QTest::touchEvent(Widget(), Finger).move(0, QPoint(150, 150));
   QTest::touchEvent(Widget(), Finger).release(0, QPoint(150, 150));
