@@ -24,7 +24,7 @@ demo: build
 	@scripts/run-demo $(BUILD)
 
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen scripts/run-bench $(BUILD)
@@ -40,7 +40,7 @@ test-sanitize: sanitize-build
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-	  ctest --output-on-failure -j2
+	  ctest --output-on-failure --timeout 600 -j2
 
 fuzz: sanitize-build
 	@ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) scripts/run-fuzz $(SANITIZE_BUILD) $(FUZZ_SECONDS)

@@ -49,7 +49,7 @@ TTreeConnection* TCustomTree::StartConnecting() {
   }
   M.FromConnect = {float(M.Shape1->X0()), float(M.Shape1->Y0())};
   M.ToConnect = M.FromConnect;
-  M.Shape2 = nullptr;
+  // The second click may have come in the same turn of the event loop.
   if (!WaitFor(Widget(), [&] { return M.Shape2 || Cancelled(); })) return nullptr;
   M.Connecting = false;
   Invalidate();

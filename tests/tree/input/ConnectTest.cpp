@@ -49,6 +49,19 @@ TEST_F(ConnectTest, TwoClicksConnectTheShapes) {
   EXPECT_TRUE(Tree->Selected().Count() == 0) << "picking shapes does not select them";
 }
 
+// Both clicks handled in one turn of the event loop: the second must not be
+// lost while connecting waits for it (a watchdog cancels instead of hanging).
+TEST_F(ConnectTest, TwoClicksInOneTurnOfTheEventLoopConnect) {
+  QTimer::singleShot(5, Tree->Widget(), [this] {
+    Mouse.Click({50, 40});
+    Mouse.Click({230, 120});
+  });
+  QTimer::singleShot(5000, Tree->Widget(), [this] { Tree->StopConnecting(); });
+  TTreeConnection* Made = Tree->StartConnecting();
+  ASSERT_NE(Made, nullptr) << "the second click was lost";
+  EXPECT_EQ(Made->ToShape(), B);
+}
+
 TEST_F(ConnectTest, APressOnTheBackgroundCancels) {
   ClickLater({{50, 40}, {350, 250}});
   EXPECT_EQ(Tree->StartConnecting(), nullptr);
