@@ -106,8 +106,7 @@ void TCustomKivPanelExtended::DrawPanelFrame(const TRectF& Rect) {
     C.Gradient().Assign(*FGradient);
   else if (C.Brush().GradientIfAny())
     C.Gradient().SetVisible(false);
-  // Filling an area already in the same opaque colour again changes no pixel.
-  if (Color() == 0 || IFrameOverErased) {
+  if (Color() == 0) {
     C.Brush().SetStyle(TBrushKind::None);
   } else {
     C.Brush().SetImage(nullptr);
@@ -124,11 +123,15 @@ void TCustomKivPanelExtended::DrawPanelFrame(const TRectF& Rect) {
     R.Right -= float(Half);
     R.Bottom -= float(Half);
   }
+  // Filling an area already in the same opaque colour again changes no pixel:
+  // only the border goes over it, and the brush is left as the frame sets it.
+  if (IFrameOverErased) C.Brush().SetStyle(TBrushKind::None);
   if (BorderRound() < 1)
     C.Rectangle(R);
   else
     C.RoundRect(Round(R.Left + 2), Round(R.Top + 2), Round(R.Right - 2), Round(R.Bottom - 2), BorderRound(),
                 BorderRound());
+  if (IFrameOverErased) C.Brush().SetStyle(TBrushKind::Solid);
   C.FrontPlaneEnd();
 }
 

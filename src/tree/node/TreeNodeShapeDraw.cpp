@@ -209,10 +209,15 @@ void TTreeNodeShape::DrawShape(const TTreeDrawContext& Context, const TRectF& Re
   const TKivPen* Pen = &Border;
   if (IMouseInside && Context.HotTrack && Context.HotTrack->UseBorder()) Pen = &Context.HotTrack->Border();
   Canvas.AssignVisiblePenColor(*Pen, Pen->Color());
-  // A border too thin to see around a filled body (on a map) costs far more
-  // to stroke than the little it tints: the body is drawn without it.
-  if (Canvas.Brush().Style() != TBrushKind::None && Context.Detail.FaintBorder(*Pen))
+  // A border thinner than a quarter of a device pixel around a plainly filled
+  // body (on a map) costs far more to stroke than the ink it adds: the body
+  // takes that ink into its fill instead.
+  const TKivGradient* BrushGradient = Canvas.Brush().GradientIfAny();
+  if (Canvas.Pen().Style() != psClear && Canvas.Brush().Style() == TBrushKind::Solid &&
+      !(BrushGradient && BrushGradient->Visible()) && Context.Detail.FaintBorder(*Pen)) {
+    Canvas.Brush().SetColor(Context.Detail.FillWithBorderInk(Canvas.Brush().Color(), *Pen, Rect));
     Canvas.Pen().SetStyle(psClear);
+  }
 
   if (Canvas.Pen().Style() != psClear || Canvas.Brush().Style() != TBrushKind::None)
     DrawShapeStyle(Rect, Canvas, FStyle);

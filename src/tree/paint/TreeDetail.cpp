@@ -98,6 +98,16 @@ bool TTreeDetail::FaintBorder(const TKivPen& Pen) const {
   return FPenScale > 0 && CanvasPenWidth(Pen) * FPenScale < FaintPenPixels;
 }
 
+TAlphaColor TTreeDetail::FillWithBorderInk(TAlphaColor Fill, const TKivPen& Pen, const TRectF& Rect) const {
+  const double W = std::max(1.0f, Width(Rect) * FScaleX), H = std::max(1.0f, Height(Rect) * FScaleY);
+  const double Ink = 2 * (W + H) * CanvasPenWidth(Pen) * FPenScale / (W * H) * qAlpha(Pen.Color()) / 255.0;
+  const double Share = std::clamp(Ink, 0.0, 1.0);
+  const auto Mix = [Share](int F, int B) { return int(std::lround(F * (1 - Share) + B * Share)); };
+  const TAlphaColor Border = Pen.Color();
+  return TAlphaColor(qRgba(Mix(qRed(Fill), qRed(Border)), Mix(qGreen(Fill), qGreen(Border)),
+                           Mix(qBlue(Fill), qBlue(Border)), qAlpha(Fill)));
+}
+
 void TTreeDetail::DrawShapeMark(TCanvas3D& Canvas, TTreeNodeShape& Shape) const {
   const TAlphaColor Color = MarkColor(Shape);
   if (Color == 0) return;

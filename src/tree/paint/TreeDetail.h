@@ -27,10 +27,14 @@ class TTreeDetail {
   bool TinyText(float CanvasFontSize) const;
   // An extent a few device pixels across: a single plain line will do.
   bool ShortConnection(const TRectF& Extent) const;
-  // A border under a quarter of a device pixel wide: around a filled body it
-  // tints the one-pixel rim by less than a quarter, too little to see, while
-  // stroking an outline a fraction of a pixel wide costs more than the fill.
+  // A border under a quarter of a device pixel wide: stroking an outline a
+  // fraction of a pixel wide costs more than filling the body, for a tint of
+  // less than a quarter along the rim.
   bool FaintBorder(const TKivPen& Pen) const;
+  // The fill colour of a body over Rect (canvas coordinates) with the ink of
+  // such a border mixed in, as much as the border would cover of the body:
+  // the body filled in it shows the same ink without the stroke.
+  TAlphaColor FillWithBorderInk(TAlphaColor Fill, const TKivPen& Pen, const TRectF& Rect) const;
 
   // The shape's body as a filled rectangle in its fill (or, unfilled, its
   // border) colour, without antialiasing, at least one pixel large and as

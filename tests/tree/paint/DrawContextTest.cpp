@@ -1,7 +1,7 @@
 // What a paint hands every shape it draws: the visible area, the selection
 // look with the focus taken into account and the hot-track look, to a shape
 // class that draws something of its own; and the level of detail's rule that
-// leaves out a border too thin to see around a filled body.
+// takes a border too thin to stroke into the fill of its body.
 #include <QColor>
 #include <algorithm>
 #include <vector>
@@ -120,19 +120,30 @@ int DarkestOnEdge(const QImage& Image) {
   return Darkest;
 }
 
-TEST_F(DrawContextTest, ABorderUnderAQuarterOfADevicePixelIsLeftOutOfAFilledBody) {
+// How far the image is from white, summed over its pixels.
+double Ink(const QImage& Image) {
+  double Sum = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) Sum += 255 - qGray(Image.pixel(X, Y));
+  return Sum;
+}
+
+TEST_F(DrawContextTest, ABorderUnderAQuarterOfADevicePixelGoesIntoTheFill) {
   struct TCase {
     float PenWidth;  // diagram units; a tenth of it on the device
-    bool LeftOut;
+    bool IntoFill;
   };
   for (const TCase& Case : {TCase{1, true}, TCase{2, true}, TCase{3, false}, TCase{10, false}}) {
     const QImage Full = ScaledBox(Case.PenWidth, false);
     const QImage Simple = ScaledBox(Case.PenWidth, true);
     ASSERT_LT(DarkestOnEdge(Full), 255) << Case.PenWidth;
-    if (Case.LeftOut) {
-      EXPECT_EQ(DarkestOnEdge(Simple), 255) << Case.PenWidth;
-      // What it would have tinted is less than a quarter of the way to black.
-      EXPECT_GT(DarkestOnEdge(Full), 255 * 3 / 4) << Case.PenWidth;
+    if (Case.IntoFill) {
+      // No rim: the edge is no darker than the middle of the body...
+      EXPECT_EQ(DarkestOnEdge(Simple), qGray(Simple.pixel(20, 20))) << Case.PenWidth;
+      EXPECT_LT(qGray(Simple.pixel(20, 20)), 255) << Case.PenWidth;
+      // ...which carries about the border's ink.
+      EXPECT_GT(Ink(Simple), Ink(Full) * 0.6) << Case.PenWidth;
+      EXPECT_LT(Ink(Simple), Ink(Full) * 1.4) << Case.PenWidth;
     } else {
       EXPECT_EQ(Simple, Full) << Case.PenWidth;
     }
