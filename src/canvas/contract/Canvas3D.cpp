@@ -252,11 +252,19 @@ void TCanvas3D::TriSurface(int NumTriangles, bool, bool, bool, TKivTransparency,
 
 // ---- non-virtual operations ----
 
+bool TCanvas3D::ZoomsFonts() const {
+  return !Supports3DText() && F3DOptions && F3DOptions->ZoomText() != ztNo && F3DOptions->Zoom() != 100;
+}
+
 void TCanvas3D::AssignFont3D(const TKivFont& AFont) {
-  if (!Supports3DText() && F3DOptions && F3DOptions->ZoomText() != ztNo && F3DOptions->Zoom() != 100)
-    AssignFontSized(AFont, float(AFont.Size() * 0.01 * F3DOptions->Zoom()));
+  if (ZoomsFonts())
+    AssignFontSized(AFont, FontSize3D(AFont));
   else
     AssignFont(AFont);
+}
+
+float TCanvas3D::FontSize3D(const TKivFont& AFont) const {
+  return ZoomsFonts() ? float(AFont.Size() * 0.01 * F3DOptions->Zoom()) : AFont.Size();
 }
 
 TRectF TCanvas3D::CalcRect3D(const TRectF& R, int Z) {

@@ -139,6 +139,8 @@ class TCanvas3D : public TKivCanvas {
   // AssignFont with the size following the view zoom when this canvas cannot
   // draw 3D text itself.
   void AssignFont3D(const TKivFont& AFont);
+  // The size AssignFont3D gives the canvas font for AFont.
+  float FontSize3D(const TKivFont& AFont) const;
   // The two corners projected (float form).
   TRectF CalcRect3D(const TRectF& R, int Z);
   TPointF Calculate3DPosition(const TPoint3D& P);
@@ -212,6 +214,9 @@ class TCanvas3D : public TKivCanvas {
   const TKivProjection& ProjectionState() const { return IProjection; }
 
  private:
+  // Font sizes follow the view zoom (AssignFont3D).
+  bool ZoomsFonts() const;
+
   TKivProjection IProjection;
   int IDisabledRotation = 0;
   std::vector<TActiveMatrix> ITransform;

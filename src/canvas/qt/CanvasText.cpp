@@ -52,36 +52,42 @@ QFont ToQFont(const TFont& AFont) {
   return Font;
 }
 
-const QTextLine& TCanvasText::Layout(const QString& Text, const QFont& Font) {
-  if (FValid && FText == Text && FLayout.font() == Font) return FLine;
-  FText = Text;
-  FLayout.clearLayout();
-  FLayout.setText(DrawableText(Text, Font));
-  FLayout.setFont(Font);
+TCanvasText::TEntry& TCanvasText::Layout(const QString& Text, const QFont& Font) {
+  TKey Key{Text, Font};
+  if (const auto Found = FIndex.find(Key); Found != FIndex.end()) {
+    FEntries.splice(FEntries.begin(), FEntries, Found->second);
+    return *Found->second;
+  }
+  if (FEntries.size() >= std::max<std::size_t>(FCapacity, 1)) {
+    FIndex.erase(FEntries.back().Key);
+    FEntries.pop_back();
+  }
+  auto Layout = std::make_unique<QTextLayout>(DrawableText(Text, Font), Font);
   QTextOption Option(Qt::AlignLeft | Qt::AlignTop);
   Option.setWrapMode(QTextOption::NoWrap);
   Option.setTextDirection(Qt::LeftToRight);
-  FLayout.setTextOption(Option);
-  FLayout.setCacheEnabled(true);
-  FLayout.beginLayout();
-  FLine = FLayout.createLine();
-  FLine.setLineWidth(10000);
-  FLine.setPosition(QPointF(0, 0));
-  FLayout.endLayout();
-  FValid = true;
-  return FLine;
+  Layout->setTextOption(Option);
+  Layout->setCacheEnabled(true);
+  Layout->beginLayout();
+  QTextLine Line = Layout->createLine();
+  Line.setLineWidth(10000);
+  Line.setPosition(QPointF(0, 0));
+  Layout->endLayout();
+  FEntries.push_front({Key, std::move(Layout), Line});
+  FIndex.emplace(std::move(Key), FEntries.begin());
+  return FEntries.front();
 }
 
 QSizeF TCanvasText::Measure(const QString& Text, const QFont& Font) {
-  const QTextLine& Line = Layout(Text, Font);
+  const QTextLine& Line = Layout(Text, Font).Line;
   return QSizeF(Line.naturalTextWidth(), Line.height());
 }
 
 void TCanvasText::Draw(QPainter& Painter, const QPointF& TopLeft, const QString& Text, const QFont& Font,
                        const QColor& Color) {
-  Layout(Text, Font);
+  TEntry& Entry = Layout(Text, Font);
   Painter.setPen(Color);
-  FLayout.draw(&Painter, TopLeft);
+  Entry.Layout->draw(&Painter, TopLeft);
 }
 
 QPainterPath TCanvasText::TextPath(const QString& Text, const QFont& Font) {

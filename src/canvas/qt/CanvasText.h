@@ -1,11 +1,16 @@
 #pragma once
-// Text for the Qt canvas: the font conversion and one reusable text layout that
-// both measures and draws (single line, no wrapping, left-to-right).
+// Text for the Qt canvas: the font conversion and the text layouts that both
+// measure and draw (single line, no wrapping, left-to-right), kept for the
+// texts drawn most recently so that a repaint lays out only what changed.
 #include <QFont>
 #include <QPainterPath>
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <unordered_map>
 
 namespace kiv {
 
@@ -20,6 +25,14 @@ QString DrawableText(const QString& Text, const QFont& Font);
 
 class TCanvasText {
  public:
+  // Layouts kept: enough for the texts of a full view and the fonts' line
+  // heights, a few megabytes at most.
+  static constexpr std::size_t DefaultCapacity = 1024;
+
+  explicit TCanvasText(std::size_t ACapacity = DefaultCapacity) : FCapacity(ACapacity) {}
+  // Number of layouts kept at the moment.
+  std::size_t Count() const { return FEntries.size(); }
+
   // Width and height of the text's layout rectangle.
   QSizeF Measure(const QString& Text, const QFont& Font);
   // Draws with the layout's top-left at TopLeft, in the painter's current state.
@@ -30,13 +43,29 @@ class TCanvasText {
   static QPainterPath TextPath(const QString& Text, const QFont& Font);
 
  private:
-  // Lays the text out again only when the text or the font changed.
-  const QTextLine& Layout(const QString& Text, const QFont& Font);
+  struct TKey {
+    QString Text;  // as given, before any cut
+    QFont Font;
+    friend bool operator==(const TKey& A, const TKey& B) { return A.Text == B.Text && A.Font == B.Font; }
+  };
+  struct TKeyHash {
+    std::size_t operator()(const TKey& Key) const noexcept { return qHash(Key.Text, qHash(Key.Font)); }
+  };
+  struct TEntry {
+    TKey Key;
+    std::unique_ptr<QTextLayout> Layout;
+    QTextLine Line;
+  };
+  using TEntries = std::list<TEntry>;
 
-  QString FText;  // as given, before any cut
-  QTextLayout FLayout;
-  QTextLine FLine;
-  bool FValid = false;
+  // The layout of the text in the font, made when it is not kept yet; the
+  // least recently used one gives way when the cache is full.
+  TEntry& Layout(const QString& Text, const QFont& Font);
+
+  std::size_t FCapacity;
+  // Most recently used first.
+  TEntries FEntries;
+  std::unordered_map<TKey, TEntries::iterator, TKeyHash> FIndex;
 };
 
 }  // namespace kiv

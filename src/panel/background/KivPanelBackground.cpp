@@ -1,11 +1,14 @@
 // TCustomKivPanelExtended: painting the panel background, frame and bevels.
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/panel/control/PanelScope.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 
@@ -55,14 +58,20 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
       C.Pen().SetStyle(psClear);
       if (C.Brush().GradientIfAny()) C.Gradient().SetVisible(false);
       C.EraseBackground(Rect);
+      bool Effects = false;
       for (const TKivShadow* Effect :
            {static_cast<const TKivShadow*>(&Shadow()), static_cast<const TKivShadow*>(&Emboss())})
         if (Effect->Visible() && Effect->ShouldDraw()) {
           C.Pen().SetStyle(psClear);
           Effect->Draw(C, RoomForEffect(Rect, *Effect), BorderRound());
+          Effects = true;
         }
+      IFrameOverErased = !Effects && ErasedExactly(Rect);
     }
-    DrawPanelFrame(Rect);
+    {
+      TScopeExit Done([this] { IFrameOverErased = false; });
+      DrawPanelFrame(Rect);
+    }
     if (HasBackImage() && !BackImageIfAny()->Inside()) {
       BackImage().Draw(*this, Rect);
       if (FGradient && FGradient->Visible() && HasTransparentStop(*FGradient)) DrawPanelFrame(Rect);
@@ -71,6 +80,20 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
   }
   C.FrontPlaneEnd();
   C.EndGroup();
+}
+
+bool TCustomKivPanelExtended::ErasedExactly(const TRectF& Rect) const {
+  TCanvas3D& C = Canvas();
+  const QPainter* Painter = C.ReferenceCanvas();
+  if (!Painter || (Color() >> 24) != 0xFF || C.Opacity() != 1 || (FGradient && FGradient->Visible()))
+    return false;
+  // Whole device pixels only: a partly covered pixel would take the fill twice.
+  const QTransform& Device = Painter->worldTransform();
+  if (!Device.isAffine() || Device.type() > QTransform::TxScale) return false;
+  const QRectF Erased =
+      Device.mapRect(QRectF(QPointF(Rect.Left, Rect.Top), QPointF(Rect.Right, Rect.Bottom)));
+  const auto Whole = [](qreal V) { return V == std::floor(V); };
+  return Whole(Erased.left()) && Whole(Erased.top()) && Whole(Erased.right()) && Whole(Erased.bottom());
 }
 
 void TCustomKivPanelExtended::DrawPanelFrame(const TRectF& Rect) {
@@ -100,11 +123,15 @@ void TCustomKivPanelExtended::DrawPanelFrame(const TRectF& Rect) {
     R.Right -= float(Half);
     R.Bottom -= float(Half);
   }
+  // Filling an area already in the same opaque colour again changes no pixel:
+  // only the border goes over it, and the brush is left as the frame sets it.
+  if (IFrameOverErased) C.Brush().SetStyle(TBrushKind::None);
   if (BorderRound() < 1)
     C.Rectangle(R);
   else
     C.RoundRect(Round(R.Left + 2), Round(R.Top + 2), Round(R.Right - 2), Round(R.Bottom - 2), BorderRound(),
                 BorderRound());
+  if (IFrameOverErased) C.Brush().SetStyle(TBrushKind::Solid);
   C.FrontPlaneEnd();
 }
 

@@ -105,12 +105,17 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
  private:
   bool PrintingWithoutBackground() const;
   void DrawBevel(TRectF& R, TPanelBevel Bevel, int Width);
+  // The background just erased leaves every pixel of Rect in the panel's
+  // colour, exactly: the frame need not fill it again.
+  bool ErasedExactly(const TRectF& Rect) const;
 
   TPanningMode FAllowPanning = pmBoth;
   TMouseButton FScrollMouseButton = mbRight;
   std::unique_ptr<TKivZoom> FZoom;
   TMouseWheelStyle FZoomWheel = pmwNone;
   bool FZoomed = false;
+  // Set while the frame is drawn over a background erased in its colour.
+  bool IFrameOverErased = false;
   std::unique_ptr<TBackImage> FBackImage;
   std::unique_ptr<TKivGradient> FGradient;
 };

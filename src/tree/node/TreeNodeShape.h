@@ -28,6 +28,7 @@ class TTreePicture;
 class TTreeShapeAutoPosition;
 class TTreeShapeBrush;
 class TKivBrush;
+struct TTreeDrawContext;
 
 /// A node of the diagram: rectangle, style, fill, border, picture, text, parent and children.
 class TTreeNodeShape : public TCustomTreeElement {
@@ -41,7 +42,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   // Shadow outline of Style over Rect.
   virtual void DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas, TTreeShapeStyle AStyle);
   // Shadow, fill, border outline and centred picture.
-  virtual void DrawShape(TCanvas3D& Canvas, const TRectF& Rect);
+  virtual void DrawShape(const TTreeDrawContext& Context, const TRectF& Rect);
   // Outline points of the style over Rect; the number written (at most 100).
   virtual int GetShapePoints(const TRectF& Rect, TShapePoints& Points) const;
   virtual void SetSelected(bool Value);
@@ -51,7 +52,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   // The hit test itself, at a point already in canvas coordinates.
   virtual bool ClickedAt(const TPointF& CanvasPoint);
   // Paints the node itself (picture, body, text, selection marks).
-  virtual void Draw();
+  virtual void Draw(const TTreeDrawContext& Context);
   // Automatic size from the text, measured on ACanvas at 100 % zoom.
   virtual void RecalcSize(TCanvas3D& ACanvas);
 
@@ -253,17 +254,17 @@ class TTreeNodeShape : public TCustomTreeElement {
   void DrawGradient(const TRectF& Rect, TCanvas3D& Canvas);
   int GetCornerPoints(const TRectF& Rect, TShapePoints& Points) const;
   int GetTrianglePoints(const TRectF& Rect, TShapePoints& Points, float CY, float CX) const;
-  void DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect);
-  // Selects the text font into Canvas (selection, hot track), scaled with
-  // the view zoom.
-  void AssignTextFont(TCanvas3D& Canvas);
+  void DrawShapeText(const TTreeDrawContext& Context, const TRectF& Rect);
+  // Selects the text font into the canvas (selection, hot track), scaled
+  // with the view zoom.
+  void AssignTextFont(const TTreeDrawContext& Context);
   // Places the picture beside the node and widens AdjustedRectangle.
   void PlaceImage();
   // Positions this node by the child manager; its children are placed by
   // ReCalcPositions.
   void PlaceByLayout(int ABrotherIndex);
-  void DrawImage();
-  void DrawSelectionOutline();
+  void DrawImage(const TTreeDrawContext& Context);
+  void DrawSelectionOutline(const TTreeDrawContext& Context);
   void DrawDesignHandles();
   bool ClickedImage(float X, float Y);
   bool ClickedImage(int X, int Y);

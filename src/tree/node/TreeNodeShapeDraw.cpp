@@ -22,7 +22,10 @@
 #include "kiv/tree/node/ShapeOutline.h"
 #include "kiv/tree/node/ShapeTextLayout.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/paint/TreeDetail.h"
+#include "kiv/tree/paint/TreeDrawContext.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
 #include "kiv/tree/view/ViewProjection.h"
@@ -49,6 +52,18 @@ bool IsLineStyle(TTreeShapeStyle Style) {
 
 // Half the width of a visible pen, else 0.
 float HalfWidth(const TKivPen& Pen) { return Pen.Visible() ? Pen.Width() / 2 : 0; }
+
+// The shape's own formats, else the tree's defaults.
+const TKivPen& ShownBorder(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
+  return Shape.BorderIfAny() ? *Shape.BorderIfAny() : Context.DefaultBorder;
+}
+const TKivBrush& ShownBrush(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
+  if (const TKivBrush* Own = Shape.BrushIfAny()) return *Own;
+  return Context.DefaultBrush;
+}
+const TKivFont& ShownFont(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
+  return Shape.FontIfAny() ? *Shape.FontIfAny() : Context.DefaultFont;
+}
 
 // The image a picture is drawn with: a TKivPicture's filtered one.
 const QImage& DrawnImage(const TPicture& Picture) {
@@ -111,9 +126,9 @@ namespace {
 // Draws a sub-tree as the walk meets its parts.
 class TSubTreeDrawer {
  public:
-  explicit TSubTreeDrawer(TCustomTree& Tree) : ITree(Tree) {}
+  explicit TSubTreeDrawer(TCustomTree& Tree) : ITree(Tree), IContext(Tree, Tree.PaintIndex().Detail()) {}
   void OnShape(TTreeNodeShape* Shape) {
-    if (Shape->InsideTreeBounds()) Shape->Draw();
+    if (Shape->InsideTreeBounds()) Shape->Draw(IContext);
   }
   bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
     const TTreeNodeShape* Target = Connection->ToShape();
@@ -128,6 +143,7 @@ class TSubTreeDrawer {
 
  private:
   TCustomTree& ITree;
+  const TTreeDrawContext IContext;
 };
 
 }  // namespace
@@ -138,22 +154,23 @@ bool TTreeNodeShape::DoDraw() {
   return Walk.Walk(*Tree(), this, Drawer);
 }
 
-void TTreeNodeShape::Draw() {
-  TCustomTree& ATree = *Tree();
-  if (ATree.ShowImages() && FImageAlignment != iaCenter) DrawImage();
+void TTreeNodeShape::Draw(const TTreeDrawContext& Context) {
+  if (Context.ShowImages && FImageAlignment != iaCenter) DrawImage(Context);
   const TRectF Rect = Bounds();
-  if (ATree.Shapes().Visible()) DrawShape(ATree.Canvas(), Rect);
-  if (ATree.ShowText()) DrawShapeText(ATree.Canvas(), Rect);
-  if (FSelected && !ATree.Printing()) {
-    if (ATree.Designing())
+  if (Context.ShowShapes) DrawShape(Context, Rect);
+  if (Context.ShowText) DrawShapeText(Context, Rect);
+  if (FSelected && !Context.Printing) {
+    if (Context.Designing)
       DrawDesignHandles();
     else
-      DrawSelectionOutline();
+      DrawSelectionOutline(Context);
   }
 }
 
-void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
-  const float PenHalf = HalfWidth(EffectiveBorder());
+void TTreeNodeShape::DrawShape(const TTreeDrawContext& Context, const TRectF& Rect) {
+  TCanvas3D& Canvas = Context.Canvas;
+  const TKivPen& Border = ShownBorder(*this, Context);
+  const float PenHalf = HalfWidth(Border);
   const bool HasShadow = FShadow && FShadow->Visible();
   TRectF BlendRect = ProjectRect(Canvas, Grown(Rect, PenHalf));
   if (HasShadow) {
@@ -172,11 +189,9 @@ void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
     DrawShadowShape(Grown(Rect, PenHalf), Canvas, FStyle);
   }
 
-  TCustomTree* ATree = Tree();
-  if (FSelected && ATree && ATree->Selected().Color() != 0 && !ATree->Designing()) {
-    TSelectedShapeList& Selection = ATree->Selected();
+  if (FSelected && Context.FillSelected) {
     Canvas.Brush().SetStyle(TBrushKind::Solid);
-    Canvas.Brush().SetColor(Selection.Focused() ? Selection.Color() : Selection.ColorUnFocused());
+    Canvas.Brush().SetColor(Context.SelectedColor);
     if (Canvas.Brush().GradientIfAny()) Canvas.Gradient().SetVisible(false);
     // A selected line gets a coloured box behind it.
     if (IsLineStyle(FStyle)) DrawShapeStyle(Rect, Canvas, tssRectangle);
@@ -185,17 +200,24 @@ void TTreeNodeShape::DrawShape(TCanvas3D& Canvas, const TRectF& Rect) {
     Canvas.Brush().SetStyle(TBrushKind::None);
   } else if (!FTransparent) {
     // The effective brush's own colours: drawing must not give the node a brush of its own.
-    const TKivBrush& Brush = EffectiveBrush();
+    const TKivBrush& Brush = ShownBrush(*this, Context);
     Canvas.AssignBrush(Brush, Brush.Color(), Brush.BackColor());
   } else {
     Canvas.Brush().SetStyle(TBrushKind::None);
   }
 
-  const TKivPen* Pen = &EffectiveBorder();
-  if (ATree && IMouseInside && !ATree->Designing() && ATree->HotTrack().Active() &&
-      ATree->HotTrack().UseBorder())
-    Pen = &ATree->HotTrack().Border();
+  const TKivPen* Pen = &Border;
+  if (IMouseInside && Context.HotTrack && Context.HotTrack->UseBorder()) Pen = &Context.HotTrack->Border();
   Canvas.AssignVisiblePenColor(*Pen, Pen->Color());
+  // A border thinner than a quarter of a device pixel around a plainly filled
+  // body (on a map) costs far more to stroke than the ink it adds: the body
+  // takes that ink into its fill instead.
+  const TKivGradient* BrushGradient = Canvas.Brush().GradientIfAny();
+  if (Canvas.Pen().Style() != psClear && Canvas.Brush().Style() == TBrushKind::Solid &&
+      !(BrushGradient && BrushGradient->Visible()) && Context.Detail.FaintBorder(*Pen)) {
+    Canvas.Brush().SetColor(Context.Detail.FillWithBorderInk(Canvas.Brush().Color(), *Pen, Rect));
+    Canvas.Pen().SetStyle(psClear);
+  }
 
   if (Canvas.Pen().Style() != psClear || Canvas.Brush().Style() != TBrushKind::None)
     DrawShapeStyle(Rect, Canvas, FStyle);
@@ -318,48 +340,53 @@ void TTreeNodeShape::DrawGradient(const TRectF& Rect, TCanvas3D& Canvas) {
 
 // ---- text ----
 
-void TTreeNodeShape::AssignTextFont(TCanvas3D& Canvas) {
-  if (TCustomTree* ATree = Tree(); ATree && !ATree->Designing()) {
-    TSelectedShapeList& Selection = ATree->Selected();
-    if (FSelected && Selection.TextColor() != 0) {
-      Canvas.AssignFont3D(EffectiveFont());
-      Canvas.Font().SetColor(Selection.TextColor());
-      return;
-    }
-    TTreeHotTrack& HotTrack = ATree->HotTrack();
-    if (IMouseInside && HotTrack.Active()) {
-      if (HotTrack.UseFont()) {
-        Canvas.AssignFont3D(HotTrack.Font());
-      } else {
-        Canvas.AssignFont3D(EffectiveFont());
-        if (HotTrack.HotLink()) {
-          TFontStyles Style = Canvas.Font().Style();
-          Style.Include(fsUnderline);
-          Canvas.Font().SetStyle(Style);
-        }
-      }
-      return;
-    }
-  }
-  Canvas.AssignFont3D(EffectiveFont());
+namespace {
+
+// The text of a selected shape takes the selection's colour.
+bool SelectedText(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
+  return Shape.Selected() && Context.SelectedTextColor != 0;
 }
 
-void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
+// Otherwise the text under the mouse takes the hot-track look.
+bool HotText(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
+  return !SelectedText(Shape, Context) && Shape.MouseInside() && Context.HotTrack;
+}
+
+const TKivFont& TextFont(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
+  if (HotText(Shape, Context) && Context.HotTrack->UseFont()) return Context.HotTrack->Font();
+  return ShownFont(Shape, Context);
+}
+
+}  // namespace
+
+void TTreeNodeShape::AssignTextFont(const TTreeDrawContext& Context) {
+  TCanvas3D& Canvas = Context.Canvas;
+  Canvas.AssignFont3D(TextFont(*this, Context));
+  if (SelectedText(*this, Context)) {
+    Canvas.Font().SetColor(Context.SelectedTextColor);
+  } else if (HotText(*this, Context) && !Context.HotTrack->UseFont() && Context.HotTrack->HotLink()) {
+    TFontStyles Style = Canvas.Font().Style();
+    Style.Include(fsUnderline);
+    Canvas.Font().SetStyle(Style);
+  }
+}
+
+void TTreeNodeShape::DrawShapeText(const TTreeDrawContext& Context, const TRectF& Rect) {
+  TCanvas3D& Canvas = Context.Canvas;
   const int LineCount = TextLineCount();
   const TTreeStrings* Text = TextIfAny();
   if (LineCount == 0 || (Text && !Text->Visible())) return;
 
   TShapeTextFrame Frame;
   Frame.Rect = NormalizedRect(Rect);
-  AssignTextFont(Canvas);
-  // Text too small to read is left out of the paint.
-  if (Tree() && Tree()->PaintIndex().Detail().TinyText(Canvas.Font().Size())) return;
+  // Text too small to read is left out of the paint, before its font is made.
+  if (Context.Detail.TinyText(Canvas.FontSize3D(TextFont(*this, Context)))) return;
+  AssignTextFont(Context);
   const bool Clip = Text && Text->ClipText();
   if (Clip) Canvas.ClipRectangle(ProjectRect(Canvas, Frame.Rect));
 
   // Measurements follow the zoomed font; turn them back into diagram units.
-  const double Zoom = Tree() ? Tree()->View3DOptions().Zoom() : 100;
-  const double ToDiagram = 100 / Zoom;
+  const double ToDiagram = 100 / Context.Zoom;
   // Each line is measured once; the last one measured is the one the canvas
   // has laid out when a single line is drawn.
   Frame.LineHeight = float(Round(Canvas.TextHeight(QStringLiteral("W")) * ToDiagram));
@@ -375,7 +402,7 @@ void TTreeNodeShape::DrawShapeText(TCanvas3D& Canvas, const TRectF& Rect) {
   Canvas.SetBackMode(cbmTransparent);
   Canvas.SetTextAlign(TA_LEFT);
 
-  Frame.PenHalf = EffectiveBorder().Visible() ? Canvas.Pen().Width() / 2 : 0;
+  Frame.PenHalf = ShownBorder(*this, Context).Visible() ? Canvas.Pen().Width() / 2 : 0;
   if (Text) {
     Frame.HorizAlign = Text->HorizAlign();
     Frame.VertAlign = Text->VertAlign();
@@ -403,26 +430,24 @@ void TTreeNodeShape::PlaceImage() {
   FAdjustedRect = Placement.Adjusted;
 }
 
-void TTreeNodeShape::DrawImage() {
+void TTreeNodeShape::DrawImage(const TTreeDrawContext& Context) {
   TPicture* Picture = GetPicture();
   if (!Picture || Picture->IsEmpty()) return;
-  TCanvas3D& Canvas = Tree()->Canvas();
-  const TRectF& Shift = Tree()->ChartBounds();
+  TCanvas3D& Canvas = Context.Canvas;
+  const TRectF& Shift = Context.Tree.ChartBounds();
   Canvas.StretchDraw(ProjectRect(Canvas, Moved(FImageRect, Shift.Left, Shift.Top)), DrawnImage(*Picture));
 }
 
 // ---- selection marks ----
 
-void TTreeNodeShape::DrawSelectionOutline() {
-  TSelectedShapeList& Selection = Tree()->Selected();
-  if (!Selection.Border().Visible()) return;
-  TCanvas3D& Canvas = Tree()->Canvas();
-  const TKivPen& Pen =
-      Selection.Focused() ? static_cast<const TKivPen&>(Selection.Border()) : Selection.BorderUnFocused();
+void TTreeNodeShape::DrawSelectionOutline(const TTreeDrawContext& Context) {
+  if (!Context.SelectedBorder) return;
+  TCanvas3D& Canvas = Context.Canvas;
+  const TKivPen& Pen = *Context.SelectedBorder;
   Canvas.AssignVisiblePenColor(Pen, Pen.Color());
   Canvas.Brush().SetStyle(TBrushKind::None);
   TRectF Rect = Bounds();
-  const TKivPen& Border = EffectiveBorder();
+  const TKivPen& Border = ShownBorder(*this, Context);
   if (!Border.Visible()) {
     Rect.Right -= Border.Width() - 1;
     Rect.Bottom -= Border.Width() - 1;

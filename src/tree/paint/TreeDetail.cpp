@@ -20,6 +20,7 @@ namespace {
 constexpr float TinyShapePixels = 2;
 constexpr float TinyTextPixels = 3;
 constexpr float ShortConnectionPixels = 4;
+constexpr float FaintPenPixels = 0.25f;
 
 float Width(const TRectF& R) { return std::fabs(R.Right - R.Left); }
 float Height(const TRectF& R) { return std::fabs(R.Bottom - R.Top); }
@@ -45,6 +46,9 @@ class TPlainPainter {
  private:
   QPainter* FPainter;
 };
+
+// A pen's width as the canvas strokes it: width 0 is a tenth of a unit.
+float CanvasPenWidth(const TKivPen& Pen) { return Pen.Width() == 0 ? 0.1f : Pen.Width(); }
 
 const TKivPen& DefaultConnectionPen() {
   static const TKivPen Pen;
@@ -74,6 +78,7 @@ TTreeDetail::TTreeDetail(TCanvas3D& Canvas, const TRectF& View) {
   FScaleX = Width(Projected) / Width(View) * DeviceX;
   FScaleY = Height(Projected) / Height(View) * DeviceY;
   FFontScale = DeviceY;
+  FPenScale = std::min(DeviceX, DeviceY);
 }
 
 bool TTreeDetail::TinyShape(const TRectF& Rect) const {
@@ -87,6 +92,20 @@ bool TTreeDetail::TinyText(float CanvasFontSize) const {
 bool TTreeDetail::ShortConnection(const TRectF& Extent) const {
   return FScaleX > 0 && Width(Extent) * FScaleX < ShortConnectionPixels &&
          Height(Extent) * FScaleY < ShortConnectionPixels;
+}
+
+bool TTreeDetail::FaintBorder(const TKivPen& Pen) const {
+  return FPenScale > 0 && CanvasPenWidth(Pen) * FPenScale < FaintPenPixels;
+}
+
+TAlphaColor TTreeDetail::FillWithBorderInk(TAlphaColor Fill, const TKivPen& Pen, const TRectF& Rect) const {
+  const double W = std::max(1.0f, Width(Rect) * FScaleX), H = std::max(1.0f, Height(Rect) * FScaleY);
+  const double Ink = 2 * (W + H) * CanvasPenWidth(Pen) * FPenScale / (W * H) * qAlpha(Pen.Color()) / 255.0;
+  const double Share = std::clamp(Ink, 0.0, 1.0);
+  const auto Mix = [Share](int F, int B) { return int(std::lround(F * (1 - Share) + B * Share)); };
+  const TAlphaColor Border = Pen.Color();
+  return TAlphaColor(qRgba(Mix(qRed(Fill), qRed(Border)), Mix(qGreen(Fill), qGreen(Border)),
+                           Mix(qBlue(Fill), qBlue(Border)), qAlpha(Fill)));
 }
 
 void TTreeDetail::DrawShapeMark(TCanvas3D& Canvas, TTreeNodeShape& Shape) const {

@@ -7,6 +7,7 @@
 namespace kiv {
 
 class TCanvas3D;
+class TKivPen;
 class TTreeConnection;
 class TTreeNodeShape;
 
@@ -26,6 +27,14 @@ class TTreeDetail {
   bool TinyText(float CanvasFontSize) const;
   // An extent a few device pixels across: a single plain line will do.
   bool ShortConnection(const TRectF& Extent) const;
+  // A border under a quarter of a device pixel wide: stroking an outline a
+  // fraction of a pixel wide costs more than filling the body, for a tint of
+  // less than a quarter along the rim.
+  bool FaintBorder(const TKivPen& Pen) const;
+  // The fill colour of a body over Rect (canvas coordinates) with the ink of
+  // such a border mixed in, as much as the border would cover of the body:
+  // the body filled in it shows the same ink without the stroke.
+  TAlphaColor FillWithBorderInk(TAlphaColor Fill, const TKivPen& Pen, const TRectF& Rect) const;
 
   // The shape's body as a filled rectangle in its fill (or, unfilled, its
   // border) colour, without antialiasing, at least one pixel large and as
@@ -43,6 +52,8 @@ class TTreeDetail {
   // Device pixels per unit of a canvas font size: the painter's scale alone,
   // since the canvas zooms its fonts itself (or leaves them unzoomed).
   float FFontScale = 0;
+  // Device pixels per unit of a pen width: the painter's smaller scale.
+  float FPenScale = 0;
 };
 
 }  // namespace kiv

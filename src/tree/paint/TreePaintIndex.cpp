@@ -13,6 +13,7 @@
 #include "kiv/tree/control/TreeChangeEvents.h"
 #include "kiv/tree/layout/ChildManager.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/paint/TreeDrawContext.h"
 
 namespace kiv {
 
@@ -324,21 +325,22 @@ void TTreePaintIndex::DrawRoots() {
   IDrawn = IHits.size();
   if (FLevelOfDetail) IDetail = TTreeDetail(FTree.Canvas(), View);
   TScopeExit FullDetail([this] { IDetail = TTreeDetail(); });
+  const TTreeDrawContext Context(FTree, IDetail);
   const TTreeNodeShape* Stopped = nullptr;
   for (const TTreeDrawItem& Item : IHits) {
     // A refusing connection ends its root's walk; other roots still draw.
     if (Item.Root == Stopped) continue;
-    if (!DrawItem(Item)) Stopped = Item.Root;
+    if (!DrawItem(Context, Item)) Stopped = Item.Root;
   }
 }
 
-bool TTreePaintIndex::DrawItem(const TTreeDrawItem& Item) {
+bool TTreePaintIndex::DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item) {
   switch (Item.Kind) {
     case TTreeDrawKind::Shape:
       if (IDetail.TinyShape(Item.Shape()->Bounds()))
         IDetail.DrawShapeMark(FTree.Canvas(), *Item.Shape());
       else
-        Item.Shape()->Draw();
+        Item.Shape()->Draw(Context);
       return true;
     case TTreeDrawKind::Connection:
       if (!IDetail.ShortConnection(Item.Extent)) return Item.Connection()->Draw();

@@ -19,6 +19,7 @@ namespace kiv {
 
 class TCustomTree;
 class TTreeNodeShape;
+struct TTreeDrawContext;
 
 /// The tree's drawing body and hit test over an index of drawable items.
 class TTreePaintIndex {
@@ -69,7 +70,7 @@ class TTreePaintIndex {
   void Relayout(TTreeNodeShape* Root);
   void Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk, std::vector<TTreeNodeShape*>& Queue);
   // Draws one item; false when a connection refuses to draw.
-  bool DrawItem(const TTreeDrawItem& Item);
+  bool DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item);
 
   TCustomTree& FTree;
   TTreeIndexKind FKind = TTreeIndexKind::Spatial;
