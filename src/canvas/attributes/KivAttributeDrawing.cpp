@@ -14,17 +14,24 @@
 namespace kiv {
 namespace {
 
+// Makes the gradient the canvas brush's fill, whatever style the brush was
+// left in by the drawing before (a cleared brush would fill nothing).
+void UseAsFill(const TCustomKivGradient& Gradient, TKivCanvas& Canvas) {
+  Canvas.Gradient().Assign(Gradient);
+  Canvas.Brush().SetStyle(TBrushKind::Solid);
+}
+
 // Fills the polygon with the gradient through the canvas brush, without outline.
 void FillPolygon(const TCustomKivGradient& Gradient, TKivCanvas& Canvas, const TPointArray& Points) {
   Canvas.Pen().SetStyle(psClear);
-  Canvas.Gradient().Assign(Gradient);
+  UseAsFill(Gradient, Canvas);
   Canvas.Polygon(Points);
 }
 
 }  // namespace
 
 void TCustomKivGradient::Draw(TKivCanvas& Canvas, const TRectF& Rect, int RoundRectSize) const {
-  Canvas.Gradient().Assign(*this);
+  UseAsFill(*this, Canvas);
   if (RoundRectSize >= 1)
     Canvas.RoundRect(Round(Rect.Left), Round(Rect.Top), Round(Rect.Right), Round(Rect.Bottom), RoundRectSize,
                      RoundRectSize);

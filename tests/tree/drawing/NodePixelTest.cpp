@@ -78,6 +78,20 @@ TEST_F(NodePixelTest, GradientClipKeepsACirclesGradientInsideTheCircle) {
   EXPECT_TRUE(IsColor(Image, 24, 24, clBlue));
 }
 
+// A transparent shape leaves the canvas without a fill; the gradient of the
+// shape drawn after it must fill all the same, whatever its outline.
+TEST_F(NodePixelTest, AGradientDrawnAfterATransparentShapeFills) {
+  for (TTreeShapeStyle Style : {tssRectangle, tssCircle, tssRoundRectangle, tssDiamond}) {
+    Tree.Clear();
+    AddNode(120, 20, 200, 100, tssRectangle)->SetTransparent(true);
+    TTreeNodeShape* Node = AddNode(20, 20, 100, 100, Style);
+    Node->Gradient().SetVisible(true);
+    Node->Gradient().SetStartColor(clBlue);
+    Node->Gradient().SetEndColor(clBlue);
+    EXPECT_TRUE(IsColor(Render(), 60, 60, clBlue)) << "style " << int(Style);
+  }
+}
+
 TEST_F(NodePixelTest, ATransparentNodeDrawsOnlyItsOutline) {
   TTreeNodeShape* Node = AddNode(20, 20, 100, 100, tssRectangle);
   Node->SetTransparent(true);
