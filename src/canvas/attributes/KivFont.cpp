@@ -49,7 +49,8 @@ const TClassInfo& TKivFont::StaticClassInfo() {
           .Float("Depth", &F::Depth, &F::SetDepth, [](const F& X) { return X.Depth() != 0; })
           .Object("Emboss", &F::EmbossIfAny, [](F& X) -> TKivEmboss& { return X.Emboss(); })
           .Object(
-              "Gradient", [](const F& X) { return X.BrushIfAny() ? X.BrushIfAny()->GradientIfAny() : nullptr; },
+              "Gradient",
+              [](const F& X) { return X.BrushIfAny() ? X.BrushIfAny()->GradientIfAny() : nullptr; },
               [](F& X) -> TKivGradient& { return X.Gradient(); }, Never)
           .Integer("InterCharSize", &F::InterCharSize, &F::SetInterCharSize,
                    [](const F& X) { return X.InterCharSize() != 0; })

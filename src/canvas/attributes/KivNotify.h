@@ -9,6 +9,12 @@
 namespace kiv {
 
 class TPersistent;
+class TNotifyEvent;
+
+// What a TNotifyEvent can be made from: any callable taking the sender.
+template <class THandler>
+inline constexpr bool IsNotifyHandler = !std::is_same_v<std::decay_t<THandler>, TNotifyEvent> &&
+                                        std::is_invocable_v<const std::decay_t<THandler>&, TPersistent*>;
 
 /// A callback taking the changed attribute, two pointers wide. Owners pass a
 /// lambda capturing one pointer (their `this`), which is kept in place; any
@@ -19,9 +25,7 @@ class TNotifyEvent {
   TNotifyEvent() = default;
   TNotifyEvent(std::nullptr_t) {}
 
-  template <class THandler>
-    requires(!std::is_same_v<std::decay_t<THandler>, TNotifyEvent> &&
-             std::is_invocable_v<const std::decay_t<THandler>&, TPersistent*>)
+  template <class THandler, class = std::enable_if_t<IsNotifyHandler<THandler>>>
   TNotifyEvent(THandler&& Handler) {
     using T = std::decay_t<THandler>;
     if constexpr (std::is_pointer_v<T> || std::is_member_pointer_v<T>) {

@@ -38,7 +38,8 @@ struct TFontFace {
   // Sizes compare by their bits, so that every value, NaN included, equals
   // itself and hashes alike.
   friend bool operator==(const TFontFace& A, const TFontFace& B) {
-    return A.Family == B.Family && std::bit_cast<std::uint64_t>(A.Depth) == std::bit_cast<std::uint64_t>(B.Depth) &&
+    return A.Family == B.Family &&
+           std::bit_cast<std::uint64_t>(A.Depth) == std::bit_cast<std::uint64_t>(B.Depth) &&
            std::bit_cast<std::uint32_t>(A.Size) == std::bit_cast<std::uint32_t>(B.Size) &&
            A.InterCharSize == B.InterCharSize && A.Color == B.Color && A.DefaultColor == B.DefaultColor &&
            A.Style == B.Style && A.DefaultStyle == B.DefaultStyle && A.Quality == B.Quality;
@@ -92,9 +93,9 @@ class TFont : public TPersistent {
 template <>
 struct std::hash<kiv::TFontFace> {
   std::size_t operator()(const kiv::TFontFace& Face) const noexcept {
-    return qHashMulti(0, Face.Family, std::bit_cast<std::uint64_t>(Face.Depth), std::bit_cast<std::uint32_t>(Face.Size),
-                      Face.InterCharSize, Face.Color, Face.DefaultColor, Face.Style.Bits(), Face.DefaultStyle.Bits(),
-                      int(Face.Quality));
+    return qHashMulti(0, Face.Family, std::bit_cast<std::uint64_t>(Face.Depth),
+                      std::bit_cast<std::uint32_t>(Face.Size), Face.InterCharSize, Face.Color,
+                      Face.DefaultColor, Face.Style.Bits(), Face.DefaultStyle.Bits(), int(Face.Quality));
   }
 };
 

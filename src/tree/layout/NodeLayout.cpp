@@ -19,17 +19,17 @@ void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
     int Next;
   };
   std::vector<TFrame> Stack;
-  if (FExpanded && FChildren.Count() > 0) Stack.push_back({this, 0});
+  if (FExpanded && Count() > 0) Stack.push_back({this, 0});
   while (!Stack.empty()) {
     TFrame& Top = Stack.back();
-    if (Top.Next >= Top.Node->FChildren.Count()) {
+    if (Top.Next >= Top.Node->Count()) {
       Stack.pop_back();
       continue;
     }
     const int Index = Top.Next++;
-    TTreeNodeShape* Child = Top.Node->FChildren[Index];
+    TTreeNodeShape* Child = Top.Node->Children()[Index];
     Child->PlaceByLayout(Index);
-    if (Child->FExpanded && Child->FChildren.Count() > 0) Stack.push_back({Child, 0});
+    if (Child->FExpanded && Child->Count() > 0) Stack.push_back({Child, 0});
   }
 }
 
