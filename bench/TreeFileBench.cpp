@@ -6,6 +6,7 @@
 // lines (ours / peer).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,13 @@ double ResidentBytes() {
   long Size = 0, Resident = 0;
   Statm >> Size >> Resident;
   return double(Resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// The resident size once the heap has handed its free pages back, so that a
+// structure built next cannot grow into memory an earlier one left behind.
+double SettledResidentBytes() {
+  malloc_trim(0);
+  return ResidentBytes();
 }
 
 std::unique_ptr<TTree> RandomTree(TComponent& Owner) {
@@ -106,7 +114,7 @@ void TreeMemory(benchmark::State& State) {
   for (auto _ : State) {
     TComponent Owner(nullptr);
     auto Empty = std::make_unique<TTree>(&Owner);
-    const double Before = ResidentBytes();
+    const double Before = SettledResidentBytes();
     RandSeed(Seed);
     FillRandomTree(*Empty, ShapeCount);
     State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / ShapeCount;
@@ -119,7 +127,7 @@ void SceneMemory(benchmark::State& State) {
   const std::vector<TShapeRecord> Records = ShapeRecords(*Tree);
   Tree.reset();
   for (auto _ : State) {
-    const double Before = ResidentBytes();
+    const double Before = SettledResidentBytes();
     std::unique_ptr<QGraphicsScene> Scene = BuildScene(Records);
     State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / ShapeCount;
   }

@@ -110,20 +110,25 @@ void TComponent::CheckNameFree(std::string_view NewName, const TComponent* Excep
     throw EComponentError("A component named " + std::string(NewName) + " already exists");
 }
 
+const std::string& TComponent::NoName() {
+  static const std::string Empty;
+  return Empty;
+}
+
 void TComponent::SetName(std::string_view NewName) {
-  if (NewName == FName) return;
+  if (NewName == Name()) return;
   if (!NewName.empty() && !IsValidName(NewName))
     throw EComponentError("'" + std::string(NewName) + "' is not a valid component name");
   if (FOwner) {
     if (!NewName.empty()) FOwner->CheckNameFree(NewName, this);
     auto& ByName = FOwner->FLinks->ByName;
-    if (!FName.empty()) {
-      ByName.erase(LowerName(FName));
+    if (FName) {
+      ByName.erase(LowerName(*FName));
       ++FOwner->FLinks->NameGeneration;
     }
     if (!NewName.empty()) ByName[LowerName(NewName)] = this;
   }
-  FName = NewName;
+  FName = NewName.empty() ? nullptr : std::make_unique<std::string>(NewName);
 }
 
 int TComponent::ComponentCount() const {
@@ -154,13 +159,13 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->FOwner == this) return;
   for (const TComponent* C = this; C; C = C->FOwner)
     if (C == AComponent) throw EComponentError("A component cannot own itself or one of its owners");
-  if (!AComponent->FName.empty()) CheckNameFree(AComponent->FName, AComponent);
+  if (!AComponent->Name().empty()) CheckNameFree(AComponent->Name(), AComponent);
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   TComponentLinks& L = Links();
   AComponent->FOwner = this;
   AComponent->FOwnerIndex = static_cast<int>(L.Owned.size());
   L.Owned.push_back(AComponent);
-  if (!AComponent->FName.empty()) L.ByName[LowerName(AComponent->FName)] = AComponent;
+  if (!AComponent->Name().empty()) L.ByName[LowerName(AComponent->Name())] = AComponent;
   Notification(AComponent, opInsert);
 }
 
@@ -172,8 +177,8 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 
 void TComponent::DetachOwned(TComponent* AComponent) {
   TComponentLinks& L = *FLinks;
-  if (!AComponent->FName.empty()) {
-    L.ByName.erase(LowerName(AComponent->FName));
+  if (!AComponent->Name().empty()) {
+    L.ByName.erase(LowerName(AComponent->Name()));
     ++L.NameGeneration;
   }
   L.Owned[static_cast<std::size_t>(AComponent->FOwnerIndex)] = nullptr;

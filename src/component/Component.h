@@ -13,7 +13,8 @@
 // receiver may compare the pointer and read its Name, nothing more.
 //
 // Kept light on purpose (a diagram holds hundreds of thousands of node shapes):
-// the owned list and the free-notification links are allocated on first use.
+// the name, the owned list and the free-notification links are allocated on
+// first use.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,7 +44,7 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return FOwner; }
 
-  const std::string& Name() const { return FName; }
+  const std::string& Name() const { return FName ? *FName : NoName(); }
   // Raises EComponentError for an invalid identifier or a name already used by
   // another component of the same owner.
   void SetName(std::string_view NewName);
@@ -100,12 +101,13 @@ class TComponent : public TPersistent {
   virtual void Notification(TComponent* AComponent, TOperation Operation);
 
  private:
+  static const std::string& NoName();
   TComponentLinks& Links();
   void CheckNameFree(std::string_view NewName, const TComponent* Except) const;
   void DetachOwned(TComponent* AComponent);
 
   TComponent* FOwner = nullptr;
-  std::string FName;
+  std::unique_ptr<std::string> FName;  // none while the name is empty
   std::unique_ptr<TComponentLinks> FLinks;
   int FOwnerIndex = -1;  // position in the owner's list
   TComponentState FState;

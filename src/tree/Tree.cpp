@@ -240,8 +240,8 @@ TTreeNodeShape* TCustomTree::Add(const QString& Text, TTreeNodeShape* Parent) {
 
 TTreeNodeShape* TCustomTree::Add(int X, int Y, const QString& Text, TTreeNodeShape* Parent) {
   TTreeNodeShape* Shape = AddShape(X, Y, Text, Parent);
-  Shape->AutoPosition().SetLeft(false);
-  Shape->AutoPosition().SetTop(false);
+  Shape->SetAutoPositionFlag(true, false);
+  Shape->SetAutoPositionFlag(false, false);
   Invalidate();
   return Shape;
 }
@@ -281,13 +281,13 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
                                            const TClassInfo& AClass) {
   TTreeNodeShape* Shape = CreateShape(AClass, FNoOwnerShapes ? nullptr : Owner());
   Shape->FTree = this;
-  Shape->FChildren.SetTree(this);
+  if (Shape->FChildren) Shape->FChildren->SetTree(this);
   FShapes->Add(Shape);
   IPaintIndex->PlaceInList(Shape);
   AddNewShape(Shape, X, Y, AText, AParentShape);
   if (AParentShape) {
     Shape->FParent = AParentShape;
-    Shape->FBrotherIndex = AParentShape->FChildren.Add(Shape);
+    Shape->FBrotherIndex = AParentShape->Children().Add(Shape);
     Shape->FVisible = AParentShape->Expanded();
     if (FCreateConnections) AParentShape->AddConnection(Shape);
   } else {
@@ -427,7 +427,7 @@ namespace {
 // Descendants' children lists are sorted before a node's own.
 void SortSubTree(TTreeNodeShape* Shape, bool Ascending, bool IgnoreCase) {
   const auto SortChildren = [Ascending, IgnoreCase](TTreeNodeShape* Node) {
-    Node->Children().Sort(Ascending, IgnoreCase);
+    if (Node->HasChilds()) Node->Children().Sort(Ascending, IgnoreCase);
   };
   WalkDescendants(
       Shape, [](TTreeNodeShape*, int) { return true; }, SortChildren);

@@ -33,7 +33,8 @@ const TClassInfo& TKivFont::StaticClassInfo() {
   const auto Never = [](const F&) { return false; };
   static const TClassInfo Info =
       TClassBuilder<F>("TKivFont", &TFont::StaticClassInfo())
-          .Color("Color", &F::Color, &F::SetColor, [](const F& X) { return X.Color() != X.IDefColor; })
+          .Color("Color", &F::Color, &F::SetColor,
+                 [](const F& X) { return X.Color() != X.Face().DefaultColor; })
           .String("Name", &F::Name, &F::SetName, Never)
           .String("Family", &F::Family, &F::SetFamily,
                   [](const F& X) { return X.Family() != DefaultFontFamily(); })
@@ -43,100 +44,154 @@ const TClassInfo& TKivFont::StaticClassInfo() {
               MaxFontSize)
           .Float("SizeFloat", &F::SizeFloat, &F::SetSizeFloat, Never, -MaxFontSize, MaxFontSize)
           .Object(
-              "Brush", [](const F& X) -> const TKivBrush* { return &X.Brush(); },
+              "Brush", [](const F& X) -> const TKivBrush* { return &X.StoredBrush(); },
               [](F& X) -> TKivBrush& { return X.Brush(); })
           .Float("Depth", &F::Depth, &F::SetDepth, [](const F& X) { return X.Depth() != 0; })
           .Object("Emboss", &F::EmbossIfAny, [](F& X) -> TKivEmboss& { return X.Emboss(); })
           .Object(
-              "Gradient", [](const F& X) { return X.Brush().GradientIfAny(); },
+              "Gradient",
+              [](const F& X) { return X.BrushIfAny() ? X.BrushIfAny()->GradientIfAny() : nullptr; },
               [](F& X) -> TKivGradient& { return X.Gradient(); }, Never)
           .Integer("InterCharSize", &F::InterCharSize, &F::SetInterCharSize,
                    [](const F& X) { return X.InterCharSize() != 0; })
           .Object("OutLine", &F::OutLineIfAny, [](F& X) -> TKivHiddenPen& { return X.OutLine(); })
           .Object(
-              "Picture", [](const F& X) { return X.Brush().ImageIfAny(); },
+              "Picture", [](const F& X) { return X.BrushIfAny() ? X.BrushIfAny()->ImageIfAny() : nullptr; },
               [](F& X) -> TKivPicture& { return X.Picture(); }, Never)
           .Enum<TFontQuality>("Quality", &F::Quality, &F::SetQuality,
                               [](const F& X) { return X.Quality() != fqDefault; })
           .Object("Shadow", &F::ShadowIfAny, [](F& X) -> TKivShadow& { return X.Shadow(); })
           .Set<TFontStyle>("Style", &F::Style, &F::SetStyle,
-                           [](const F& X) { return X.Style() != X.IDefStyle; })
+                           [](const F& X) { return X.Style() != X.Face().DefaultStyle; })
           .Build();
   return Info;
 }
 
-TKivFont::TKivFont(TNotifyEvent ChangedEvent) : FBrush(std::make_unique<TKivBrush>(ChangedEvent)) {
-  FBrush->SetDefaultColor(IDefColor);
-  TFont::SetOnChange(std::move(ChangedEvent));
-}
+struct TKivFont::TParts {
+  std::unique_ptr<TKivBrush> Brush;
+  std::unique_ptr<TKivHiddenPen> OutLine;
+  std::unique_ptr<TKivEmboss> Emboss;
+  std::unique_ptr<TKivShadow> Shadow;
+};
+
+TKivFont::TKivFont(TNotifyEvent ChangedEvent) { TFont::SetOnChange(std::move(ChangedEvent)); }
 
 TKivFont::~TKivFont() = default;
 
-template <class TValue>
-void TKivFont::Change(TValue& Field, TValue Value) {
-  if (Field == Value) return;
-  Field = Value;
-  DoChanged();
+TKivFont::TParts& TKivFont::Parts() const {
+  if (!FParts) FParts = std::make_unique<TParts>();
+  return *FParts;
+}
+
+TAlphaColor TKivFont::Color() const { return BrushIfAny() ? FParts->Brush->Color() : Face().Color; }
+
+void TKivFont::SetColor(TAlphaColor Value) {
+  if (BrushIfAny())
+    FParts->Brush->SetColor(Value);
+  else
+    ChangeFace([Value](TFontFace& Face) { Face.Color = Value; });
+}
+
+TKivBrush& TKivFont::Brush() const {
+  std::unique_ptr<TKivBrush>& Own = Parts().Brush;
+  if (!Own) {
+    Own = std::make_unique<TKivBrush>();
+    Own->SetDefaultColor(Face().DefaultColor);
+    Own->SetColor(Face().Color);
+    Own->SetOnChange(OnChange());
+  }
+  return *Own;
+}
+
+const TKivBrush* TKivFont::BrushIfAny() const { return FParts ? FParts->Brush.get() : nullptr; }
+
+const TKivBrush& TKivFont::StoredBrush() const {
+  if (const TKivBrush* Own = BrushIfAny()) return *Own;
+  // Only ever read, and filled again before each use.
+  thread_local TKivBrush StandIn;
+  StandIn.SetDefaultColor(Face().DefaultColor);
+  StandIn.SetColor(Face().Color);
+  return StandIn;
 }
 
 void TKivFont::SetBrush(const TKivBrush& Value) {
-  FBrush->Assign(Value);
+  Brush().Assign(Value);
   DoChanged();
 }
 
-void TKivFont::SetDepth(double Value) { Change(FDepth, Value); }
-void TKivFont::SetInterCharSize(int Value) { Change(FInterCharSize, Value); }
-void TKivFont::SetQuality(TFontQuality Value) { Change(FQuality, Value); }
+void TKivFont::SetDepth(double Value) {
+  ChangeFace([Value](TFontFace& Face) { Face.Depth = Value; });
+}
 
-TKivHiddenPen& TKivFont::OutLine() { return Lazy(FOutLine, OnChange()); }
-TKivEmboss& TKivFont::Emboss() { return Lazy(FEmboss, OnChange()); }
-TKivShadow& TKivFont::Shadow() { return Lazy(FShadow, OnChange()); }
+void TKivFont::SetInterCharSize(int Value) {
+  ChangeFace([Value](TFontFace& Face) { Face.InterCharSize = Value; });
+}
+
+void TKivFont::SetQuality(TFontQuality Value) {
+  ChangeFace([Value](TFontFace& Face) { Face.Quality = Value; });
+}
+
+TKivHiddenPen& TKivFont::OutLine() { return Lazy(Parts().OutLine, OnChange()); }
+TKivEmboss& TKivFont::Emboss() { return Lazy(Parts().Emboss, OnChange()); }
+TKivShadow& TKivFont::Shadow() { return Lazy(Parts().Shadow, OnChange()); }
+
+const TKivHiddenPen* TKivFont::OutLineIfAny() const { return FParts ? FParts->OutLine.get() : nullptr; }
+const TKivEmboss* TKivFont::EmbossIfAny() const { return FParts ? FParts->Emboss.get() : nullptr; }
+const TKivShadow* TKivFont::ShadowIfAny() const { return FParts ? FParts->Shadow.get() : nullptr; }
 
 void TKivFont::SetOutLine(const TKivPen* Value) {
-  CopyOrFree(FOutLine, Value, OnChange());
+  CopyOrFree(Parts().OutLine, Value, OnChange());
   DoChanged();
 }
 
 void TKivFont::SetEmboss(const TKivShadow* Value) {
-  CopyOrFree(FEmboss, Value, OnChange());
+  CopyOrFree(Parts().Emboss, Value, OnChange());
   DoChanged();
 }
 
 void TKivFont::SetShadow(const TKivShadow* Value) {
-  CopyOrFree(FShadow, Value, OnChange());
+  CopyOrFree(Parts().Shadow, Value, OnChange());
   DoChanged();
 }
 
 void TKivFont::SetDefaultColor(TAlphaColor AColor) {
-  FBrush->SetDefaultColor(AColor);
-  IDefColor = AColor;
+  StoreFace([AColor](TFontFace& Face) { Face.Color = Face.DefaultColor = AColor; });
+  if (BrushIfAny()) FParts->Brush->SetDefaultColor(AColor);
 }
 
 void TKivFont::SetDefaultStyle(TFontStyles AStyle) {
-  StoreStyle(AStyle);
-  IDefStyle = AStyle;
+  StoreFace([AStyle](TFontFace& Face) { Face.Style = Face.DefaultStyle = AStyle; });
 }
 
 void TKivFont::SetOnChange(TNotifyEvent Value) {
   TFont::SetOnChange(std::move(Value));
-  FBrush->SetOnChange(OnChange());
-  if (FOutLine) FOutLine->SetOnChange(OnChange());
-  if (FEmboss) FEmboss->SetOnChange(OnChange());
-  if (FShadow) FShadow->SetOnChange(OnChange());
+  if (!FParts) return;
+  if (FParts->Brush) FParts->Brush->SetOnChange(OnChange());
+  if (FParts->OutLine) FParts->OutLine->SetOnChange(OnChange());
+  if (FParts->Emboss) FParts->Emboss->SetOnChange(OnChange());
+  if (FParts->Shadow) FParts->Shadow->SetOnChange(OnChange());
 }
 
 void TKivFont::Assign(const TPersistent& Source) {
-  if (const auto* Other = dynamic_cast<const TKivFont*>(&Source)) {
-    if (Other == this) return;
-    FBrush->Assign(*Other->FBrush);
-    FDepth = Other->FDepth;
-    CopyOrFree(FEmboss, Other->FEmboss.get(), OnChange());
-    FInterCharSize = Other->FInterCharSize;
-    CopyOrFree(FOutLine, Other->FOutLine.get(), OnChange());
-    FQuality = Other->FQuality;
-    CopyOrFree(FShadow, Other->FShadow.get(), OnChange());
+  const auto* Other = dynamic_cast<const TKivFont*>(&Source);
+  if (!Other) {
+    TFont::Assign(Source);
+    return;
   }
-  TFont::Assign(Source);
+  if (Other == this) return;
+  // Every value but this font's own stored defaults.
+  const TAlphaColor DefaultColor = Face().DefaultColor;
+  const TFontStyles DefaultStyle = Face().DefaultStyle;
+  AssignFace(*Other);
+  StoreFace([DefaultColor, DefaultStyle](TFontFace& Face) {
+    Face.DefaultColor = DefaultColor;
+    Face.DefaultStyle = DefaultStyle;
+  });
+  if (Other->BrushIfAny() || BrushIfAny()) Brush().Assign(Other->StoredBrush());
+  if (!FParts && !Other->FParts) return;
+  CopyOrFree(Parts().Emboss, Other->EmbossIfAny(), OnChange());
+  CopyOrFree(Parts().OutLine, Other->OutLineIfAny(), OnChange());
+  CopyOrFree(Parts().Shadow, Other->ShadowIfAny(), OnChange());
 }
 
 void TKivFont::DefineProperties(TFiler& Filer) {

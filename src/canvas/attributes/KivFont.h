@@ -1,6 +1,7 @@
 #pragma once
 // TKivFont: a font with a text brush, depth, letter spacing and optional
-// outline, shadow and emboss (each created on first read).
+// outline, shadow and emboss (each created on first read). Its plain values
+// are shared with every font of equal values.
 #include <cstdint>
 #include <memory>
 
@@ -12,8 +13,6 @@
 
 namespace kiv {
 
-enum TFontQuality : std::uint8_t { fqBest, fqNormal, fqDefault, fqClearType };
-
 /// A font with a text brush, depth, letter spacing, outline, shadow and emboss.
 class TKivFont : public TFont {
   KIV_PERSISTENT(TKivFont)
@@ -22,9 +21,9 @@ class TKivFont : public TFont {
   explicit TKivFont(TNotifyEvent ChangedEvent = {});
   ~TKivFont() override;
 
-  // The text colour, held by the brush.
-  TAlphaColor Color() const { return FBrush->Color(); }
-  void SetColor(TAlphaColor Value) { FBrush->SetColor(Value); }
+  // The text colour, held by the brush once it exists.
+  TAlphaColor Color() const;
+  void SetColor(TAlphaColor Value);
   // Alias of Family.
   const QString& Name() const { return Family(); }
   void SetName(const QString& Value) { SetFamily(Value); }
@@ -32,34 +31,36 @@ class TKivFont : public TFont {
   float SizeFloat() const { return Size(); }
   void SetSizeFloat(float Value) { SetSize(Value); }
 
-  TKivBrush& Brush() const { return *FBrush; }
+  // Created on first read, in the font's colour.
+  TKivBrush& Brush() const;
+  const TKivBrush* BrushIfAny() const;
   // Copies the given brush.
   void SetBrush(const TKivBrush& Value);
-  double Depth() const { return FDepth; }
+  double Depth() const { return Face().Depth; }
   void SetDepth(double Value);
   // Extra spacing between characters.
-  int InterCharSize() const { return FInterCharSize; }
+  int InterCharSize() const { return Face().InterCharSize; }
   void SetInterCharSize(int Value);
-  TFontQuality Quality() const { return FQuality; }
+  TFontQuality Quality() const { return Face().Quality; }
   void SetQuality(TFontQuality Value);
 
   // Created on first read; hidden until shown.
   TKivHiddenPen& OutLine();
-  const TKivHiddenPen* OutLineIfAny() const { return FOutLine.get(); }
+  const TKivHiddenPen* OutLineIfAny() const;
   // Copies the given pen; none frees the outline.
   void SetOutLine(const TKivPen* Value);
   // Created on first read; hidden until shown.
   TKivEmboss& Emboss();
-  const TKivEmboss* EmbossIfAny() const { return FEmboss.get(); }
+  const TKivEmboss* EmbossIfAny() const;
   void SetEmboss(const TKivShadow* Value);
   // Created on first read.
   TKivShadow& Shadow();
-  const TKivShadow* ShadowIfAny() const { return FShadow.get(); }
+  const TKivShadow* ShadowIfAny() const;
   void SetShadow(const TKivShadow* Value);
 
   // The brush's gradient and picture.
-  TKivGradient& Gradient() { return FBrush->Gradient(); }
-  TKivPicture& Picture() { return FBrush->Image(); }
+  TKivGradient& Gradient() { return Brush().Gradient(); }
+  TKivPicture& Picture() { return Brush().Image(); }
 
   // For owners: the value together with its stored default, silently.
   void SetDefaultColor(TAlphaColor AColor);
@@ -74,20 +75,15 @@ class TKivFont : public TFont {
   void DefineProperties(TFiler& Filer) override;
 
  private:
-  template <class TValue>
-  void Change(TValue& Field, TValue Value);
+  // The objects few fonts have, behind one pointer.
+  struct TParts;
 
-  std::unique_ptr<TKivBrush> FBrush;
-  double FDepth = 0;
-  int FInterCharSize = 0;
-  std::unique_ptr<TKivHiddenPen> FOutLine;
-  TFontQuality FQuality = fqDefault;
-  TAlphaColor IDefColor = 0xFF000000;
-  TFontStyles IDefStyle;
-  std::unique_ptr<TKivEmboss> FEmboss;
-  std::unique_ptr<TKivShadow> FShadow;
+  TParts& Parts() const;
+  // The brush as a stored form sees it: the own one, or else one equal to
+  // what Brush would create.
+  const TKivBrush& StoredBrush() const;
+
+  mutable std::unique_ptr<TParts> FParts;
 };
 
 }  // namespace kiv
-
-KIV_ENUM_NAMES(kiv::TFontQuality, "fqBest", "fqNormal", "fqDefault", "fqClearType")

@@ -3,37 +3,43 @@
 #include "kiv/platform/SystemFont.h"
 
 namespace kiv {
+namespace {
+
+TFontFace DefaultFace() {
+  TFontFace Face;
+  Face.Family = DefaultFontFamily();
+  Face.Size = static_cast<float>(DefaultFontSize());
+  return Face;
+}
+
+}  // namespace
 
 const TClassInfo& TFont::StaticClassInfo() {
   static const TClassInfo Info{"TFont", &TPersistent::StaticClassInfo(), {}, {}};
   return Info;
 }
 
-TFont::TFont() : FFamily(DefaultFontFamily()), FSize(static_cast<float>(DefaultFontSize())) {}
+TFont::TFont() : FFace(DefaultFace()) {}
 
 void TFont::SetFamily(const QString& Value) {
-  if (FFamily == Value) return;
-  FFamily = Value;
-  DoChanged();
+  ChangeFace([&Value](TFontFace& Face) { Face.Family = Value; });
 }
 
 void TFont::SetSize(float Value) {
-  if (FSize == Value) return;
-  FSize = Value;
-  DoChanged();
+  ChangeFace([Value](TFontFace& Face) { Face.Size = Value; });
 }
 
 void TFont::SetStyle(TFontStyles Value) {
-  if (FStyle == Value) return;
-  FStyle = Value;
-  DoChanged();
+  ChangeFace([Value](TFontFace& Face) { Face.Style = Value; });
 }
 
 void TFont::Assign(const TPersistent& Source) {
   if (const auto* Font = dynamic_cast<const TFont*>(&Source)) {
-    FFamily = Font->FFamily;
-    FSize = Font->FSize;
-    FStyle = Font->FStyle;
+    StoreFace([Font](TFontFace& Face) {
+      Face.Family = Font->Family();
+      Face.Size = Font->Size();
+      Face.Style = Font->Style();
+    });
     return;
   }
   TPersistent::Assign(Source);

@@ -116,8 +116,9 @@ void TShapeRemoval::DetachShapes() {
     }
   }
   for (TTreeNodeShape* Parent : Parents) {
-    Parent->FChildren.RemoveIf(IsGoing);
-    for (int I = 0; I < Parent->FChildren.Count(); ++I) Parent->FChildren[I]->FBrotherIndex = I;
+    TNodeShapeList& Children = Parent->Children();
+    Children.RemoveIf(IsGoing);
+    for (int I = 0; I < Children.Count(); ++I) Children[I]->FBrotherIndex = I;
     FTree.ShapeChanged(Parent);
   }
   RemoveAll(FTree.Shapes(), FOrder, IsGoing);

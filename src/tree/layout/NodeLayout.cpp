@@ -19,17 +19,17 @@ void TTreeNodeShape::ReCalcPositions(int ABrotherIndex) {
     int Next;
   };
   std::vector<TFrame> Stack;
-  if (FExpanded && FChildren.Count() > 0) Stack.push_back({this, 0});
+  if (FExpanded && Count() > 0) Stack.push_back({this, 0});
   while (!Stack.empty()) {
     TFrame& Top = Stack.back();
-    if (Top.Next >= Top.Node->FChildren.Count()) {
+    if (Top.Next >= Top.Node->Count()) {
       Stack.pop_back();
       continue;
     }
     const int Index = Top.Next++;
-    TTreeNodeShape* Child = Top.Node->FChildren[Index];
+    TTreeNodeShape* Child = Top.Node->Children()[Index];
     Child->PlaceByLayout(Index);
-    if (Child->FExpanded && Child->FChildren.Count() > 0) Stack.push_back({Child, 0});
+    if (Child->FExpanded && Child->Count() > 0) Stack.push_back({Child, 0});
   }
 }
 
@@ -53,8 +53,8 @@ void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
   if (ATree->ShowImages() && IImageWidth > 0) PlaceImage();
   TTreeNodeCrossBox& Cross = ATree->CrossBox();
   if (Cross.Visible() && Cross.Size() > 0 && HasCrossBox() && 2 * Cross.Size() > FAdjustedRect.Height()) {
-    FAdjustedRect.Top -= Cross.Size() / 2;
-    FAdjustedRect.Bottom += Cross.Size() / 2;
+    FAdjustedRect.Top -= float(Cross.Size() / 2);
+    FAdjustedRect.Bottom += float(Cross.Size() / 2);
   }
   ATree->IncludeInTotalBounds(FAdjustedRect);
 }

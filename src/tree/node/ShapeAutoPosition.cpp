@@ -17,29 +17,45 @@ const TClassInfo& TTreeShapeAutoPosition::StaticClassInfo() {
   return Info;
 }
 
+bool TTreeShapeAutoPosition::Left() const { return IOwner ? IOwner->AutoPositionLeft() : !FNoLeft; }
+
+bool TTreeShapeAutoPosition::Top() const { return IOwner ? IOwner->AutoPositionTop() : !FNoTop; }
+
 void TTreeShapeAutoPosition::SetLeft(bool Value) {
-  if (Left() == Value) return;
-  FNoLeft = !Value;
-  Changed();
+  if (IOwner)
+    IOwner->SetAutoPositionFlag(true, Value);
+  else
+    FNoLeft = !Value;
 }
 
 void TTreeShapeAutoPosition::SetTop(bool Value) {
-  if (Top() == Value) return;
-  FNoTop = !Value;
-  Changed();
-}
-
-void TTreeShapeAutoPosition::Changed() {
-  if (IOwner) IOwner->ElementChanged(this);
+  if (IOwner)
+    IOwner->SetAutoPositionFlag(false, Value);
+  else
+    FNoTop = !Value;
 }
 
 void TTreeShapeAutoPosition::Assign(const TPersistent& Source) {
   if (const auto* Other = dynamic_cast<const TTreeShapeAutoPosition*>(&Source)) {
-    FNoLeft = Other->FNoLeft;
-    FNoTop = Other->FNoTop;
+    if (IOwner) {
+      IOwner->StoreAutoPosition(Other->Left(), Other->Top());
+    } else {
+      FNoLeft = !Other->Left();
+      FNoTop = !Other->Top();
+    }
     return;
   }
   TPersistent::Assign(Source);
+}
+
+TTreeShapeAutoPosition::TTreeShapeAutoPosition(bool ALeft, bool ATop)
+    : IOwner(nullptr), FNoLeft(!ALeft), FNoTop(!ATop) {}
+
+const TTreeShapeAutoPosition& TTreeShapeAutoPosition::Fixed(bool Left, bool Top) {
+  static const TTreeShapeAutoPosition All[2][2] = {
+      {TTreeShapeAutoPosition(false, false), TTreeShapeAutoPosition(false, true)},
+      {TTreeShapeAutoPosition(true, false), TTreeShapeAutoPosition(true, true)}};
+  return All[Left][Top];
 }
 
 }  // namespace kiv

@@ -13,24 +13,24 @@ class TTreeShapeAutoPosition : public TPersistent {
   KIV_PERSISTENT(TTreeShapeAutoPosition)
 
  public:
-  // A change of a flag goes to AOwner's ElementChanged. One owner pointer
-  // rather than a callback: nearly every node has one of these.
+  // With an owner the flags are the node's own (nearly every node has them,
+  // and most never need this object); a change goes to its ElementChanged.
+  // Without one the object keeps flags of its own.
   explicit TTreeShapeAutoPosition(TTreeNodeShape* AOwner = nullptr);
 
-  bool Left() const { return !FNoLeft; }
+  bool Left() const;
   void SetLeft(bool Value);
-  bool Top() const { return !FNoTop; }
+  bool Top() const;
   void SetTop(bool Value);
-
-  // Turns the left (or else the top) flag off silently: a node moved by hand
-  // keeps its place from the layout.
-  void SwitchOff(bool Left) { (Left ? FNoLeft : FNoTop) = true; }
 
   // Both flags, silently.
   void Assign(const TPersistent& Source) override;
 
+  // An ownerless object with the given flags, never changed.
+  static const TTreeShapeAutoPosition& Fixed(bool Left, bool Top);
+
  private:
-  void Changed();
+  TTreeShapeAutoPosition(bool ALeft, bool ATop);
 
   TTreeNodeShape* IOwner;
   bool FNoLeft = false;

@@ -63,7 +63,7 @@ void CopyOrRemove(std::unique_ptr<T>& Mine, const T* Source, TMake Make) {
 }  // namespace
 
 TTreeNodeShape::TTreeNodeShape(TComponent* AOwner) : TCustomTreeElement(AOwner) {
-  if (InitialListCapacity > 0) FChildren.SetCapacity(InitialListCapacity);
+  if (InitialListCapacity > 0) Children().SetCapacity(InitialListCapacity);
 }
 
 TTreeNodeShape::TTreeNodeShape(TComponent* AOwner, TTreeShapeStyle AStyle) : TTreeNodeShape(AOwner) {
@@ -184,7 +184,7 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
     if (Owner() == Tree()) Tree()->RemoveComponent(this);
   }
   TCustomTreeElement::SetTree(Value);
-  FChildren.SetTree(Value);
+  if (FChildren) FChildren->SetTree(Value);
   if (FParents) FParents->SetTree(Value);
   if (Value) {
     Value->Shapes().Add(this);
@@ -260,7 +260,13 @@ int TTreeNodeShape::Y1() const {
   return FY1;
 }
 
-void TTreeNodeShape::SwitchAutoPositionOff(bool Left) { AutoPosition().SwitchOff(Left); }
+void TTreeNodeShape::SwitchAutoPositionOff(bool Left) {
+  IHasAutoPosition = true;
+  if (Left)
+    FNoAutoLeft = true;
+  else
+    FNoAutoTop = true;
+}
 
 void TTreeNodeShape::SetX0(int Value) {
   if (Value != FX0) {
@@ -317,21 +323,38 @@ void TTreeNodeShape::SetAutoSize(bool Value) {
 }
 
 TTreeShapeAutoPosition& TTreeNodeShape::AutoPosition() {
+  IHasAutoPosition = true;
   if (!FAutoPosition) FAutoPosition = std::make_unique<TTreeShapeAutoPosition>(this);
   return *FAutoPosition;
 }
 
-void TTreeNodeShape::SetAutoPosition(const TTreeShapeAutoPosition* Value) {
-  if (Value)
-    AutoPosition().Assign(*Value);
-  else
-    FAutoPosition.reset();
-  ElementChanged(FAutoPosition.get());
+const TTreeShapeAutoPosition* TTreeNodeShape::AutoPositionIfAny() const {
+  if (FAutoPosition) return FAutoPosition.get();
+  return IHasAutoPosition ? &TTreeShapeAutoPosition::Fixed(AutoPositionLeft(), AutoPositionTop()) : nullptr;
 }
 
-bool TTreeNodeShape::AutoPositionLeft() const { return !FAutoPosition || FAutoPosition->Left(); }
+void TTreeNodeShape::SetAutoPosition(const TTreeShapeAutoPosition* Value) {
+  // No object means both flags on.
+  IHasAutoPosition = Value != nullptr;
+  StoreAutoPosition(!Value || Value->Left(), !Value || Value->Top());
+  if (!Value) FAutoPosition.reset();
+  ElementChanged(this);
+}
 
-bool TTreeNodeShape::AutoPositionTop() const { return !FAutoPosition || FAutoPosition->Top(); }
+void TTreeNodeShape::SetAutoPositionFlag(bool Left, bool On) {
+  IHasAutoPosition = true;
+  if ((Left ? AutoPositionLeft() : AutoPositionTop()) == On) return;
+  if (Left)
+    FNoAutoLeft = !On;
+  else
+    FNoAutoTop = !On;
+  ElementChanged(this);
+}
+
+void TTreeNodeShape::StoreAutoPosition(bool Left, bool Top) {
+  FNoAutoLeft = !Left;
+  FNoAutoTop = !Top;
+}
 
 void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
   if (!Tree() || !Tree()->NegativeCoordinates()) {
@@ -355,7 +378,7 @@ void TTreeNodeShape::MoveDescendants(int OfsX, int OfsY) {
   };
   std::vector<TMove> Pending;
   const auto AddChildren = [&Pending](const TTreeNodeShape& Parent, int X, int Y) {
-    for (int I = Parent.FChildren.Count() - 1; I >= 0; --I) Pending.push_back({Parent.FChildren[I], X, Y});
+    for (int I = Parent.Count() - 1; I >= 0; --I) Pending.push_back({Parent.Children()[I], X, Y});
   };
   AddChildren(*this, OfsX, OfsY);
   while (!Pending.empty()) {
@@ -371,8 +394,8 @@ void TTreeNodeShape::MoveDescendants(int OfsX, int OfsY) {
 void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
   if (Tree() && Tree()->OnMovingShape) Tree()->OnMovingShape(this, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
-  if (DeltaX != 0) AutoPosition().SetLeft(false);
-  if (DeltaY != 0) AutoPosition().SetTop(false);
+  if (DeltaX != 0) SetAutoPositionFlag(true, false);
+  if (DeltaY != 0) SetAutoPositionFlag(false, false);
   MoveRelative(DeltaX, DeltaY, MoveChilds);
 }
 
@@ -418,10 +441,10 @@ void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
   if (FParent) FParent->RemoveChild(this);
   FParent = Value;
   if (Value) {
-    FBrotherIndex = Value->FChildren.Add(this);
+    FBrotherIndex = Value->Children().Add(this);
     if (!Tree()) {
       TCustomTreeElement::SetTree(Value->Tree());
-      FChildren.SetTree(Tree());
+      if (FChildren) FChildren->SetTree(Tree());
     }
     if (Tree() && WasRoot) Tree()->Roots().Remove(this);
     FVisible = Value->FExpanded;
@@ -434,18 +457,20 @@ void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
 }
 
 void TTreeNodeShape::RemoveChild(TTreeNodeShape* Child) {
+  if (!FChildren) return;
+  TNodeShapeList& List = *FChildren;
   int Index = Child->FBrotherIndex;
-  if (Index < 0 || Index >= FChildren.Count() || FChildren[Index] != Child) Index = FChildren.IndexOf(Child);
+  if (Index < 0 || Index >= List.Count() || List[Index] != Child) Index = List.IndexOf(Child);
   if (Index < 0) return;
-  for (int I = Index + 1; I < FChildren.Count(); ++I) --FChildren[I]->FBrotherIndex;
+  for (int I = Index + 1; I < List.Count(); ++I) --List[I]->FBrotherIndex;
   Child->FBrotherIndex = -1;
-  FChildren.Delete(Index);
+  List.Delete(Index);
   if (FConnections) FConnections->DeleteAllTo(Child);
 }
 
 void TTreeNodeShape::SetBrotherIndex(int Value) {
   if (Value == FBrotherIndex || !FParent || Value < 0 || Value >= FParent->Count()) return;
-  TNodeShapeList& Siblings = FParent->FChildren;
+  TNodeShapeList& Siblings = FParent->Children();
   TTreeNodeShape* Other = Siblings[Value];
   Siblings.Exchange(FBrotherIndex, Value);
   Other->FBrotherIndex = FBrotherIndex;
@@ -454,8 +479,18 @@ void TTreeNodeShape::SetBrotherIndex(int Value) {
   Repaint();
 }
 
+TNodeShapeList& TTreeNodeShape::Children() {
+  if (!FChildren) FChildren = std::make_unique<TNodeShapeList>(Tree());
+  return *FChildren;
+}
+
+const TNodeShapeList& TTreeNodeShape::Children() const {
+  static const TNodeShapeList NoChildren;
+  return FChildren ? *FChildren : NoChildren;
+}
+
 TTreeNodeShape* TTreeNodeShape::PreviousBrother() const {
-  return FParent && FBrotherIndex > 0 ? FParent->FChildren[FBrotherIndex - 1] : nullptr;
+  return FParent && FBrotherIndex > 0 ? FParent->Children()[FBrotherIndex - 1] : nullptr;
 }
 
 TTreeNodeShape* TTreeNodeShape::Root() {
@@ -509,8 +544,9 @@ TTreeNodeShape* TTreeNodeShape::AddChildObject(const QString& AText, void* AData
 
 void TTreeNodeShape::MoveChildTo(TTreeNodeShape* Child, int Index) {
   const int From = Child->FBrotherIndex;
-  FChildren.Move(From, Index);
-  for (int I = std::min(From, Index); I <= std::max(From, Index); ++I) FChildren[I]->FBrotherIndex = I;
+  TNodeShapeList& List = Children();
+  List.Move(From, Index);
+  for (int I = std::min(From, Index); I <= std::max(From, Index); ++I) List[I]->FBrotherIndex = I;
 }
 
 TTreeNodeShape* TTreeNodeShape::AddChildFirst(const QString& AText) { return Insert(0, AText); }
@@ -528,7 +564,7 @@ TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
 void TTreeNodeShape::Clear() {
   if (Tree() && !Tree()->Clearing()) {
     std::vector<TTreeNodeShape*> Children;
-    for (int I = 0; I < FChildren.Count(); ++I) Children.push_back(FChildren[I]);
+    for (int I = 0; I < Count(); ++I) Children.push_back(FChildren->GetShape(I));
     TShapeRemoval(*Tree(), Children).Destroy();
   } else {
     // Deepest first, so that no node destroys a sub-tree of its own.
@@ -540,13 +576,13 @@ void TTreeNodeShape::Clear() {
 }
 
 void TTreeNodeShape::SortChildsText(bool AscendingOrder, bool IgnoreCase) {
-  FChildren.Sort(AscendingOrder, IgnoreCase);
+  Children().Sort(AscendingOrder, IgnoreCase);
   if (Tree()) Tree()->ShapeChanged(this);
 }
 
 void TTreeNodeShape::BringToFront() {
   if (Tree()) {
-    TNodeShapeList& Siblings = FParent ? FParent->FChildren : Tree()->Roots();
+    TNodeShapeList& Siblings = FParent ? FParent->Children() : Tree()->Roots();
     Siblings.Move(Siblings.IndexOf(this), Siblings.Count() - 1);
     TTreeShapeList& All = Tree()->Shapes();
     All.Move(All.IndexOf(this), All.Count() - 1);
@@ -557,7 +593,7 @@ void TTreeNodeShape::BringToFront() {
 
 void TTreeNodeShape::SendToBack() {
   if (Tree()) {
-    TNodeShapeList& Siblings = FParent ? FParent->FChildren : Tree()->Roots();
+    TNodeShapeList& Siblings = FParent ? FParent->Children() : Tree()->Roots();
     Siblings.Move(Siblings.IndexOf(this), 0);
     TTreeShapeList& All = Tree()->Shapes();
     All.Move(All.IndexOf(this), 0);
@@ -628,7 +664,7 @@ bool TTreeNodeShape::IsShownInTree() const {
 }
 
 bool TTreeNodeShape::HasCrossBox() const {
-  return FShowCross == scAlways || (FShowCross == scAuto && FChildren.Count() > 0);
+  return FShowCross == scAlways || (FShowCross == scAuto && Count() > 0);
 }
 
 void TTreeNodeShape::SetShowCross(TTreeNodeShapeShowCross Value) {
@@ -905,13 +941,13 @@ void TTreeNodeShape::AssignFormat(const TTreeNodeShape& ANode) {
 
 float TTreeNodeShape::MinHeightExpandedChilds() const {
   const TTreeNodeShape* Node = this;
-  while (Node->FExpanded && Node->FChildren.Count() > 0) Node = Node->FChildren.Last();
+  while (Node->FExpanded && Node->Count() > 0) Node = Node->Children().Last();
   return Node->FAdjustedRect.Top;
 }
 
 float TTreeNodeShape::MaxHeightExpandedChilds() const {
   const TTreeNodeShape* Node = this;
-  while (Node->FExpanded && Node->FChildren.Count() > 0) Node = Node->FChildren.Last();
+  while (Node->FExpanded && Node->Count() > 0) Node = Node->Children().Last();
   return Node->FAdjustedRect.Bottom;
 }
 

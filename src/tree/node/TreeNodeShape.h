@@ -116,11 +116,13 @@ class TTreeNodeShape : public TCustomTreeElement {
   // Forgets the automatic size so that it is measured at the next use.
   void InvalidateSize() { IAutoSized = false; }
   TTreeShapeAutoPosition& AutoPosition();
-  const TTreeShapeAutoPosition* AutoPositionIfAny() const { return FAutoPosition.get(); }
+  // The flags once the node has them: the object AutoPosition gave, or else
+  // a shared one with equal flags.
+  const TTreeShapeAutoPosition* AutoPositionIfAny() const;
   void SetAutoPosition(const TTreeShapeAutoPosition* Value);
   // Whether the layout sets X0 (Y0): no auto-position object, or its flag on.
-  bool AutoPositionLeft() const;
-  bool AutoPositionTop() const;
+  bool AutoPositionLeft() const { return !FNoAutoLeft; }
+  bool AutoPositionTop() const { return !FNoAutoTop; }
   // Fires the tree's OnMovingShape, switches the moved axes' auto position
   // off, then MoveRelative.
   void MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds);
@@ -128,11 +130,13 @@ class TTreeNodeShape : public TCustomTreeElement {
   // ---- hierarchy ----
   TTreeNodeShape* Parent() const { return FParent; }
   void SetParent(TTreeNodeShape* Value);
-  TNodeShapeList& Children() { return FChildren; }
-  const TNodeShapeList& Children() const { return FChildren; }
-  TNodeShapeList& Childs() { return FChildren; }
-  int Count() const { return FChildren.Count(); }
-  bool HasChilds() const { return FChildren.Count() > 0; }
+  // Created on first use: most nodes of a large diagram are leaves. Read
+  // through a const node, a leaf shows an empty list without creating one.
+  TNodeShapeList& Children();
+  const TNodeShapeList& Children() const;
+  TNodeShapeList& Childs() { return Children(); }
+  int Count() const { return FChildren ? FChildren->Count() : 0; }
+  bool HasChilds() const { return Count() > 0; }
   bool HasChildren() const { return HasChilds(); }
   int BrotherIndex() const { return FBrotherIndex; }
   void SetBrotherIndex(int Value);
@@ -326,6 +330,13 @@ class TTreeNodeShape : public TCustomTreeElement {
   friend class TSelectedShapeList;
   friend class TShapeRemoval;
 
+  // The auto-position flags live here; the object only reads and writes them.
+  friend class TTreeShapeAutoPosition;
+  // One flag (Left, else Top) as AutoPosition's setters write it: a change
+  // notifies.
+  void SetAutoPositionFlag(bool Left, bool On);
+  // Both flags, silently.
+  void StoreAutoPosition(bool Left, bool Top);
   void SwitchAutoPositionOff(bool Left);
   // The own picture, created empty and bound to ImageChanged.
   TTreePicture& OwnPicture();
@@ -341,7 +352,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   TShapePaintState IPaint;
   TRectF FAdjustedRect;
   TRectF FImageRect;
-  TNodeShapeList FChildren;
+  std::unique_ptr<TNodeShapeList> FChildren;
   std::unique_ptr<TTreeShapeAutoPosition> FAutoPosition;
   std::unique_ptr<TKivPen> FBorder;
   std::unique_ptr<TTreeShapeBrush> FBrush;
@@ -378,6 +389,10 @@ class TTreeNodeShape : public TCustomTreeElement {
   bool IAutoSized : 1 = false;
   // Already out of every list of the tree: destroying it unlinks nothing.
   bool IDetached : 1 = false;
+  // Auto-position flags exist (they were set or read as an object).
+  bool IHasAutoPosition : 1 = false;
+  bool FNoAutoLeft : 1 = false;
+  bool FNoAutoTop : 1 = false;
 };
 
 }  // namespace kiv

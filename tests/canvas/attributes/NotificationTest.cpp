@@ -156,5 +156,38 @@ TEST(NotificationTest, ChangingTheOwnerCallbackReachesPartsCreatedBefore) {
   EXPECT_EQ(Second.Count, 3);
 }
 
+// The callback keeps an owner's one-pointer lambda in place and anything
+// larger on the heap; both kinds call their handler, copy and let go alike.
+TEST(NotificationTest, CallbacksOfEverySizeCallTheirHandlerThroughEveryCopy) {
+  int Calls = 0;
+  TPersistent* Seen = nullptr;
+  const auto Small = [&Calls](TPersistent*) { ++Calls; };
+  const auto Large = [&Calls, &Seen](TPersistent* Sender) {
+    ++Calls;
+    Seen = Sender;
+  };
+  const std::function<void(TPersistent*)> Wrapped = Small;
+  TKivPen Sender;
+  for (const TNotifyEvent& Event : {TNotifyEvent(Small), TNotifyEvent(Large), TNotifyEvent(Wrapped)}) {
+    Calls = 0;
+    TNotifyEvent Copy = Event;
+    TNotifyEvent Moved = std::move(Copy);
+    { const TNotifyEvent Dropped = Moved; }
+    DoNotify(Event, &Sender);
+    DoNotify(Moved, &Sender);
+    EXPECT_EQ(Calls, 2);
+  }
+  EXPECT_EQ(Seen, &Sender);
+}
+
+TEST(NotificationTest, AnEmptyHandlerIsNoCallback) {
+  EXPECT_FALSE(TNotifyEvent());
+  EXPECT_FALSE(TNotifyEvent(std::function<void(TPersistent*)>()));
+  EXPECT_FALSE(TNotifyEvent(static_cast<void (*)(TPersistent*)>(nullptr)));
+  TKivPen Pen(std::function<void(TPersistent*)>{});
+  Pen.SetWidth(3);
+  EXPECT_EQ(Pen.Width(), 3);
+}
+
 }  // namespace
 }  // namespace kiv

@@ -35,6 +35,41 @@ TEST_F(NodeGeometryTest, WritingX0KeepsTheWidthAndStopsAutomaticPlacement) {
   EXPECT_FALSE(Node->AutoPosition().Left());
 }
 
+// The flags live on the node: what it shows before the object exists, the
+// object read from it and an ownerless object given to it all agree, and one
+// node's flags never show on another.
+TEST_F(NodeGeometryTest, AutoPositionFlagsReadAlikeWithAndWithoutTheObject) {
+  TTreeNodeShape* Node = Tree->AddRoot("a");
+  TTreeNodeShape* Other = Tree->AddRoot("b");
+  Node->SetX0(5);
+  Other->SetX0(7);
+  const TTreeShapeAutoPosition* Shown = Node->AutoPositionIfAny();
+  ASSERT_NE(Shown, nullptr);
+  EXPECT_FALSE(Shown->Left());
+  EXPECT_TRUE(Shown->Top());
+
+  TTreeShapeAutoPosition& Object = Node->AutoPosition();
+  EXPECT_EQ(Node->AutoPositionIfAny(), &Object);
+  Object.SetTop(false);
+  EXPECT_FALSE(Node->AutoPositionTop());
+  EXPECT_TRUE(Other->AutoPositionIfAny()->Top());
+  EXPECT_TRUE(Other->AutoPositionTop());
+
+  TTreeShapeAutoPosition Loose;
+  Loose.SetTop(false);
+  Other->SetAutoPosition(&Loose);
+  EXPECT_TRUE(Other->AutoPositionLeft());
+  EXPECT_FALSE(Other->AutoPositionTop());
+  Object.Assign(Loose);
+  EXPECT_TRUE(Node->AutoPositionLeft());
+  EXPECT_FALSE(Node->AutoPositionTop());
+
+  Other->SetAutoPosition(nullptr);
+  EXPECT_EQ(Other->AutoPositionIfAny(), nullptr);
+  EXPECT_TRUE(Other->AutoPositionLeft());
+  EXPECT_TRUE(Other->AutoPositionTop());
+}
+
 TEST_F(NodeGeometryTest, EvenAnUnchangedY0SwitchesTheVerticalPlacementOff) {
   TTreeNodeShape* Node = Tree->AddRoot("a");
   Node->SetY0(Node->Y0());
