@@ -196,14 +196,15 @@ void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
     Node->PaintState().ChangeRound = IRound;
     Top = Node;
   }
-  if (!Top->Parent()) IPending.insert(Top);
+  // Before a full layout there is nothing to pick out.
+  if (!Top->Parent() && IBuilt) IPending.insert(Top);
   NoteEdit();
 }
 
 void TTreePaintIndex::MarkAllChanged() {
   IBuilt = false;
   // Pending roots may be gone (a tree's Clear deletes them unannounced).
-  IPending.clear();
+  IPending = {};
   NoteEdit();
 }
 
@@ -307,7 +308,9 @@ void TTreePaintIndex::RelayoutChanged(std::uint32_t ListFrom, std::vector<TTreeN
   TNodeShapeList& Roots = FTree.Roots();
   const std::uint32_t Count = std::uint32_t(Roots.Count());
   std::vector<TTreeNodeShape*> Changed;
-  for (TTreeNodeShape* Root : IPending) {
+  // Taken whole: clearing a set that once held many roots would cost its
+  // buckets each time.
+  for (TTreeNodeShape* Root : std::exchange(IPending, {})) {
     const std::uint32_t Rank = Root->PaintState().RootRank;
     if (Rank < Count && Roots[int(Rank)] == Root) Changed.push_back(Root);
   }
@@ -403,7 +406,7 @@ void TTreePaintIndex::Update() {
     RelayoutAll(Queue);
   else
     RelayoutChanged(ListFrom, Queue);
-  IPending.clear();
+  IPending = {};
   std::vector<TTreeDrawItem> Bulk;
   if (All) IScreenSlack = 0;
   for (std::size_t Q = 0; Q < Queue.size(); ++Q) Reindex(Queue[Q], All ? &Bulk : nullptr, Queue);
