@@ -198,6 +198,24 @@ TEST(PaintIndexTest, ExplorerRootsFollowEditsAsARebuildPlacesThem) {
   }
 }
 
+// A list sorted through its own Sort, not the tree's: the roots' order, and
+// a root's children's, decide where the explorer layout places them.
+TEST(PaintIndexTest, ListsSortedDirectlyArePlacedAsARebuildPlacesThem) {
+  TTree Tree(nullptr);
+  PrepareTree(Tree);
+  for (int R = 0; R < 9; ++R) Tree.AddRoot(QString::number(R * 5 % 9));
+  TTreeNodeShape* Parent = Tree.Roots()[2];
+  for (const char* Text : {"c", "a", "b"}) Tree.Add(QString::fromLatin1(Text), Parent);
+  Parent->SetExpanded(true);
+  Look(Tree);
+  for (TNodeShapeList* List : {&Tree.Roots(), &Parent->Children()}) {
+    List->Sort(true, false);
+    const TSeen Sorted = Look(Tree);
+    Tree.PaintIndex().MarkAllChanged();
+    ExpectSame(Sorted, Look(Tree));
+  }
+}
+
 // An automatic connection drawn with a pen so thick that it reaches into the
 // view while all its points lie a little outside it.
 TEST(PaintIndexTest, ThickConnectionJustOutsideTheViewPaintsTheSameTwice) {
