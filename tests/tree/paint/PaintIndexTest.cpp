@@ -125,6 +125,13 @@ void ExpectSame(const TSeen& A, const TSeen& B) {
   EXPECT_EQ(A.Hits, B.Hits);
 }
 
+// What the index kept up to date equals what it builds from scratch.
+void ExpectAsRebuilt(TTree& Tree) {
+  const TSeen Kept = Look(Tree);
+  Tree.PaintIndex().MarkAllChanged();
+  ExpectSame(Kept, Look(Tree));
+}
+
 TEST(PaintIndexTest, SpatialAndLinearAgreeBeforeAndAfterEdits) {
   TTree Spatial(nullptr), Linear(nullptr);
   Linear.PaintIndex().SetKind(TTreeIndexKind::Linear);
@@ -192,9 +199,7 @@ TEST(PaintIndexTest, ExplorerRootsFollowEditsAsARebuildPlacesThem) {
   for (const TRootEdit& Edit : RootEdits) {
     SCOPED_TRACE(Edit.Name);
     Edit.Apply(Tree);
-    const TSeen Edited = Look(Tree);
-    Tree.PaintIndex().MarkAllChanged();
-    ExpectSame(Edited, Look(Tree));
+    ExpectAsRebuilt(Tree);
   }
 }
 
@@ -210,9 +215,7 @@ TEST(PaintIndexTest, ListsSortedDirectlyArePlacedAsARebuildPlacesThem) {
   Look(Tree);
   for (TNodeShapeList* List : {&Tree.Roots(), &Parent->Children()}) {
     List->Sort(true, false);
-    const TSeen Sorted = Look(Tree);
-    Tree.PaintIndex().MarkAllChanged();
-    ExpectSame(Sorted, Look(Tree));
+    ExpectAsRebuilt(Tree);
   }
 }
 
