@@ -51,8 +51,11 @@ inline int RunAndPrintRatios(int& argc, char** argv, const std::vector<TRatio>& 
     const auto Ours = Values.find(R.Ours + Suffix);
     const auto Peer = Values.find(R.Peer + Suffix);
     if (Ours == Values.end() || Peer == Values.end() || Peer->second <= 0) continue;
-    std::cout << "ratio " << R.Name << " = " << std::fixed << std::setprecision(2)
-              << Ours->second / Peer->second << '\n';
+    // Two decimals, or two significant digits for a ratio that would print
+    // as 0.00.
+    const double Ratio = Ours->second / Peer->second;
+    std::cout << "ratio " << R.Name << " = " << (Ratio < 0.005 ? std::defaultfloat : std::fixed)
+              << std::setprecision(2) << Ratio << '\n';
   }
   benchmark::Shutdown();
   return 0;

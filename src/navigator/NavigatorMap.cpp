@@ -151,8 +151,10 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
   const float Room = SpillRoom + std::max(0.0f, Chart.Left) + std::max(0.0f, Chart.Top);
   QRegion Dirty;
   for (const TRectF& Area : Areas) Dirty += MapPixelsOf(Area, Scale, BackImage().Image().rect());
-  QImage Map = BackImage().Image();
   {
+    QImage Map = BackImage().TakeImage();
+    // Back in the picture however the passes end.
+    TScopeExit PutBack([this, &Map] { BackImage().SetImage(Map); });
     QPainter Painter(&Map);
     for (const QRect& Pixels : PassesFor(Dirty, Map.size())) {
       Painter.save();
@@ -172,7 +174,6 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
       DrawTreeScaled(Painter, Rect, Offset, Scale);
     }
   }
-  BackImage().SetImage(Map);
   Invalidate();
   if (OnMapUpdated) OnMapUpdated(this);
 }

@@ -3,6 +3,7 @@
 // ordered list of image filters applied when the picture is drawn.
 #include <QImage>
 #include <memory>
+#include <utility>
 
 #include "kiv/canvas/attributes/KivFilters.h"
 #include "kiv/canvas/attributes/KivNotify.h"
@@ -20,6 +21,9 @@ class TPicture : public TPersistent {
   const QImage& Image() const { return FImage; }
   // Replaces the image (converted to premultiplied ARGB) and notifies.
   void SetImage(const QImage& Value);
+  // Moves the image out, leaving the picture empty, silently: a painter on
+  // the only copy draws into it without copying it first.
+  QImage TakeImage() { return std::exchange(FImage, QImage()); }
   int Width() const { return FImage.width(); }
   int Height() const { return FImage.height(); }
   bool IsEmpty() const { return FImage.width() == 0 || FImage.height() == 0; }

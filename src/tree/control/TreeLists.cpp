@@ -4,6 +4,7 @@
 
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 
@@ -166,7 +167,10 @@ void TNodeShapeList::QuickSort(int L, int R, bool AscendingOrder, bool IgnoreCas
 
 void TNodeShapeList::Sort(bool AscendingOrder, bool IgnoreCase) {
   if (Count() > 1) QuickSort(0, Count() - 1, AscendingOrder, IgnoreCase);
-  if (ITree) ITree->Invalidate();
+  if (!ITree) return;
+  // The shapes are placed and painted in their new order.
+  ITree->PaintIndex().MarkAllChanged();
+  ITree->Invalidate();
 }
 
 // ---- TTreeShapeList ----

@@ -21,6 +21,9 @@ struct TShapePaintState {
   std::uint32_t RootRank = 0;
   // Roots only: the index holds items of this sub-tree.
   bool Indexed = false;
+  // Roots only: placed from the left by the layout and showing a cross box,
+  // as counted by the index.
+  bool AutoCross = false;
 };
 
 }  // namespace kiv

@@ -32,11 +32,6 @@ constexpr float PenSpill = 2;
 constexpr int DefaultArrowSize = 4;
 constexpr float DefaultPenWidth = 1;
 
-TRectF Union(const TRectF& A, const TRectF& B) {
-  return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-          std::max(A.Bottom, B.Bottom)};
-}
-
 TRectF Shifted(const TRectF& R, float DX, float DY) {
   return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
 }
@@ -95,7 +90,7 @@ class TTreePaintIndex::TIndexer {
     if (ConnectionDrawn(From, Connection) && Connection->Visible())
       Add(ConnectionExtent(*Connection), Connection, TTreeDrawKind::Connection);
     if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
-    FRoot->PaintState().RootBounds = Union(FRoot->PaintState().RootBounds, Connection->GetBounds());
+    FRoot->PaintState().RootBounds = RectUnion(FRoot->PaintState().RootBounds, Connection->GetBounds());
     return true;
   }
 
@@ -110,7 +105,7 @@ class TTreePaintIndex::TIndexer {
  private:
   void Add(const TRectF& Extent, void* Element, TTreeDrawKind Kind) {
     FOut.push_back({Extent, Element, FRoot, FSeq++, Kind});
-    Area = Union(Area, Extent);
+    Area = RectUnion(Area, Extent);
   }
 
   // The body's rectangle with the room a line style is hit in, and the
@@ -120,7 +115,7 @@ class TTreePaintIndex::TIndexer {
     if (FTree.ShowImages() && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
       const TRectF& Chart = FTree.ChartBounds();
-      R = Union(Union(R, Image), Shifted(Image, Chart.Left, Chart.Top));
+      R = RectUnion(RectUnion(R, Image), Shifted(Image, Chart.Left, Chart.Top));
     }
     return R;
   }
@@ -141,7 +136,7 @@ class TTreePaintIndex::TIndexer {
     const float Pen = PenWidth(Connection.ShownBorder());
     FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, Pen + PenSpill);
     TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-    for (const TConnectionPoint& P : Points.Items()) R = Union(R, {P.X, P.Y, P.X, P.Y});
+    for (const TConnectionPoint& P : Points.Items()) R = RectUnion(R, {P.X, P.Y, P.X, P.Y});
     return Grown(R, float(Arrow) + ConnectionMargin);
   }
 
@@ -193,30 +188,62 @@ void TTreePaintIndex::NoteEdit() {
 
 void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
   // Marks form an upward-closed set within a round, so each shape is walked
-  // over at most once per round and deep chains stay linear.
+  // over at most once per round and deep chains stay linear; a walk that
+  // reaches the root leaves it among the pending ones.
   Shape->PaintState().ChangeRound = IRound;
+  TTreeNodeShape* Top = Shape;
   for (TTreeNodeShape* Node = Shape->Parent(); Node && Node->PaintState().ChangeRound != IRound;
-       Node = Node->Parent())
+       Node = Node->Parent()) {
     Node->PaintState().ChangeRound = IRound;
+    Top = Node;
+  }
+  // Before a full layout there is nothing to pick out.
+  if (!Top->Parent() && IBuilt) IPending.insert(Top);
   NoteEdit();
 }
 
 void TTreePaintIndex::MarkAllChanged() {
   IBuilt = false;
+  // Pending roots may be gone (a tree's Clear deletes them unannounced).
+  IPending = {};
   NoteEdit();
 }
 
 void TTreePaintIndex::ForgetRoot(TTreeNodeShape* Root) {
-  if (Root->PaintState().Indexed && IBuilt) {
-    IIndex->RemoveRoot(Root, Root->PaintState().ItemsArea);
-    IChangedAreas.push_back(Root->PaintState().ItemsArea);
+  TShapePaintState& State = Root->PaintState();
+  if (State.Indexed && IBuilt) {
+    IIndex->RemoveRoot(Root, State.ItemsArea);
+    IChangedAreas.push_back(State.ItemsArea);
   }
-  Root->PaintState().Indexed = false;
+  // The roots after it move up a place. A root indexed at the last update
+  // kept its rank unless an earlier change made it stale; one added since
+  // sits past every rank still valid.
+  if (State.Indexed) IRanksFrom = std::min(IRanksFrom, State.RootRank);
+  State.Indexed = false;
+  CountCrossBox(Root, false);
+  IPending.erase(Root);
   NoteEdit();
 }
 
 void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
   Shape->PaintState().ListOrder = Bottom ? --IListBottom : ++IListTop;
+  // A root brought to the front or sent to the back of the roots moves the
+  // ones behind it.
+  if (Shape->Parent()) return;
+  if (Bottom)
+    IRanksFrom = 0;
+  else if (Shape->PaintState().Indexed)
+    IRanksFrom = std::min(IRanksFrom, Shape->PaintState().RootRank);
+}
+
+void TTreePaintIndex::CountCrossBox(TTreeNodeShape* Root, bool Counted) {
+  bool& Was = Root->PaintState().AutoCross;
+  if (Was == Counted) return;
+  Was = Counted;
+  if (Counted)
+    ++ICrossRoots;
+  else
+    --ICrossRoots;
 }
 
 std::uint64_t TTreePaintIndex::SettingsDigest() const {
@@ -248,6 +275,95 @@ void TTreePaintIndex::Relayout(TTreeNodeShape* Root) {
   FTree.SetTotalBounds({FarCorner, FarCorner, 0, 0});
   Root->ReCalcPositions(int(Root->PaintState().RootRank));
   Root->PaintState().RootBounds = FTree.TotalBounds();
+  ++ILaidOut;
+}
+
+void TTreePaintIndex::Enqueue(TTreeNodeShape* Root, std::vector<TTreeNodeShape*>& Queue) {
+  Root->PaintState().ChangeRound = IRound;
+  Queue.push_back(Root);
+}
+
+void TTreePaintIndex::RelayoutAll(std::vector<TTreeNodeShape*>& Queue) {
+  TNodeShapeList& Roots = FTree.Roots();
+  ICrossRoots = 0;
+  for (int I = 0; I < Roots.Count(); ++I) {
+    TTreeNodeShape* Root = Roots[I];
+    Root->PaintState().AutoCross = false;
+    CountCrossBox(Root, Root->AutoPositionLeft() && Root->HasCrossBox());
+    Relayout(Root);
+    Enqueue(Root, Queue);
+  }
+}
+
+bool TTreePaintIndex::RelayoutFollower(TTreeNodeShape* Root) {
+  const int X0 = Root->X0(), Y0 = Root->Y0();
+  const TRectF Share = Root->PaintState().RootBounds;
+  Relayout(Root);
+  if (Root->X0() != X0 || Root->Y0() != Y0) return true;
+  // Same place, same sub-tree: the share its connections widened holds.
+  Root->PaintState().RootBounds = Share;
+  return false;
+}
+
+void TTreePaintIndex::RelayoutChanged(std::uint32_t ListFrom, std::vector<TTreeNodeShape*>& Queue) {
+  TNodeShapeList& Roots = FTree.Roots();
+  const std::uint32_t Count = std::uint32_t(Roots.Count());
+  std::vector<TTreeNodeShape*> Changed;
+  // Taken whole: clearing a set that once held many roots would cost its
+  // buckets each time.
+  for (TTreeNodeShape* Root : std::exchange(IPending, {})) {
+    const std::uint32_t Rank = Root->PaintState().RootRank;
+    if (Rank < Count && Roots[int(Rank)] == Root) Changed.push_back(Root);
+  }
+  std::sort(Changed.begin(), Changed.end(), [](const TTreeNodeShape* A, const TTreeNodeShape* B) {
+    return A->PaintState().RootRank < B->PaintState().RootRank;
+  });
+  // The first automatically placed root makes room for cross boxes when any
+  // such root shows one: when that turns, all of them move.
+  const bool HadCrossBoxes = ICrossRoots > 0;
+  for (TTreeNodeShape* Root : Changed) {
+    NoteAutoPlacement(Root);
+    CountCrossBox(Root, Root->AutoPositionLeft() && Root->HasCrossBox());
+  }
+  std::uint32_t ChainFrom = HadCrossBoxes != (ICrossRoots > 0) ? 0 : ListFrom;
+  // An automatically placed root follows the nearest one before it that is
+  // placed the same way (across, down). A changed root, or a follower that
+  // moved, opens the chains: the next such root is laid out too, and closes
+  // its chain when it stays in place.
+  bool Across = false, Down = false;
+  std::uint32_t From = 0;
+  std::size_t Next = 0;
+  for (;;) {
+    std::uint32_t Rank = Next < Changed.size() ? Changed[Next]->PaintState().RootRank : Count;
+    if (Across) Rank = std::min(Rank, IAutoLeft.NextFrom(From));
+    if (Down) Rank = std::min(Rank, IAutoTop.NextFrom(From));
+    if (ChainFrom < Count && ChainFrom <= Rank) {
+      Across = Down = true;
+      From = std::exchange(ChainFrom, Count);
+      continue;
+    }
+    if (Rank >= Count) break;
+    From = Rank + 1;
+    TTreeNodeShape* Root = Roots[int(Rank)];
+    if (Next < Changed.size() && Changed[Next] == Root) {
+      ++Next;
+      Relayout(Root);
+      Enqueue(Root, Queue);
+      // It may have been placed automatically before this change.
+      Across = Down = true;
+      continue;
+    }
+    const bool Moved = RelayoutFollower(Root);
+    if (Moved) Enqueue(Root, Queue);
+    if (Root->AutoPositionLeft()) Across = Moved;
+    if (Root->AutoPositionTop()) Down = Moved;
+  }
+}
+
+void TTreePaintIndex::NoteAutoPlacement(TTreeNodeShape* Root) {
+  const std::uint32_t Rank = Root->PaintState().RootRank;
+  IAutoLeft.Set(Rank, Root->AutoPositionLeft());
+  IAutoTop.Set(Rank, Root->AutoPositionTop());
 }
 
 void TTreePaintIndex::Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk,
@@ -274,26 +390,32 @@ void TTreePaintIndex::Update() {
   // root's share.
   const TRectF Saved = FTree.TotalBounds();
   TScopeExit Restore([&] { FTree.SetTotalBounds(Saved); });
-  const std::uint32_t Round = IRound;
   TNodeShapeList& Roots = FTree.Roots();
-  std::vector<TTreeNodeShape*> Queue;
-  for (int I = 0; I < Roots.Count(); ++I) {
-    TTreeNodeShape* Root = Roots[I];
-    Root->PaintState().RootRank = std::uint32_t(I);
-    // Automatically placed roots follow the ones before them.
-    if (All || Root->PaintState().ChangeRound == Round || Root->AutoPositionLeft() ||
-        Root->AutoPositionTop()) {
-      Root->PaintState().ChangeRound = Round;
-      Relayout(Root);
-      Queue.push_back(Root);
-    }
+  // Ranks are renumbered only from where the root list changed.
+  const std::uint32_t Count = std::uint32_t(Roots.Count());
+  const std::uint32_t ListFrom = All ? 0 : std::min(IRanksFrom, Count);
+  IAutoLeft.Resize(Count);
+  IAutoTop.Resize(Count);
+  for (std::uint32_t I = ListFrom; I < Count; ++I) {
+    Roots[int(I)]->PaintState().RootRank = I;
+    NoteAutoPlacement(Roots[int(I)]);
   }
+  IRanksFrom = Count;
+  ILaidOut = 0;
+  std::vector<TTreeNodeShape*> Queue;
+  if (All)
+    RelayoutAll(Queue);
+  else
+    RelayoutChanged(ListFrom, Queue);
+  IPending = {};
   std::vector<TTreeDrawItem> Bulk;
   if (All) IScreenSlack = 0;
   for (std::size_t Q = 0; Q < Queue.size(); ++Q) Reindex(Queue[Q], All ? &Bulk : nullptr, Queue);
   if (All) IIndex->Assign(std::move(Bulk));
-  ITotal = {FarCorner, FarCorner, 0, 0};
-  for (int I = 0; I < Roots.Count(); ++I) ITotal = Union(ITotal, Roots[I]->PaintState().RootBounds);
+  IRootBounds.Resize(Roots, ListFrom);
+  if (!All)
+    for (const TTreeNodeShape* Root : Queue) IRootBounds.Refresh(Roots, Root->PaintState().RootRank);
+  ITotal = RectUnion({FarCorner, FarCorner, 0, 0}, IRootBounds.Total());
   ISettings = Settings;
   IBuilt = true;
   IChanged = false;

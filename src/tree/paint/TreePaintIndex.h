@@ -8,9 +8,12 @@
 // in the order a full walk would.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
+#include "kiv/tree/paint/RankBits.h"
+#include "kiv/tree/paint/RootBoundsTree.h"
 #include "kiv/tree/paint/TreeDetail.h"
 #include "kiv/tree/paint/TreeSpatialIndex.h"
 #include "kiv/tree/paint/TreeWalk.h"
@@ -54,6 +57,8 @@ class TTreePaintIndex {
   void ItemsIn(const TRectF& Area, std::vector<TTreeDrawItem>& Out);
   // Items the last paint asked to draw.
   std::size_t DrawnItemCount() const { return IDrawn; }
+  // Roots the last update laid out again.
+  std::size_t LaidOutRootCount() const { return ILaidOut; }
 
   // Whether paints draw what is too small to see as plain marks (on by default).
   bool LevelOfDetail() const { return FLevelOfDetail; }
@@ -68,6 +73,21 @@ class TTreePaintIndex {
   // Tells the tree's listeners about the first change since the last layout.
   void NoteEdit();
   void Relayout(TTreeNodeShape* Root);
+  // Lays out every root.
+  void RelayoutAll(std::vector<TTreeNodeShape*>& Queue);
+  // Lays out the changed roots and, in root order, the automatically placed
+  // roots that follow a moved one, from ListFrom on (where the root list
+  // changed) too.
+  void RelayoutChanged(std::uint32_t ListFrom, std::vector<TTreeNodeShape*>& Queue);
+  // Lays out a root that did not change itself; false (and its share kept)
+  // when its place stayed.
+  bool RelayoutFollower(TTreeNodeShape* Root);
+  void Enqueue(TTreeNodeShape* Root, std::vector<TTreeNodeShape*>& Queue);
+  // Records how Root, at its rank, is placed.
+  void NoteAutoPlacement(TTreeNodeShape* Root);
+  // Counts Root among the automatically placed roots with a cross box (which
+  // move the first such root's place) when it is one.
+  void CountCrossBox(TTreeNodeShape* Root, bool Counted);
   void Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk, std::vector<TTreeNodeShape*>& Queue);
   // Draws one item; false when a connection refuses to draw.
   bool DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item);
@@ -85,6 +105,17 @@ class TTreePaintIndex {
   // Widest reach, in screen pixels, of an automatic connection's pen.
   float IScreenSlack = 0;
   TRectF ITotal;
+  TRootBoundsTree IRootBounds;
+  // Roots changed since the last update.
+  std::unordered_set<TTreeNodeShape*> IPending;
+  // Ranks below this one still match the root list.
+  std::uint32_t IRanksFrom = 0;
+  // Ranks of the roots placed automatically across and down.
+  TRankBits IAutoLeft;
+  TRankBits IAutoTop;
+  // Roots whose AutoCross is set.
+  std::uint32_t ICrossRoots = 0;
+  std::size_t ILaidOut = 0;
   std::int64_t IListTop = 0;
   std::int64_t IListBottom = 0;
   std::vector<TTreeDrawItem> IHits;

@@ -1,8 +1,9 @@
 // The paint index against a linear scan and against a full rebuild: the same
 // pixels and the same hit shapes for a table of views and points, before and
-// after a fixed sequence of random edits; a thick connection just outside
-// the view; and a repaint of a large unchanged diagram that asks only the
-// items in view to draw.
+// after a fixed sequence of random edits and after a table of edits of roots
+// the explorer layout places; a thick connection just outside the view; and
+// a repaint of a large unchanged diagram that asks only the items in view to
+// draw.
 #include <random>
 #include <vector>
 
@@ -40,7 +41,7 @@ void BuildDiagram(TTree& Tree) {
 void RandomEdit(TTree& Tree, std::mt19937& Random) {
   const int Count = Tree.Shapes().Count();
   TTreeNodeShape* Shape = Tree.GetShape(int(Random() % unsigned(Count)));
-  switch (Random() % 7) {
+  switch (Random() % 11) {
     case 0:
       Shape->MoveRelative(int(Random() % 41) - 20, int(Random() % 41) - 20, true);
       break;
@@ -62,6 +63,22 @@ void RandomEdit(TTree& Tree, std::mt19937& Random) {
       break;
     case 6:
       Shape->SetSimpleText(QStringLiteral("text %1").arg(Random() % 1000));
+      break;
+    case 7:
+      Shape->BringToFront();
+      break;
+    case 8:
+      Shape->SendToBack();
+      break;
+    case 9:
+      if (Shape->Parent())
+        Shape->SetParent(nullptr);
+      else
+        Tree.AddRoot(QStringLiteral("new root"));
+      break;
+    case 10:
+      // Far out past the diagram's edge, or back in from it.
+      Shape->MoveRelative(Random() % 2 ? 500 : -500, 0, true);
       break;
   }
 }
@@ -108,6 +125,13 @@ void ExpectSame(const TSeen& A, const TSeen& B) {
   EXPECT_EQ(A.Hits, B.Hits);
 }
 
+// What the index kept up to date equals what it builds from scratch.
+void ExpectAsRebuilt(TTree& Tree) {
+  const TSeen Kept = Look(Tree);
+  Tree.PaintIndex().MarkAllChanged();
+  ExpectSame(Kept, Look(Tree));
+}
+
 TEST(PaintIndexTest, SpatialAndLinearAgreeBeforeAndAfterEdits) {
   TTree Spatial(nullptr), Linear(nullptr);
   Linear.PaintIndex().SetKind(TTreeIndexKind::Linear);
@@ -130,6 +154,68 @@ TEST(PaintIndexTest, SpatialAndLinearAgreeBeforeAndAfterEdits) {
     // What the index kept up to date equals what it builds from scratch.
     Spatial.PaintIndex().MarkAllChanged();
     ExpectSame(Edited, Look(Spatial));
+  }
+}
+
+// Roots placed one under the other by the explorer layout; an edit of one
+// moves the ones after it, or the first one when a cross box appears or goes.
+struct TRootEdit {
+  const char* Name;
+  void (*Apply)(TTree& Tree);
+};
+
+const TRootEdit RootEdits[] = {
+    {"the first cross box appears", [](TTree& T) { T.Roots()[6]->SetShowCross(scAlways); }},
+    {"a root expands", [](TTree& T) { T.Roots()[3]->SetExpanded(true); }},
+    {"the last cross box goes", [](TTree& T) { T.Roots()[6]->SetShowCross(scAuto); }},
+    {"another root expands", [](TTree& T) { T.Roots()[8]->SetExpanded(true); }},
+    {"a root collapses", [](TTree& T) { T.Roots()[3]->SetExpanded(false); }},
+    {"a longer text", [](TTree& T) { T.Roots()[7]->SetSimpleText(QStringLiteral("a much longer text")); }},
+    {"a root moved by hand", [](TTree& T) { T.Roots()[5]->MoveRelative(60, 20, true); }},
+    {"a root to the front", [](TTree& T) { T.Roots()[2]->BringToFront(); }},
+    {"a root to the back", [](TTree& T) { T.Roots()[9]->SendToBack(); }},
+    {"a root deleted", [](TTree& T) { delete T.Roots()[4]; }},
+    {"a root made a child", [](TTree& T) { T.Roots()[1]->SetParent(T.Roots()[0]); }},
+    {"a child made a root", [](TTree& T) { T.Roots()[0]->Children()[0]->SetParent(nullptr); }},
+    {"a new root", [](TTree& T) { T.AddRoot(QStringLiteral("new root")); }},
+};
+
+TEST(PaintIndexTest, ExplorerRootsFollowEditsAsARebuildPlacesThem) {
+  TTree Tree(nullptr);
+  PrepareTree(Tree);
+  for (int R = 0; R < 12; ++R) Tree.AddRoot(QStringLiteral("root %1").arg(R));
+  // Two roots with children but no cross boxes; the children are laid out
+  // once.
+  for (TTreeNodeShape* Root : {Tree.Roots()[3], Tree.Roots()[8]}) {
+    Tree.Add(QStringLiteral("child"), Root);
+    Tree.Add(QStringLiteral("child"), Root);
+    Root->SetShowCross(scNever);
+    Root->SetExpanded(true);
+  }
+  Look(Tree);
+  Tree.Roots()[3]->SetExpanded(false);
+  Tree.Roots()[8]->SetExpanded(false);
+  Look(Tree);
+  for (const TRootEdit& Edit : RootEdits) {
+    SCOPED_TRACE(Edit.Name);
+    Edit.Apply(Tree);
+    ExpectAsRebuilt(Tree);
+  }
+}
+
+// A list sorted through its own Sort, not the tree's: the roots' order, and
+// a root's children's, decide where the explorer layout places them.
+TEST(PaintIndexTest, ListsSortedDirectlyArePlacedAsARebuildPlacesThem) {
+  TTree Tree(nullptr);
+  PrepareTree(Tree);
+  for (int R = 0; R < 9; ++R) Tree.AddRoot(QString::number(R * 5 % 9));
+  TTreeNodeShape* Parent = Tree.Roots()[2];
+  for (const char* Text : {"c", "a", "b"}) Tree.Add(QString::fromLatin1(Text), Parent);
+  Parent->SetExpanded(true);
+  Look(Tree);
+  for (TNodeShapeList* List : {&Tree.Roots(), &Parent->Children()}) {
+    List->Sort(true, false);
+    ExpectAsRebuilt(Tree);
   }
 }
 
