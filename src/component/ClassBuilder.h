@@ -19,12 +19,15 @@
 #include <concepts>
 #include <functional>
 #include <limits>
+#include <ranges>
 #include <string>
 #include <utility>
 
 #include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
 #include "kiv/component/PropertyErrors.h"
+#include "kiv/component/StoredFormLexer.h"
+#include "kiv/component/StoredText.h"
 #include "kiv/platform/EnumSet.h"
 
 namespace kiv {
@@ -58,6 +61,9 @@ class TClassBuilder {
           using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
           std::invoke(Set, O, static_cast<TArg>(I));
         },
+        [Get](const T& O, std::string& Out) {
+          AppendInteger(Out, static_cast<std::int64_t>(std::invoke(Get, O)));
+        },
         std::move(Stored));
   }
 
@@ -90,6 +96,7 @@ class TClassBuilder {
             throw EPropertyValueError("a number in " + FloatText(Low) + ".." + FloatText(High));
           std::invoke(Set, O, static_cast<TArg>(F));
         },
+        [Get](const T& O, std::string& Out) { AppendFloat(Out, static_cast<double>(std::invoke(Get, O))); },
         std::move(Stored));
   }
 
@@ -98,7 +105,8 @@ class TClassBuilder {
     return Scalar(
         std::move(Name), TPropKind::Boolean,
         [Get](const T& O) { return TStoredValue::FromBoolean(std::invoke(Get, O)); },
-        [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, V.AsBoolean()); }, std::move(Stored));
+        [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, V.AsBoolean()); },
+        [Get](const T& O, std::string& Out) { Out += BooleanName(std::invoke(Get, O)); }, std::move(Stored));
   }
 
   template <class E, class G, class S>
@@ -111,7 +119,8 @@ class TClassBuilder {
           if (I < 0) throw EPropertyValueError(EnumExpectation<E>());
           std::invoke(Set, O, static_cast<E>(I));
         },
-        std::move(Stored), TEnumNames<E>::Names());
+        [Get](const T& O, std::string& Out) { Out += EnumName<E>(std::invoke(Get, O)); }, std::move(Stored),
+        TEnumNames<E>::Names());
   }
 
   template <class E, class G, class S>
@@ -119,11 +128,8 @@ class TClassBuilder {
     return Scalar(
         std::move(Name), TPropKind::Set,
         [Get](const T& O) {
-          const TEnumSet<E> Value = std::invoke(Get, O);
           std::vector<std::string> Names;
-          const auto All = TEnumNames<E>::Names();
-          for (std::size_t I = 0; I < All.size(); ++I)
-            if (Value.Contains(static_cast<E>(I))) Names.emplace_back(All[I]);
+          for (const std::string_view Name : SetNames<E>(std::invoke(Get, O))) Names.emplace_back(Name);
           return TStoredValue::FromSet(std::move(Names));
         },
         [Set](T& O, const TStoredValue& V) {
@@ -136,6 +142,7 @@ class TClassBuilder {
           }
           std::invoke(Set, O, Value);
         },
+        [Get](const T& O, std::string& Out) { AppendSet(Out, SetNames<E>(std::invoke(Get, O))); },
         std::move(Stored), TEnumNames<E>::Names());
   }
 
@@ -146,6 +153,10 @@ class TClassBuilder {
         std::move(Name), TPropKind::String,
         [Get](const T& O) { return TStoredValue::FromString(QString(std::invoke(Get, O)).toStdString()); },
         [Set](T& O, const TStoredValue& V) { std::invoke(Set, O, QString::fromStdString(V.AsString())); },
+        [Get](const T& O, std::string& Out) {
+          const QString Value(std::invoke(Get, O));
+          AppendQuotedString(Out, QStringView(Value));
+        },
         std::move(Stored));
   }
 
@@ -165,6 +176,11 @@ class TClassBuilder {
           QStringList Lines;
           for (const TStoredValue& Item : V.List) Lines.append(QString::fromStdString(Item.AsString()));
           std::invoke(Set, O, Lines);
+        },
+        [Get](const T& O, std::string& Out) {
+          AppendList(Out, std::invoke(Get, O), [](std::string& Text, const QString& Line) {
+            AppendQuotedString(Text, QStringView(Line));
+          });
         },
         std::move(Stored));
   }
@@ -222,13 +238,22 @@ class TClassBuilder {
 
   static std::string FloatText(double Value) { return QString::number(Value, 'g', 10).toStdString(); }
 
+  // The names of the members of a set, in declared order.
+  template <class E>
+  static auto SetNames(TEnumSet<E> Value) {
+    const auto All = TEnumNames<E>::Names();
+    return std::views::iota(std::size_t(0), All.size()) |
+           std::views::filter([Value](std::size_t I) { return Value.Contains(static_cast<E>(I)); }) |
+           std::views::transform([All](std::size_t I) { return All[I]; });
+  }
+
   static std::function<bool(const TPersistent&)> Adapt(TStoredRule Rule) {
     if (!Rule) return {};
     return [Rule = std::move(Rule)](const TPersistent& O) { return Rule(static_cast<const T&>(O)); };
   }
 
-  template <class R, class W>
-  TClassBuilder& Scalar(std::string Name, TPropKind Kind, R Read, W Write, TStoredRule Stored,
+  template <class R, class W, class A>
+  TClassBuilder& Scalar(std::string Name, TPropKind Kind, R Read, W Write, A AppendText, TStoredRule Stored,
                         std::span<const std::string_view> Names = {}) {
     TPropInfo P;
     P.Name = std::move(Name);
@@ -236,6 +261,9 @@ class TClassBuilder {
     P.Names = Names;
     P.Read = [Read](const TPersistent& O) { return Read(static_cast<const T&>(O)); };
     P.Write = [Write](TPersistent& O, const TStoredValue& V) { Write(static_cast<T&>(O), V); };
+    P.AppendText = [AppendText](const TPersistent& O, std::string& Out) {
+      AppendText(static_cast<const T&>(O), Out);
+    };
     P.Stored = Adapt(std::move(Stored));
     FInfo.Properties.push_back(std::move(P));
     return *this;

@@ -120,13 +120,19 @@ void TComponent::SetName(std::string_view NewName) {
   if (!NewName.empty() && !IsValidName(NewName))
     throw EComponentError("'" + std::string(NewName) + "' is not a valid component name");
   if (FOwner) {
-    if (!NewName.empty()) FOwner->CheckNameFree(NewName, this);
     auto& ByName = FOwner->FLinks->ByName;
+    if (!NewName.empty()) {
+      // One lookup both checks the name and takes it (reading a large form
+      // names every component).
+      const auto [Entry, Added] = ByName.try_emplace(LowerName(NewName), this);
+      if (!Added && Entry->second != this)
+        throw EComponentError("A component named " + std::string(NewName) + " already exists");
+    }
     if (FName) {
-      ByName.erase(LowerName(*FName));
+      // A change of case only keeps the entry just found.
+      if (!SameName(*FName, NewName)) ByName.erase(LowerName(*FName));
       ++FOwner->FLinks->NameGeneration;
     }
-    if (!NewName.empty()) ByName[LowerName(NewName)] = this;
   }
   FName = NewName.empty() ? nullptr : std::make_unique<std::string>(NewName);
 }

@@ -38,6 +38,9 @@ struct TPropInfo {
   // value (raises EPropertyValueError for a wrong kind or an out-of-range value).
   std::function<TStoredValue(const TPersistent&)> Read;
   std::function<void(TPersistent&, const TStoredValue&)> Write;
+  // Scalars: appends the current value as stored-form text, as the writer
+  // would write what Read gives, without building a TStoredValue.
+  std::function<void(const TPersistent&, std::string&)> AppendText;
 
   // Whether the writer writes the property (the stored rule with its default).
   std::function<bool(const TPersistent&)> Stored;

@@ -90,7 +90,7 @@ void ReadComponentInto(TComponent& Root, std::string_view Text) {
 
 std::string WritePersistentToString(const TPersistent& Object) {
   TStoredFormWriter Writer;
-  Writer.WriteProperties(Object, std::string(), 0);
+  Writer.WriteProperties(Object, std::string_view(), 0);
   return Writer.Text();
 }
 

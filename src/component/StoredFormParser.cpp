@@ -17,19 +17,19 @@ TStoredFormParser::TStoredFormParser(std::string_view Text) : FLexer(Text) { Adv
 
 void TStoredFormParser::Advance() { FCurrent = FLexer.Next(); }
 
-void TStoredFormParser::Fail(const std::string& Expected) const {
-  ThrowReadError(FCurrent.Line, "expected " + Expected + ", found " + FCurrent.Describe());
+void TStoredFormParser::Fail(std::string_view Expected) const {
+  ThrowReadError(FCurrent.Line, "expected " + std::string(Expected) + ", found " + FCurrent.Describe());
 }
 
-std::string TStoredFormParser::ReadIdent(const std::string& Expected) {
+std::string TStoredFormParser::ReadIdent(std::string_view Expected) {
   if (FCurrent.Kind != TTokenKind::Ident) Fail(Expected);
   std::string Text = std::move(FCurrent.Text);
   Advance();
   return Text;
 }
 
-void TStoredFormParser::Expect(char Symbol, const std::string& Context) {
-  if (!FCurrent.Is(Symbol)) Fail(std::string("'") + Symbol + "' " + Context);
+void TStoredFormParser::Expect(char Symbol, std::string_view Context) {
+  if (!FCurrent.Is(Symbol)) Fail(std::string("'") + Symbol + "' " + std::string(Context));
   Advance();
 }
 
@@ -70,7 +70,9 @@ TStoredProperty TStoredFormParser::ReadProperty() {
     Property.Name += '.';
     Property.Name += ReadIdent("a property name after '.'");
   }
-  Expect('=', "after property name '" + Property.Name + "'");
+  // The message is made only for a fault: a large form has many lines.
+  if (!FCurrent.Is('=')) Fail("'=' after property name '" + Property.Name + "'");
+  Advance();
   Property.Value = ReadValue();
   return Property;
 }

@@ -44,8 +44,8 @@ class TStoredFormParser {
 
  private:
   void Advance();
-  std::string ReadIdent(const std::string& Expected);
-  void Expect(char Symbol, const std::string& Context);
+  std::string ReadIdent(std::string_view Expected);
+  void Expect(char Symbol, std::string_view Context);
   void Enter();
   void Leave() { --FDepth; }
   TStoredValue ReadValue();
@@ -53,7 +53,7 @@ class TStoredFormParser {
   TStoredValue ReadSet();
   TStoredValue ReadList();
   TStoredValue ReadCollection();
-  [[noreturn]] void Fail(const std::string& Expected) const;
+  [[noreturn]] void Fail(std::string_view Expected) const;
 
   TStoredFormLexer FLexer;
   TFormToken FCurrent;

@@ -26,14 +26,6 @@ class TReadingFiler : public TFiler {
   std::string_view FName;
 };
 
-std::vector<std::string_view> SplitDotted(std::string_view Name) {
-  std::vector<std::string_view> Parts;
-  for (std::size_t Dot; (Dot = Name.find('.')) != std::string_view::npos; Name.remove_prefix(Dot + 1))
-    Parts.push_back(Name.substr(0, Dot));
-  Parts.push_back(Name);
-  return Parts;
-}
-
 // Runs Step and reports any failure other than a read error as one on Line,
 // introduced by Context() (built only then: reading a large form stays cheap).
 template <class F, class C>
@@ -138,16 +130,17 @@ void TStoredFormReader::Apply(TPersistent& Object, const TStoredProperty& Proper
 }
 
 void TStoredFormReader::AssignProperty(TPersistent& Object, const TStoredProperty& Property) {
-  const std::vector<std::string_view> Path = SplitDotted(Property.Name);
+  // "A.B.C": A and B lead through nested objects to the owner of C.
+  std::string_view Name = Property.Name;
   TPersistent* Target = &Object;
-  for (std::size_t I = 0; I + 1 < Path.size(); ++I) {
-    const TPropInfo* Prop = Target->ClassInfo().FindProperty(Path[I]);
+  for (std::size_t Dot; (Dot = Name.find('.')) != std::string_view::npos; Name.remove_prefix(Dot + 1)) {
+    const std::string_view Step = Name.substr(0, Dot);
+    const TPropInfo* Prop = Target->ClassInfo().FindProperty(Step);
     if (!Prop || Prop->Kind != TPropKind::Object)
-      ThrowReadError(Property.Line, "'" + std::string(Path[I]) + "' is not an object property of class " +
-                                        Target->ClassName());
+      ThrowReadError(Property.Line,
+                     "'" + std::string(Step) + "' is not an object property of class " + Target->ClassName());
     Target = &Prop->Access(*Target);
   }
-  const std::string_view Name = Path.back();
   const TPropInfo* Prop = Target->ClassInfo().FindProperty(Name);
   if (!Prop) {
     TReadingFiler Filer(Name);

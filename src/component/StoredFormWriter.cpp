@@ -1,12 +1,11 @@
 #include "kiv/component/StoredFormWriter.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "kiv/component/Collection.h"
 #include "kiv/component/Component.h"
 #include "kiv/component/StoredFormLexer.h"
+#include "kiv/component/StoredText.h"
 #include "kiv/component/StoredValue.h"
 #include "kiv/platform/KivExceptions.h"
 
@@ -24,74 +23,75 @@ class TWritingFiler : public TFiler {
   }
 };
 
-// The shortest text that reads back as the same double, always recognisable as
-// a float (never as an integer).
-void AppendFloat(std::string& Out, double Value) {
-  if (std::isnan(Value)) {
-    Out += "NaN";
-    return;
-  }
-  if (std::isinf(Value)) {
-    Out += Value < 0 ? "-Inf" : "Inf";
-    return;
-  }
-  char Buffer[32];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
-  const std::string_view Text(Buffer, static_cast<std::size_t>(Result.ptr - Buffer));
-  Out += Text;
-  if (Text.find_first_of(".e") == std::string_view::npos) Out += ".0";
+std::string DottedName(std::string_view Prefix, std::string_view Name) {
+  std::string Dotted(Prefix);
+  Dotted += Name;
+  return Dotted;
 }
 
 }  // namespace
 
+const std::vector<const TPropInfo*>& TStoredFormWriter::PropertiesOf(const TClassInfo& Class) {
+  auto Found = FProperties.find(&Class);
+  if (Found == FProperties.end()) Found = FProperties.emplace(&Class, Class.AllProperties()).first;
+  return Found->second;
+}
+
+const std::string& TStoredFormWriter::NameOf(const TComponent& Component) const {
+  return FNameOf ? FNameOf(Component) : Component.Name();
+}
+
 void TStoredFormWriter::WriteComponent(const TComponent& Component, int Indent) {
   FOut.append(static_cast<std::size_t>(Indent), ' ');
   FOut += "object ";
-  if (!Component.Name().empty()) (FOut += Component.Name()) += ": ";
+  if (const std::string& Name = NameOf(Component); !Name.empty()) (FOut += Name) += ": ";
   (FOut += Component.ClassName()) += '\n';
-  WriteProperties(Component, std::string(), Indent + 2);
+  WriteProperties(Component, std::string_view(), Indent + 2);
   Component.GetChildren([this, Indent](TComponent& Child) { WriteComponent(Child, Indent + 2); });
   FOut.append(static_cast<std::size_t>(Indent), ' ');
   FOut += "end\n";
 }
 
-void TStoredFormWriter::WriteProperties(const TPersistent& Object, const std::string& Prefix, int Indent) {
-  for (const TPropInfo* Prop : Object.ClassInfo().AllProperties()) {
+void TStoredFormWriter::WriteProperties(const TPersistent& Object, std::string_view Prefix, int Indent) {
+  for (const TPropInfo* Prop : PropertiesOf(Object.ClassInfo())) {
     if (Prop->Stored && !Prop->Stored(Object)) continue;
-    const std::string Name = Prefix + Prop->Name;
     switch (Prop->Kind) {
       case TPropKind::Object:
-        if (const TPersistent* Sub = Prop->Peek(Object)) WriteProperties(*Sub, Name + '.', Indent);
+        if (const TPersistent* Sub = Prop->Peek(Object))
+          WriteProperties(*Sub, DottedName(Prefix, Prop->Name) + '.', Indent);
         break;
       case TPropKind::Collection:
         if (const TPersistent* Sub = Prop->Peek(Object)) {
           const auto* Items = dynamic_cast<const TCollection*>(Sub);
-          if (!Items) throw EAssertionFailed("Property " + Name + " is not a TCollection");
-          BeginProperty(Name, Indent);
+          if (!Items)
+            throw EAssertionFailed("Property " + DottedName(Prefix, Prop->Name) + " is not a TCollection");
+          BeginProperty(Prefix, Prop->Name, Indent);
           WriteItems(Items->Count(), Indent, [&](int I, int ItemIndent) {
-            WriteProperties(Items->Item(I), std::string(), ItemIndent);
+            WriteProperties(Items->Item(I), std::string_view(), ItemIndent);
           });
           FOut += '\n';
         }
         break;
       case TPropKind::Component:
         if (const TComponent* Target = Prop->ReadComponent(Object)) {
-          if (Target->Name().empty())
-            throw EComponentError("Property " + Name + " refers to a component without a name");
-          BeginProperty(Name, Indent);
-          (FOut += Target->Name()) += '\n';
+          const std::string& TargetName = NameOf(*Target);
+          if (TargetName.empty())
+            throw EComponentError("Property " + DottedName(Prefix, Prop->Name) +
+                                  " refers to a component without a name");
+          BeginProperty(Prefix, Prop->Name, Indent);
+          (FOut += TargetName) += '\n';
         }
         break;
       default:
-        BeginProperty(Name, Indent);
-        WriteValue(Prop->Read(Object), Indent);
+        BeginProperty(Prefix, Prop->Name, Indent);
+        Prop->AppendText(Object, FOut);
         FOut += '\n';
     }
   }
   WriteDefinedProperties(Object, Prefix, Indent);
 }
 
-void TStoredFormWriter::WriteDefinedProperties(const TPersistent& Object, const std::string& Prefix,
+void TStoredFormWriter::WriteDefinedProperties(const TPersistent& Object, std::string_view Prefix,
                                                int Indent) {
   TWritingFiler Filer;
   // DefineProperties is the one hook for reading and writing; writing only asks
@@ -99,15 +99,15 @@ void TStoredFormWriter::WriteDefinedProperties(const TPersistent& Object, const 
   const_cast<TPersistent&>(Object).DefineProperties(Filer);
   for (const auto& [Name, WriteData] : Filer.Entries)
     if (const std::optional<TStoredValue> Value = WriteData()) {
-      BeginProperty(Prefix + Name, Indent);
+      BeginProperty(Prefix, Name, Indent);
       WriteValue(*Value, Indent);
       FOut += '\n';
     }
 }
 
-void TStoredFormWriter::BeginProperty(const std::string& Name, int Indent) {
+void TStoredFormWriter::BeginProperty(std::string_view Prefix, std::string_view Name, int Indent) {
   FOut.append(static_cast<std::size_t>(Indent), ' ');
-  (FOut += Name) += " = ";
+  ((FOut += Prefix) += Name) += " = ";
 }
 
 template <class F>
@@ -127,7 +127,7 @@ void TStoredFormWriter::WriteItems(int Count, int Indent, F WriteItem) {
 void TStoredFormWriter::WriteValue(const TStoredValue& Value, int Indent) {
   switch (Value.Kind) {
     case TStoredValue::TKind::Integer:
-      FOut += std::to_string(Value.Integer);
+      AppendInteger(FOut, Value.Integer);
       break;
     case TStoredValue::TKind::Float:
       AppendFloat(FOut, Value.Float);
@@ -139,25 +139,16 @@ void TStoredFormWriter::WriteValue(const TStoredValue& Value, int Indent) {
       FOut += Value.Text;
       break;
     case TStoredValue::TKind::Set:
-      FOut += '[';
-      for (std::size_t I = 0; I < Value.Set.size(); ++I) {
-        if (I > 0) FOut += ", ";
-        FOut += Value.Set[I];
-      }
-      FOut += ']';
+      AppendSet(FOut, Value.Set);
       break;
     case TStoredValue::TKind::List:
-      FOut += '(';
-      for (std::size_t I = 0; I < Value.List.size(); ++I) {
-        if (I > 0) FOut += ' ';
-        WriteValue(Value.List[I], Indent);
-      }
-      FOut += ')';
+      AppendList(FOut, Value.List,
+                 [this, Indent](std::string&, const TStoredValue& Item) { WriteValue(Item, Indent); });
       break;
     case TStoredValue::TKind::Collection:
       WriteItems(static_cast<int>(Value.Items.size()), Indent, [&](int I, int ItemIndent) {
         for (const TStoredProperty& Property : Value.Items[static_cast<std::size_t>(I)]) {
-          BeginProperty(Property.Name, ItemIndent);
+          BeginProperty(std::string_view(), Property.Name, ItemIndent);
           WriteValue(Property.Value, ItemIndent);
           FOut += '\n';
         }

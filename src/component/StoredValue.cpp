@@ -1,6 +1,7 @@
 #include "kiv/component/StoredValue.h"
 
 #include "kiv/component/PropertyErrors.h"
+#include "kiv/component/StoredText.h"
 
 namespace kiv {
 
@@ -32,7 +33,7 @@ TStoredValue TStoredValue::FromIdent(std::string V) {
   return R;
 }
 
-TStoredValue TStoredValue::FromBoolean(bool V) { return FromIdent(V ? "True" : "False"); }
+TStoredValue TStoredValue::FromBoolean(bool V) { return FromIdent(std::string(BooleanName(V))); }
 
 TStoredValue TStoredValue::FromSet(std::vector<std::string> V) {
   TStoredValue R;
@@ -61,8 +62,8 @@ double TStoredValue::AsFloat() const {
 
 bool TStoredValue::AsBoolean() const {
   if (Kind == TKind::Ident) {
-    if (Text == "True") return true;
-    if (Text == "False") return false;
+    if (Text == BooleanName(true)) return true;
+    if (Text == BooleanName(false)) return false;
   }
   throw EPropertyValueError("True or False");
 }

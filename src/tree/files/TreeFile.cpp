@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -46,53 +47,60 @@ std::string LowerName(std::string_view Name) {
   return Lower;
 }
 
-// Gives every element of a tree a name of its own for the time of a write,
-// so that parents and connection ends can be written as references, and
-// puts the old names back at the end.
+// The names elements go by in a written diagram, so that parents and
+// connection ends can be written as references: an element keeps its own
+// name unless it has none or an earlier element took it (ignoring case);
+// then it is Shape<n> or Connection<n>, with the first n, counting on from
+// the last one given, that no element, no owner of the element and neither
+// the tree nor its global format use. The elements themselves are left as
+// they are.
 class TElementNames {
  public:
   explicit TElementNames(const TCustomTree& Tree) {
-    std::vector<TCustomTreeElement*> Elements;
-    for (int I = 0; I < Tree.Shapes().Count(); ++I) Elements.push_back(Tree.Shapes().GetShape(I));
-    for (int I = 0; I < Tree.Connections().Count(); ++I)
-      Elements.push_back(Tree.Connections().GetConnection(I));
     FUsed.insert(LowerName(Tree.Name()));
     FUsed.insert(LowerName(GlobalFormatName));
-    for (TCustomTreeElement* Element : Elements)
-      if (!Element->Name().empty()) FUsed.insert(LowerName(Element->Name()));
-    std::unordered_set<std::string> Taken{LowerName(Tree.Name()), LowerName(GlobalFormatName)};
+    std::unordered_set<std::string> Taken = FUsed;
+    ForEachElement(Tree, [&](const TCustomTreeElement& Element) {
+      if (!Element.Name().empty()) FUsed.insert(LowerName(Element.Name()));
+    });
+    FGiven.reserve(std::size_t(Tree.Shapes().Count() + Tree.Connections().Count()));
     int Next = 1;
-    for (TCustomTreeElement* Element : Elements) {
-      if (!Element->Name().empty() && Taken.insert(LowerName(Element->Name())).second) continue;
-      const bool IsShape = dynamic_cast<TTreeNodeShape*>(Element) != nullptr;
-      std::string NewName = FreeName(IsShape ? "Shape" : "Connection", Element, Next);
-      Taken.insert(LowerName(NewName));
-      FRenamed.emplace_back(Element, Element->Name());
-      Element->SetName(NewName);
-    }
+    ForEachElement(Tree, [&](const TCustomTreeElement& Element) {
+      if (!Element.Name().empty() && Taken.insert(LowerName(Element.Name())).second) return;
+      const bool IsShape = dynamic_cast<const TTreeNodeShape*>(&Element) != nullptr;
+      FGiven.emplace(&Element, FreeName(IsShape ? "Shape" : "Connection", Element, Next));
+    });
   }
 
-  ~TElementNames() {
-    for (auto& [Element, OldName] : FRenamed) Element->SetName(OldName);
+  const std::string& NameOf(const TComponent& Component) const {
+    const auto Given = FGiven.find(&Component);
+    return Given == FGiven.end() ? Component.Name() : Given->second;
   }
-
-  TElementNames(const TElementNames&) = delete;
-  TElementNames& operator=(const TElementNames&) = delete;
 
  private:
-  // The first Base<n>, from Next on, that no element and no owner uses.
-  std::string FreeName(const std::string& Base, const TComponent* Element, int& Next) {
+  // Shapes in Shapes order, then connections in Connections order.
+  template <class F>
+  static void ForEachElement(const TCustomTree& Tree, F Visit) {
+    for (int I = 0; I < Tree.Shapes().Count(); ++I) Visit(*Tree.Shapes().GetShape(I));
+    for (int I = 0; I < Tree.Connections().Count(); ++I) Visit(*Tree.Connections().GetConnection(I));
+  }
+
+  // The first Base<n>, from Next on, that is free. Names given before are
+  // all below Next but the last one, which Next still counts (shapes are all
+  // named before the first connection, so no base comes back).
+  std::string FreeName(const std::string& Base, const TComponent& Element, int& Next) {
     for (;; ++Next) {
       std::string Candidate = Base + std::to_string(Next);
-      if (FUsed.contains(LowerName(Candidate))) continue;
-      if (Element->Owner() && Element->Owner()->FindComponent(Candidate)) continue;
-      FUsed.insert(LowerName(Candidate));
+      if (Candidate == FLastGiven || FUsed.contains(LowerName(Candidate))) continue;
+      if (Element.Owner() && Element.Owner()->FindComponent(Candidate)) continue;
+      FLastGiven = Candidate;
       return Candidate;
     }
   }
 
-  std::unordered_set<std::string> FUsed;
-  std::vector<std::pair<TComponent*, std::string>> FRenamed;
+  std::unordered_set<std::string> FUsed;  // lower case
+  std::string FLastGiven;
+  std::unordered_map<const TComponent*, std::string> FGiven;
 };
 
 std::string FileError(const char* Action, const QString& Path, const QString& Reason) {
@@ -161,12 +169,14 @@ void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_vie
   const TElementNames Names(Tree);
   Out("object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n");
   TStoredFormWriter Writer;
+  Writer.SetNameOf(
+      [&Names](const TComponent& Component) -> const std::string& { return Names.NameOf(Component); });
   auto Pass = [&](std::size_t AtLeast) {
     if (Writer.Text().size() < AtLeast) return;
     Out(Writer.Text());
     Writer.ClearText();
   };
-  Writer.WriteProperties(Tree, std::string(), 2);
+  Writer.WriteProperties(Tree, std::string_view(), 2);
   TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
   GlobalFormat.SetName(GlobalFormatName);
   Writer.WriteComponent(GlobalFormat, 2);
