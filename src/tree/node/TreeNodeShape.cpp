@@ -447,11 +447,13 @@ void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
       if (FChildren) FChildren->SetTree(Tree());
     }
     if (Tree() && WasRoot) Tree()->Roots().Remove(this);
-    FVisible = Value->FExpanded;
+    // A stored form gives the shape's own visibility (a hidden child of an
+    // expanded parent stays hidden); otherwise it follows the parent.
+    if (!IsLoading()) FVisible = Value->FExpanded;
   } else {
     if (Tree()) Tree()->Roots().Add(this);
     FBrotherIndex = -1;
-    FVisible = true;
+    if (!IsLoading()) FVisible = true;
   }
   ElementChanged(this);
 }

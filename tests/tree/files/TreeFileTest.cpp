@@ -36,6 +36,7 @@ class TreeFileTest : public ::testing::Test {
     Line->SetStyle(csCurve);
     Line->SetSimpleText("link");
     A->SetExpanded(true);
+    C->SetVisible(false);  // hidden by hand under an expanded parent
     Source->GlobalFormat().Border().SetWidth(3);
     Source->GlobalFormat().Connection().ArrowTo().SetSize(12);
     Source->GlobalFormat().Font().SetSize(17);
