@@ -19,9 +19,9 @@
 #include <concepts>
 #include <functional>
 #include <limits>
-#include <ranges>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
@@ -240,11 +240,12 @@ class TClassBuilder {
 
   // The names of the members of a set, in declared order.
   template <class E>
-  static auto SetNames(TEnumSet<E> Value) {
+  static std::vector<std::string_view> SetNames(TEnumSet<E> Value) {
     const auto All = TEnumNames<E>::Names();
-    return std::views::iota(std::size_t(0), All.size()) |
-           std::views::filter([Value](std::size_t I) { return Value.Contains(static_cast<E>(I)); }) |
-           std::views::transform([All](std::size_t I) { return All[I]; });
+    std::vector<std::string_view> Names;
+    for (std::size_t I = 0; I < All.size(); ++I)
+      if (Value.Contains(static_cast<E>(I))) Names.push_back(All[I]);
+    return Names;
   }
 
   static std::function<bool(const TPersistent&)> Adapt(TStoredRule Rule) {
