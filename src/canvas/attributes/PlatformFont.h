@@ -90,6 +90,8 @@ class TFont : public TPersistent {
 
 }  // namespace kiv
 
+// Hash of a font face, for the table of shared faces (kept out of the reference).
+/// @cond
 template <>
 struct std::hash<kiv::TFontFace> {
   std::size_t operator()(const kiv::TFontFace& Face) const noexcept {
@@ -98,6 +100,7 @@ struct std::hash<kiv::TFontFace> {
                       Face.DefaultColor, Face.Style.Bits(), Face.DefaultStyle.Bits(), int(Face.Quality));
   }
 };
+/// @endcond
 
 KIV_ENUM_NAMES(kiv::TFontStyle, "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut")
 KIV_ENUM_NAMES(kiv::TFontQuality, "fqBest", "fqNormal", "fqDefault", "fqClearType")
