@@ -115,10 +115,10 @@ void TStoredFormWriter::WriteItems(int Count, int Indent, F WriteItem) {
   FOut += '<';
   for (int I = 0; I < Count; ++I) {
     FOut += '\n';
-    FOut.append(static_cast<std::size_t>(Indent + 2), ' ');
+    FOut.append(static_cast<std::size_t>(Indent) + 2, ' ');
     FOut += "item\n";
     WriteItem(I, Indent + 4);
-    FOut.append(static_cast<std::size_t>(Indent + 2), ' ');
+    FOut.append(static_cast<std::size_t>(Indent) + 2, ' ');
     FOut += "end";
   }
   FOut += '>';

@@ -63,7 +63,7 @@ class TElementNames {
     ForEachElement(Tree, [&](const TCustomTreeElement& Element) {
       if (!Element.Name().empty()) FUsed.insert(LowerName(Element.Name()));
     });
-    FGiven.reserve(std::size_t(Tree.Shapes().Count() + Tree.Connections().Count()));
+    FGiven.reserve(std::size_t(Tree.Shapes().Count()) + std::size_t(Tree.Connections().Count()));
     int Next = 1;
     ForEachElement(Tree, [&](const TCustomTreeElement& Element) {
       if (!Element.Name().empty() && Taken.insert(LowerName(Element.Name())).second) return;

@@ -53,8 +53,9 @@ void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
   if (ATree->ShowImages() && IImageWidth > 0) PlaceImage();
   TTreeNodeCrossBox& Cross = ATree->CrossBox();
   if (Cross.Visible() && Cross.Size() > 0 && HasCrossBox() && 2 * Cross.Size() > FAdjustedRect.Height()) {
-    FAdjustedRect.Top -= float(Cross.Size() / 2);
-    FAdjustedRect.Bottom += float(Cross.Size() / 2);
+    const int HalfBox = Cross.Size() / 2;  // whole pixels
+    FAdjustedRect.Top -= float(HalfBox);
+    FAdjustedRect.Bottom += float(HalfBox);
   }
   ATree->IncludeInTotalBounds(FAdjustedRect);
 }
