@@ -178,6 +178,8 @@ const TRootEdit RootEdits[] = {
     {"a root made a child", [](TTree& T) { T.Roots()[1]->SetParent(T.Roots()[0]); }},
     {"a child made a root", [](TTree& T) { T.Roots()[0]->Children()[0]->SetParent(nullptr); }},
     {"a new root", [](TTree& T) { T.AddRoot(QStringLiteral("new root")); }},
+    {"a first child of a collapsed root", [](TTree& T) { T.Add(QStringLiteral("kid"), T.Roots()[9]); }},
+    {"that root expands", [](TTree& T) { T.Roots()[9]->SetExpanded(true); }},
 };
 
 TEST(PaintIndexTest, ExplorerRootsFollowEditsAsARebuildPlacesThem) {
