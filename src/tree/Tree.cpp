@@ -323,8 +323,7 @@ void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QStrin
   AShape->FX0 = X;
   AShape->FY0 = Y;
   if (!AText.isEmpty()) {
-    AShape->FTextString = AText;
-    AShape->FText.reset();
+    AShape->FText.SetSingle(AText);
   }
   if (AShape->FAutoSize) AShape->IAutoSized = false;
 }

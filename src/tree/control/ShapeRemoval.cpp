@@ -64,8 +64,8 @@ void TShapeRemoval::DetachConnections() {
     if (Shape->FConnections)
       for (int I = 0; I < Shape->FConnections->Count(); ++I) Take((*Shape->FConnections)[I]);
     std::vector<TTreeNodeShape*> Sources;
-    if (Shape->FParents)
-      for (int I = 0; I < Shape->FParents->Count(); ++I) Sources.push_back(Shape->FParents->GetShape(I));
+    if (const TNodeShapeList* Parents = Shape->ParentsIfAny())
+      for (int I = 0; I < Parents->Count(); ++I) Sources.push_back(Parents->GetShape(I));
     else if (Shape->IParents0)
       Sources.push_back(Shape->IParents0);
     for (TTreeNodeShape* Source : Sources)
@@ -95,8 +95,8 @@ void TShapeRemoval::DetachConnections() {
     FTree.ShapeChanged(Source);
   }
   for (TTreeNodeShape* Target : Targets) {
-    if (Target->FParents)
-      Target->FParents->RemoveIf(
+    if (Target->ParentsIfAny())
+      Target->Parents().RemoveIf(
           [this](const void* Item) { return Going(static_cast<const TTreeNodeShape*>(Item)); });
     else if (Going(Target->IParents0))
       Target->IParents0 = nullptr;

@@ -12,6 +12,7 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
@@ -199,13 +200,15 @@ void TCustomTree::PressTail(TMouseButton Button, TShiftState Shift, float X, flo
 void TCustomTree::ClickEvents(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X,
                               float Y) {
   if (OnClickShape) OnClickShape(Shape, Button, Shift, Round(X), Round(Y));
-  if (!CancelMouse() && Shape->OnClick) Shape->OnClick(Shape, Button, Shift, Round(X), Round(Y));
+  const TShapeMouseEvents* Events = Shape->MouseEventsIfAny();
+  if (!CancelMouse() && Events && Events->OnClick) Events->OnClick(Shape, Button, Shift, Round(X), Round(Y));
 }
 
 void TCustomTree::DoubleClick(TMouseButton Button, TShiftState Shift, float X, float Y) {
   if (TTreeNodeShape* Shape = ClickedShape(Round(X), Round(Y))) {
     if (OnDblClickShape) OnDblClickShape(Shape, Button, Shift, Round(X), Round(Y));
-    if (Shape->OnDblClick) Shape->OnDblClick(Shape, Button, Shift, Round(X), Round(Y));
+    if (const TShapeMouseEvents* Events = Shape->MouseEventsIfAny(); Events && Events->OnDblClick)
+      Events->OnDblClick(Shape, Button, Shift, Round(X), Round(Y));
     if (!CancelMouse() && Button == mbLeft) Shape->Toggle();
     SetCancelMouse(true);
   } else if (Button == mbLeft) {
@@ -250,8 +253,8 @@ TTreeConnection* TCustomTree::ConnectionAt(float X, float Y) {
   const TTreeDrawItem* Top = nullptr;
   for (const TTreeDrawItem& Item : Items) {
     if (Item.Kind != TTreeDrawKind::Connection || !Item.Connection()->Clicked(Round(X), Round(Y))) continue;
-    if (!Top || std::pair(Item.Root->PaintState().RootRank, Item.Seq) >
-                    std::pair(Top->Root->PaintState().RootRank, Top->Seq))
+    if (!Top || std::pair(std::uint32_t(Item.Root->PaintState().RootRank), Item.Seq) >
+                    std::pair(std::uint32_t(Top->Root->PaintState().RootRank), Top->Seq))
       Top = &Item;
   }
   return Top ? Top->Connection() : nullptr;

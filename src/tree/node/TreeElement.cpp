@@ -1,5 +1,7 @@
 #include "kiv/tree/node/TreeElement.h"
 
+#include <unordered_map>
+
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/Tree.h"
@@ -7,9 +9,23 @@
 
 namespace kiv {
 
+namespace {
+
+// The tree each element read from a stored form joins once it is loaded.
+// Kept aside rather than in every element: only elements being read have one.
+std::unordered_map<const TCustomTreeElement*, TCustomTree*>& LoadingTrees() {
+  thread_local std::unordered_map<const TCustomTreeElement*, TCustomTree*> Trees;
+  return Trees;
+}
+
+}  // namespace
+
 TCustomTreeElement::TCustomTreeElement(TComponent* AOwner) : TComponent(AOwner) {}
 
-TCustomTreeElement::~TCustomTreeElement() = default;
+TCustomTreeElement::~TCustomTreeElement() {
+  // An element of a stored form that failed goes before it was loaded.
+  if (!LoadingTrees().empty()) LoadingTrees().erase(this);
+}
 
 const TClassInfo& TCustomTreeElement::StaticClassInfo() {
   using E = TCustomTreeElement;
@@ -60,61 +76,68 @@ const TKivFont& TCustomTreeElement::EffectiveFont() {
 TTreeStrings& TCustomTreeElement::Text() { return EnsureText(); }
 
 TTreeStrings& TCustomTreeElement::EnsureText() const {
-  if (!FText) {
-    auto* Self = const_cast<TCustomTreeElement*>(this);
-    FText = std::make_unique<TTreeStrings>(Self);
-    if (!FTextString.isEmpty()) {
-      // Moved silently: the element shows the same text as before.
-      FText->SetLines({FTextString});
-      Self->FTextString.clear();
-    }
+  if (!FText.Strings()) {
+    auto Made = std::make_unique<TTreeStrings>(const_cast<TCustomTreeElement*>(this));
+    // Moved silently: the element shows the same text as before.
+    if (!FText.Single().isEmpty()) Made->SetLines({FText.Single().toString()});
+    FText.SetStrings(std::move(Made));
   }
-  return *FText;
+  return *FText.Strings();
 }
 
 const TTreeStrings* TCustomTreeElement::StoredText() const {
-  if (FText || !FTextString.isEmpty()) return &EnsureText();
-  return nullptr;
+  if (const TTreeStrings* Own = FText.Strings()) return Own;
+  if (FText.Single().isEmpty()) return nullptr;
+  // Only ever read, and filled again before each use: writing a diagram
+  // makes no text object for each single-line text.
+  thread_local TTreeStrings StandIn;
+  StandIn.SetLines({FText.Single().toString()});
+  return &StandIn;
 }
 
 void TCustomTreeElement::SetText(const TTreeStrings* Value) {
   if (Value) {
     Text().Assign(*Value);
-    ElementChanged(FText.get());
-  } else if (FText) {
-    FText.reset();
+    ElementChanged(FText.Strings());
+  } else if (FText.Strings()) {
+    FText.Clear();
     ElementChanged(nullptr);
   }
 }
 
 QString TCustomTreeElement::SimpleText() const {
-  if (FText && FText->Count() > 0) return FText->Strings(0);
-  return FTextString;
+  if (const TTreeStrings* Own = FText.Strings()) return Own->Count() > 0 ? Own->Strings(0) : QString();
+  return FText.Single().toString();
 }
 
 void TCustomTreeElement::SetSimpleText(const QString& Value) {
   if (Value == SimpleText()) return;
-  if (!FText)
-    FTextString = Value;
-  else if (FText->Count() == 0)
-    FText->Add(Value);
+  TTreeStrings* Own = FText.Strings();
+  if (!Own)
+    FText.SetSingle(Value);
+  else if (Own->Count() == 0)
+    Own->Add(Value);
   else
-    FText->SetStrings(0, Value);
-  ElementChanged(FText.get());
+    Own->SetStrings(0, Value);
+  ElementChanged(Own);
 }
 
 int TCustomTreeElement::TextLineCount() const {
-  if (FText) return FText->Count();
-  return FTextString.isEmpty() ? 0 : 1;
+  if (const TTreeStrings* Own = FText.Strings()) return Own->Count();
+  return FText.Single().isEmpty() ? 0 : 1;
 }
 
-THorizTextAlign TCustomTreeElement::HorizTextAlign() const { return FText ? FText->HorizAlign() : htaCenter; }
+THorizTextAlign TCustomTreeElement::HorizTextAlign() const {
+  return FText.Strings() ? FText.Strings()->HorizAlign() : htaCenter;
+}
 
 void TCustomTreeElement::SetHorizTextAlign(THorizTextAlign Value) {
   if (Value != HorizTextAlign()) Text().SetHorizAlign(Value);
 }
 
-TVertTextAlign TCustomTreeElement::VertTextAlign() const { return FText ? FText->VertAlign() : vtaCenter; }
+TVertTextAlign TCustomTreeElement::VertTextAlign() const {
+  return FText.Strings() ? FText.Strings()->VertAlign() : vtaCenter;
+}
 
 void TCustomTreeElement::SetVertTextAlign(TVertTextAlign Value) {
   if (Value != VertTextAlign()) Text().SetVertAlign(Value);
@@ -123,15 +146,15 @@ void TCustomTreeElement::SetVertTextAlign(TVertTextAlign Value) {
 TComponent* TCustomTreeElement::GetParentComponent() const { return FTree; }
 
 void TCustomTreeElement::SetParentComponent(TComponent* Parent) {
-  ILoadingTree = dynamic_cast<TCustomTree*>(Parent);
+  if (auto* LoadingTree = dynamic_cast<TCustomTree*>(Parent))
+    LoadingTrees()[this] = LoadingTree;
+  else
+    LoadingTrees().erase(this);
 }
 
 void TCustomTreeElement::Loaded() {
   TComponent::Loaded();
-  if (ILoadingTree) {
-    SetTree(ILoadingTree);
-    ILoadingTree = nullptr;
-  }
+  if (auto Joining = LoadingTrees().extract(this)) SetTree(Joining.mapped());
 }
 
 void TCustomTreeElement::DefineProperties(TFiler& Filer) {
@@ -159,12 +182,10 @@ void TCustomTreeElement::AssignElementFormat(const TCustomTreeElement& Source) {
     Font().Assign(*Source.FFont);
   else
     FFont.reset();
-  if (Source.FText) {
-    Text().Assign(*Source.FText);
-  } else if (FText) {
-    FText.reset();
-    FTextString = Source.FTextString;
-  }
+  if (const TTreeStrings* Theirs = Source.FText.Strings())
+    Text().Assign(*Theirs);
+  else if (FText.Strings())
+    FText.SetSingle(Source.FText.Single());
 }
 
 void TCustomTreeElement::Assign(const TPersistent& Source) {
@@ -179,12 +200,11 @@ void TCustomTreeElement::Assign(const TPersistent& Source) {
     Font().Assign(*Other->FFont);
   else
     FFont.reset();
-  FTextString = Other->FTextString;
-  if (Other->FText) {
-    if (!FText) FText = std::make_unique<TTreeStrings>(this);
-    FText->Assign(*Other->FText);
+  if (const TTreeStrings* Theirs = Other->FText.Strings()) {
+    if (!FText.Strings()) FText.SetStrings(std::make_unique<TTreeStrings>(this));
+    FText.Strings()->Assign(*Theirs);
   } else {
-    FText.reset();
+    FText.SetSingle(Other->FText.Single());
   }
 }
 

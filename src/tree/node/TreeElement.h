@@ -8,6 +8,7 @@
 #include "kiv/component/Component.h"
 #include "kiv/platform/KivCursor.h"
 #include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/node/ElementText.h"
 
 namespace kiv {
 
@@ -47,7 +48,7 @@ class TCustomTreeElement : public TComponent {
 
   // Created on first read; the single text string becomes its first line.
   TTreeStrings& Text();
-  const TTreeStrings* TextIfAny() const { return FText.get(); }
+  const TTreeStrings* TextIfAny() const { return FText.Strings(); }
   // Copies Value into the (created) text; none destroys it.
   void SetText(const TTreeStrings* Value);
   QString SimpleText() const;
@@ -75,7 +76,7 @@ class TCustomTreeElement : public TComponent {
   // empty, so that a stored form carries it.
   const TTreeStrings* StoredText() const;
   // The single text string, while no text object exists.
-  const QString& TextString() const { return FTextString; }
+  QString TextString() const { return FText.Single().toString(); }
   // Cursor, font and text of Source, silently; a text object of this
   // element gives way to Source's single string.
   void AssignElementFormat(const TCustomTreeElement& Source);
@@ -87,12 +88,11 @@ class TCustomTreeElement : public TComponent {
   TTreeStrings& EnsureText() const;
 
   std::unique_ptr<TKivFont> FFont;
-  mutable std::unique_ptr<TTreeStrings> FText;
-  QString FTextString;
+  // The single text string while it is all the text; the text object once
+  // one is made.
+  mutable TElementText FText;
   void* FData = nullptr;
   TCustomTree* FTree = nullptr;
-  // The tree whose stored form is being read, joined in Loaded.
-  TCustomTree* ILoadingTree = nullptr;
   TCursor FCursor = crDefault;
 };
 

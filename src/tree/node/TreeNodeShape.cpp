@@ -15,6 +15,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/control/ShapeRemoval.h"
+#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeImageList.h"
@@ -46,6 +47,13 @@ bool NarrowStyle(TTreeShapeStyle Style) {
 bool IsCheckedImage(TTreeNodeImageIndex Index) {
   return Index == tiFolderCloseChecked || Index == tiChecked || Index == tiRadioChecked ||
          Index == tiFolderRadioChecked;
+}
+
+// Whether a brush made as a copy of Source holds nothing but a colour.
+bool IsPlainBrush(const TKivBrush& Source) {
+  const TTreeShapeBrush& Plain = TTreeShapeBrush::Plain();
+  return Source.Kind() == Plain.Kind() && Source.BackColor() == Plain.BackColor() &&
+         !Source.GradientIfAny() && !Source.ImageIfAny();
 }
 
 // Copies Source into Mine (created by Make when missing), or drops Mine when
@@ -83,8 +91,8 @@ TTreeNodeShape::~TTreeNodeShape() {
     Clear();
     // The connections that end here belong to other nodes.
     std::vector<TTreeNodeShape*> Sources;
-    if (FParents)
-      for (int I = 0; I < FParents->Count(); ++I) Sources.push_back(FParents->GetShape(I));
+    if (const TNodeShapeList* Parents = ParentsIfAny())
+      for (int I = 0; I < Parents->Count(); ++I) Sources.push_back(Parents->GetShape(I));
     else if (IParents0)
       Sources.push_back(IParents0);
     for (TTreeNodeShape* Source : Sources)
@@ -92,7 +100,7 @@ TTreeNodeShape::~TTreeNodeShape() {
     if (FParent) FParent->RemoveChild(this);
   }
   FConnections.reset();
-  FParents.reset();
+  if (FExtras) FExtras->Parents.reset();
   if (OldTree && !OldTree->Destroying()) OldTree->Invalidate();
 }
 
@@ -107,7 +115,7 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
               "BackColor", [](const N& X) { return X.BrushIfAny() ? X.BrushIfAny()->BackColor() : 0u; },
               &N::SetBackColor, [](const N& X) { return X.BrushIfAny() && X.BrushIfAny()->BackColor() != 0; })
           .Object("Border", &N::BorderIfAny, [](N& X) -> TKivPen& { return X.Border(); })
-          .Object("Brush", &N::BrushIfAny, [](N& X) -> TTreeShapeBrush& { return X.Brush(); })
+          .Object("Brush", &N::StoredBrush, [](N& X) -> TTreeShapeBrush& { return X.Brush(); })
           .Boolean("Checked", &N::Checked, &N::SetChecked, [](const N& X) { return X.Checked(); })
           .Color("Color", &N::Color, &N::SetColor, [](const N& X) { return X.Color() != 0xFFFFFFFF; })
           .Object("Gradient", &N::GradientIfAny, [](N& X) -> TKivGradient& { return X.Gradient(); })
@@ -185,7 +193,7 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
   }
   TCustomTreeElement::SetTree(Value);
   if (FChildren) FChildren->SetTree(Value);
-  if (FParents) FParents->SetTree(Value);
+  if (FExtras && FExtras->Parents) FExtras->Parents->SetTree(Value);
   if (Value) {
     Value->Shapes().Add(this);
     Value->PaintIndex().PlaceInList(this);
@@ -212,8 +220,8 @@ void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
   int W = 0;
   if (TextIfAny()) {
     for (const QString& Line : TextIfAny()->Lines()) W = std::max(W, ACanvas.TextWidth(Line));
-  } else if (!TextString().isEmpty()) {
-    W = ACanvas.TextWidth(TextString());
+  } else if (const QString Single = TextString(); !Single.isEmpty()) {
+    W = ACanvas.TextWidth(Single);
   }
   const TKivPen& Pen = EffectiveBorder();
   const bool BorderShown = Pen.Visible();
@@ -322,14 +330,20 @@ void TTreeNodeShape::SetAutoSize(bool Value) {
   Repaint();
 }
 
+TNodeShapeExtras& TTreeNodeShape::Extras() {
+  if (!FExtras) FExtras = std::make_unique<TNodeShapeExtras>();
+  return *FExtras;
+}
+
 TTreeShapeAutoPosition& TTreeNodeShape::AutoPosition() {
   IHasAutoPosition = true;
-  if (!FAutoPosition) FAutoPosition = std::make_unique<TTreeShapeAutoPosition>(this);
-  return *FAutoPosition;
+  std::unique_ptr<TTreeShapeAutoPosition>& Own = Extras().AutoPosition;
+  if (!Own) Own = std::make_unique<TTreeShapeAutoPosition>(this);
+  return *Own;
 }
 
 const TTreeShapeAutoPosition* TTreeNodeShape::AutoPositionIfAny() const {
-  if (FAutoPosition) return FAutoPosition.get();
+  if (FExtras && FExtras->AutoPosition) return FExtras->AutoPosition.get();
   return IHasAutoPosition ? &TTreeShapeAutoPosition::Fixed(AutoPositionLeft(), AutoPositionTop()) : nullptr;
 }
 
@@ -337,7 +351,7 @@ void TTreeNodeShape::SetAutoPosition(const TTreeShapeAutoPosition* Value) {
   // No object means both flags on.
   IHasAutoPosition = Value != nullptr;
   StoreAutoPosition(!Value || Value->Left(), !Value || Value->Top());
-  if (!Value) FAutoPosition.reset();
+  if (!Value && FExtras) FExtras->AutoPosition.reset();
   ElementChanged(this);
 }
 
@@ -508,16 +522,21 @@ int TTreeNodeShape::Level() const {
 }
 
 TNodeShapeList& TTreeNodeShape::Parents() {
-  if (!FParents) {
-    FParents = std::make_unique<TNodeShapeList>(Tree());
-    if (IParents0) FParents->Add(std::exchange(IParents0, nullptr));
+  std::unique_ptr<TNodeShapeList>& List = Extras().Parents;
+  if (!List) {
+    List = std::make_unique<TNodeShapeList>(Tree());
+    if (IParents0) List->Add(std::exchange(IParents0, nullptr));
   }
-  return *FParents;
+  return *List;
+}
+
+const TNodeShapeList* TTreeNodeShape::ParentsIfAny() const {
+  return FExtras ? FExtras->Parents.get() : nullptr;
 }
 
 void TTreeNodeShape::AddParentLink(TTreeNodeShape* AParent) {
-  if (FParents) {
-    FParents->Add(AParent);
+  if (ParentsIfAny()) {
+    Parents().Add(AParent);
   } else if (IParents0) {
     Parents().Add(AParent);
   } else {
@@ -526,8 +545,8 @@ void TTreeNodeShape::AddParentLink(TTreeNodeShape* AParent) {
 }
 
 void TTreeNodeShape::RemoveParentLink(TTreeNodeShape* AParent) {
-  if (FParents)
-    FParents->Remove(AParent);
+  if (ParentsIfAny())
+    Parents().Remove(AParent);
   else if (IParents0 == AParent)
     IParents0 = nullptr;
 }
@@ -641,7 +660,7 @@ void TTreeNodeShape::SetSelected(bool Value) {
     Tree()->Selected().Remove(this);
 }
 
-bool TTreeNodeShape::Checked() const { return FImageListIndex == -1 && IsCheckedImage(FImageIndex); }
+bool TTreeNodeShape::Checked() const { return ImageListIndex() == -1 && IsCheckedImage(FImageIndex); }
 
 void TTreeNodeShape::SetChecked(bool Value) {
   if (Value == Checked()) return;
@@ -654,7 +673,7 @@ void TTreeNodeShape::SetChecked(bool Value) {
 }
 
 bool TTreeNodeShape::HasCheckImage() const {
-  return FImageListIndex == -1 && FImageIndex >= tiFolderCloseChecked &&
+  return ImageListIndex() == -1 && FImageIndex >= tiFolderCloseChecked &&
          FImageIndex <= tiFolderRadioUnChecked;
 }
 
@@ -683,72 +702,118 @@ void TTreeNodeShape::SetStyle(TTreeShapeStyle Value) {
   ElementChanged(this);
 }
 
-TAlphaColor TTreeNodeShape::Color() const { return FBrush ? FBrush->Color() : 0xFFFFFFFF; }
+const TTreeShapeBrush* TTreeNodeShape::BrushIfAny() const { return FExtras ? FExtras->Brush.get() : nullptr; }
 
-void TTreeNodeShape::SetColor(TAlphaColor Value) { Brush().SetColor(Value); }
+const TTreeShapeBrush* TTreeNodeShape::StoredBrush() const {
+  if (const TTreeShapeBrush* Own = BrushIfAny()) return Own;
+  if (!IPlainFill) return nullptr;
+  // Only ever read, and filled again before each use.
+  thread_local TTreeShapeBrush StandIn;
+  StandIn.SetColor(FColor);
+  return &StandIn;
+}
+
+TAlphaColor TTreeNodeShape::Color() const {
+  if (const TTreeShapeBrush* Own = BrushIfAny()) return Own->Color();
+  return IPlainFill ? FColor : 0xFFFFFFFF;
+}
+
+void TTreeNodeShape::SetColor(TAlphaColor Value) {
+  if (!IPlainFill && !BrushIfAny()) {
+    // The brush Brush would make, a copy of the global one, is kept as its
+    // colour alone when that is all it holds.
+    const TKivBrush* Global = Tree() ? &Tree()->GlobalFormat().Brush() : nullptr;
+    IPlainFill = !Global || IsPlainBrush(*Global);
+    FColor = Global ? Global->Color() : TTreeShapeBrush::Plain().Color();
+  }
+  if (!IPlainFill) {
+    Brush().SetColor(Value);
+  } else if (Value != FColor) {
+    FColor = Value;
+    ElementChanged(this);
+  }
+}
 
 TAlphaColor TTreeNodeShape::BackColor() { return Brush().BackColor(); }
 
 void TTreeNodeShape::SetBackColor(TAlphaColor Value) { Brush().SetBackColor(Value); }
 
 TTreeShapeBrush& TTreeNodeShape::Brush() {
-  if (!FBrush) {
-    FBrush = std::make_unique<TTreeShapeBrush>();
-    if (Tree()) FBrush->Assign(Tree()->GlobalFormat().Brush());
-    FBrush->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
+  std::unique_ptr<TTreeShapeBrush>& Own = Extras().Brush;
+  if (!Own) {
+    Own = std::make_unique<TTreeShapeBrush>();
+    if (IPlainFill)
+      Own->SetColor(FColor);
+    else if (Tree())
+      Own->Assign(Tree()->GlobalFormat().Brush());
+    IPlainFill = false;
+    Own->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
-  return *FBrush;
+  return *Own;
 }
 
 void TTreeNodeShape::SetBrush(const TKivBrush* Value) {
-  if (Value)
+  if (Value) {
     Brush().Assign(*Value);
-  else
-    FBrush.reset();
-  ElementChanged(FBrush.get());
+  } else {
+    IPlainFill = false;
+    if (FExtras) FExtras->Brush.reset();
+  }
+  ElementChanged(FExtras ? FExtras->Brush.get() : nullptr);
 }
 
+const TKivPen* TTreeNodeShape::BorderIfAny() const { return FExtras ? FExtras->Border.get() : nullptr; }
+
 TKivPen& TTreeNodeShape::Border() {
-  if (!FBorder) {
-    FBorder = std::make_unique<TKivPen>();
-    if (Tree()) FBorder->Assign(Tree()->GlobalFormat().Border());
-    FBorder->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
+  std::unique_ptr<TKivPen>& Own = Extras().Border;
+  if (!Own) {
+    Own = std::make_unique<TKivPen>();
+    if (Tree()) Own->Assign(Tree()->GlobalFormat().Border());
+    Own->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
-  return *FBorder;
+  return *Own;
 }
 
 void TTreeNodeShape::SetBorder(const TKivPen* Value) {
   if (Value)
     Border().Assign(*Value);
-  else
-    FBorder.reset();
-  ElementChanged(FBorder.get());
+  else if (FExtras)
+    FExtras->Border.reset();
+  ElementChanged(FExtras ? FExtras->Border.get() : nullptr);
+}
+
+const TKivGradient* TTreeNodeShape::GradientIfAny() const {
+  return FExtras ? FExtras->Gradient.get() : nullptr;
 }
 
 TKivGradient& TTreeNodeShape::Gradient() {
-  if (!FGradient) FGradient = std::make_unique<TKivGradient>([this](TPersistent* S) { ElementChanged(S); });
-  return *FGradient;
+  std::unique_ptr<TKivGradient>& Own = Extras().Gradient;
+  if (!Own) Own = std::make_unique<TKivGradient>([this](TPersistent* S) { ElementChanged(S); });
+  return *Own;
 }
 
 void TTreeNodeShape::SetGradient(const TKivGradient* Value) {
   if (Value)
     Gradient().Assign(*Value);
-  else
-    FGradient.reset();
-  ElementChanged(FGradient.get());
+  else if (FExtras)
+    FExtras->Gradient.reset();
+  ElementChanged(FExtras ? FExtras->Gradient.get() : nullptr);
 }
 
+const TKivShadow* TTreeNodeShape::ShadowIfAny() const { return FExtras ? FExtras->Shadow.get() : nullptr; }
+
 TKivShadow& TTreeNodeShape::Shadow() {
-  if (!FShadow) FShadow = std::make_unique<TKivShadow>([this](TPersistent* S) { ElementChanged(S); });
-  return *FShadow;
+  std::unique_ptr<TKivShadow>& Own = Extras().Shadow;
+  if (!Own) Own = std::make_unique<TKivShadow>([this](TPersistent* S) { ElementChanged(S); });
+  return *Own;
 }
 
 void TTreeNodeShape::SetShadow(const TKivShadow* Value) {
   if (Value)
     Shadow().Assign(*Value);
-  else
-    FShadow.reset();
-  ElementChanged(FShadow.get());
+  else if (FExtras)
+    FExtras->Shadow.reset();
+  ElementChanged(FExtras ? FExtras->Shadow.get() : nullptr);
 }
 
 void TTreeNodeShape::SetGradientClip(bool Value) {
@@ -769,54 +834,66 @@ void TTreeNodeShape::SetTransparency(TKivTransparency Value) {
   ElementChanged(this);
 }
 
+int TTreeNodeShape::RoundSize() const { return FExtras ? FExtras->RoundSize : 3; }
+
 void TTreeNodeShape::SetRoundSize(int Value) {
-  if (Value == FRoundSize) return;
-  FRoundSize = Value;
+  if (Value == RoundSize()) return;
+  Extras().RoundSize = Value;
   ElementChanged(this);
 }
 
 const TKivPen& TTreeNodeShape::EffectiveBorder() {
-  if (FBorder) return *FBorder;
+  if (const TKivPen* Own = BorderIfAny()) return *Own;
   if (Tree()) return Tree()->GlobalFormat().Border();
   return Border();
 }
 
 const TKivBrush& TTreeNodeShape::EffectiveBrush() {
-  if (FBrush) return *FBrush;
+  if (const TTreeShapeBrush* Own = BrushIfAny()) return *Own;
+  if (IPlainFill) return Brush();
   if (Tree()) return Tree()->GlobalFormat().Brush();
   return Brush();
 }
 
 // ---- picture ----
 
+const TTreePicture* TTreeNodeShape::ImageIfAny() const { return FExtras ? FExtras->Image.get() : nullptr; }
+
+int TTreeNodeShape::ImageListIndex() const { return FExtras ? FExtras->ImageListIndex : -1; }
+
+int TTreeNodeShape::ImageWidth() const { return FExtras ? FExtras->ImageWidth : 0; }
+
+int TTreeNodeShape::ImageHeight() const { return FExtras ? FExtras->ImageHeight : 0; }
+
 TTreePicture& TTreeNodeShape::OwnPicture() {
-  if (!FImage) {
-    FImage = std::make_unique<TTreePicture>();
-    FImage->SetOnChange([this](TPersistent* S) { ImageChanged(S); });
+  std::unique_ptr<TTreePicture>& Own = Extras().Image;
+  if (!Own) {
+    Own = std::make_unique<TTreePicture>();
+    Own->SetOnChange([this](TPersistent* S) { ImageChanged(S); });
   }
-  return *FImage;
+  return *Own;
 }
 
 void TTreeNodeShape::ImageChanged(TPersistent* Sender) {
-  if (FImage && !FImage->IsEmpty()) {
+  if (ImageIfAny() && !ImageIfAny()->IsEmpty()) {
     FImageIndex = tiNone;
-    FImageListIndex = -1;
+    Extras().ImageListIndex = -1;
   }
   UpdateImageSize();
   ElementChanged(Sender);
 }
 
 TPicture* TTreeNodeShape::GetPicture() {
-  if (FImageListIndex != -1 && Tree() && Tree()->Images()) {
+  if (ImageListIndex() != -1 && Tree() && Tree()->Images()) {
     TTreePicture& Own = OwnPicture();
     // Filled silently: a picture from the list is not a picture of our own.
     TNotifyEvent Saved = Own.OnChange();
     Own.SetOnChange({});
-    Tree()->Images()->GetBitmap(FImageListIndex, Own);
+    Tree()->Images()->GetBitmap(ImageListIndex(), Own);
     Own.SetOnChange(std::move(Saved));
     return &Own;
   }
-  if (FImageIndex == tiNone) return FImage.get();
+  if (FImageIndex == tiNone) return FExtras ? FExtras->Image.get() : nullptr;
   if (Tree() && Tree()->ImageLevels())
     if (TPicture* Level = Tree()->ImageLevels()->LevelPicture(this->Level())) return Level;
   if (FImageIndex == tiFolderOpenClose) return TreeImagePool().Get(FExpanded ? tiFolderOpen : tiFolderClose);
@@ -826,8 +903,8 @@ TPicture* TTreeNodeShape::GetPicture() {
 void TTreeNodeShape::UpdateImageSize() {
   const TPicture* Picture = GetPicture();
   if (Picture && !Picture->IsEmpty()) {
-    IImageWidth = FImageWidth != 0 ? FImageWidth : Picture->Width();
-    IImageHeight = FImageHeight != 0 ? FImageHeight : Picture->Height();
+    IImageWidth = ImageWidth() != 0 ? ImageWidth() : Picture->Width();
+    IImageHeight = ImageHeight() != 0 ? ImageHeight() : Picture->Height();
   } else {
     IImageWidth = 0;
     IImageHeight = 0;
@@ -835,24 +912,25 @@ void TTreeNodeShape::UpdateImageSize() {
 }
 
 TTreePicture& TTreeNodeShape::Image() {
-  if (!FImage) {
+  if (!ImageIfAny()) {
     const TPicture* Shown = GetPicture();
-    if (!FImage) {
+    if (!ImageIfAny()) {
       // A copy of what the node shows; the indexes stay until it changes.
       TTreePicture& Own = OwnPicture();
       if (Shown) Own.Assign(*Shown);
     }
   }
-  return *FImage;
+  return *FExtras->Image;
 }
 
 void TTreeNodeShape::SetImage(const TPicture* Value) {
   if (Value) {
-    FImageListIndex = -1;
-    OwnPicture().Assign(*Value);
-    ImageChanged(FImage.get());
+    TTreePicture& Own = OwnPicture();
+    Extras().ImageListIndex = -1;
+    Own.Assign(*Value);
+    ImageChanged(&Own);
   } else {
-    FImage.reset();
+    if (FExtras) FExtras->Image.reset();
     UpdateImageSize();
     ElementChanged(nullptr);
   }
@@ -861,18 +939,18 @@ void TTreeNodeShape::SetImage(const TPicture* Value) {
 void TTreeNodeShape::SetImageIndex(TTreeNodeImageIndex Value) {
   if (Value == FImageIndex) return;
   FImageIndex = Value;
-  if (Value != tiNone && !IsLoading()) {
-    FImageListIndex = -1;
-    FImage.reset();
+  if (Value != tiNone && !IsLoading() && FExtras) {
+    FExtras->ImageListIndex = -1;
+    FExtras->Image.reset();
   }
   UpdateImageSize();
   ElementChanged(this);
 }
 
 void TTreeNodeShape::SetImageListIndex(int Value) {
-  if (Value == FImageListIndex) return;
-  FImageListIndex = Value;
-  FImage.reset();
+  if (Value == ImageListIndex()) return;
+  Extras().ImageListIndex = Value;
+  FExtras->Image.reset();
   UpdateImageSize();
   ElementChanged(this);
 }
@@ -884,15 +962,15 @@ void TTreeNodeShape::SetImageAlignment(TTreeImageAlignment Value) {
 }
 
 void TTreeNodeShape::SetImageWidth(int Value) {
-  if (Value == FImageWidth) return;
-  FImageWidth = Value;
+  if (Value == ImageWidth()) return;
+  Extras().ImageWidth = Value;
   UpdateImageSize();
   ElementChanged(this);
 }
 
 void TTreeNodeShape::SetImageHeight(int Value) {
-  if (Value == FImageHeight) return;
-  FImageHeight = Value;
+  if (Value == ImageHeight()) return;
+  Extras().ImageHeight = Value;
   UpdateImageSize();
   ElementChanged(this);
 }
@@ -918,24 +996,30 @@ void TTreeNodeShape::Assign(const TPersistent& Source) {
 }
 
 void TTreeNodeShape::AssignFormat(const TTreeNodeShape& ANode) {
-  CopyOrRemove(FBorder, ANode.FBorder.get(), [this] { Border(); });
-  CopyOrRemove(FBrush, ANode.FBrush.get(), [this] { Brush(); });
-  CopyOrRemove(FGradient, ANode.FGradient.get(), [this] { Gradient(); });
+  const TNodeShapeExtras* From = ANode.FExtras.get();
+  if (From || FExtras) {
+    TNodeShapeExtras& Mine = Extras();
+    CopyOrRemove(Mine.Border, ANode.BorderIfAny(), [this] { Border(); });
+    CopyOrRemove(Mine.Brush, ANode.BrushIfAny(), [this] { Brush(); });
+    CopyOrRemove(Mine.Gradient, ANode.GradientIfAny(), [this] { Gradient(); });
+    CopyOrRemove(Mine.Image, ANode.ImageIfAny(), [this] { OwnPicture(); });
+    CopyOrRemove(Mine.Shadow, ANode.ShadowIfAny(), [this] { Shadow(); });
+    Mine.ImageHeight = ANode.ImageHeight();
+    Mine.ImageWidth = ANode.ImageWidth();
+    Mine.ImageListIndex = ANode.ImageListIndex();
+    Mine.RoundSize = ANode.RoundSize();
+  }
+  IPlainFill = ANode.IPlainFill;
+  FColor = ANode.FColor;
   FGradientClip = ANode.FGradientClip;
-  CopyOrRemove(FImage, ANode.FImage.get(), [this] { OwnPicture(); });
   FImageAlignment = ANode.FImageAlignment;
-  FImageHeight = ANode.FImageHeight;
-  FImageWidth = ANode.FImageWidth;
-  FRoundSize = ANode.FRoundSize;
-  CopyOrRemove(FShadow, ANode.FShadow.get(), [this] { Shadow(); });
   FStyle = ANode.FStyle;
   FTransparency = ANode.FTransparency;
   FTransparent = ANode.FTransparent;
   FExpanded = ANode.FExpanded;
   FImageIndex = ANode.FImageIndex;
-  FImageListIndex = ANode.FImageListIndex;
   AssignElementFormat(ANode);
-  if (FImageIndex != tiNone || FImageListIndex != -1) FImage.reset();
+  if ((FImageIndex != tiNone || ImageListIndex() != -1) && FExtras) FExtras->Image.reset();
   UpdateImageSize();
 }
 
@@ -961,9 +1045,20 @@ void TTreeNodeShape::CheckHandle(TTreeShapeHandle, int&, int&, bool&) {}
 
 // ---- mouse notifications ----
 
+TShapeMouseEvents& TTreeNodeShape::MouseEvents() {
+  std::unique_ptr<TShapeMouseEvents>& Events = Extras().MouseEvents;
+  if (!Events) Events = std::make_unique<TShapeMouseEvents>();
+  return *Events;
+}
+
+const TShapeMouseEvents* TTreeNodeShape::MouseEventsIfAny() const {
+  return FExtras ? FExtras->MouseEvents.get() : nullptr;
+}
+
 void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
   IMouseInside = true;
-  if (OnMouseEnter) OnMouseEnter(this, Shift, X, Y);
+  if (const TShapeMouseEvents* Events = MouseEventsIfAny(); Events && Events->OnMouseEnter)
+    Events->OnMouseEnter(this, Shift, X, Y);
   if (!Tree()) return;
   if (Tree()->OnMouseEnterShape) Tree()->OnMouseEnterShape(this, Shift, X, Y);
   if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
@@ -971,14 +1066,16 @@ void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
 
 void TTreeNodeShape::DoMouseLeave(TShiftState Shift, int X, int Y) {
   IMouseInside = false;
-  if (OnMouseLeave) OnMouseLeave(this, Shift, X, Y);
+  if (const TShapeMouseEvents* Events = MouseEventsIfAny(); Events && Events->OnMouseLeave)
+    Events->OnMouseLeave(this, Shift, X, Y);
   if (!Tree()) return;
   if (Tree()->OnMouseLeaveShape) Tree()->OnMouseLeaveShape(this, Shift, X, Y);
   if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
 }
 
 void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) {
-  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+  if (const TShapeMouseEvents* Events = MouseEventsIfAny(); Events && Events->OnMouseMove)
+    Events->OnMouseMove(this, Shift, X, Y);
 }
 
 // ---- text file ----

@@ -13,7 +13,6 @@
 
 #include "kiv/tree/TreeTypes.h"
 #include "kiv/tree/control/TreeLists.h"
-#include "kiv/tree/node/LazyEvent.h"
 #include "kiv/tree/node/TreeElement.h"
 #include "kiv/tree/paint/ShapePaintState.h"
 
@@ -28,6 +27,8 @@ class TTreePicture;
 class TTreeShapeAutoPosition;
 class TTreeShapeBrush;
 class TKivBrush;
+struct TNodeShapeExtras;
+struct TShapeMouseEvents;
 struct TTreeDrawContext;
 
 /// A node of the diagram: rectangle, style, fill, border, picture, text, parent and children.
@@ -145,7 +146,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   int Level() const;
   // The nodes that have a connection to this one; created on first read.
   TNodeShapeList& Parents();
-  const TNodeShapeList* ParentsIfAny() const { return FParents.get(); }
+  const TNodeShapeList* ParentsIfAny() const;
   // The only node connected to this one while there is just one.
   TTreeNodeShape* SingleParentLink() const { return IParents0; }
   // Records or forgets AParent as a node connected to this one.
@@ -194,30 +195,35 @@ class TTreeNodeShape : public TCustomTreeElement {
   void SetStyle(TTreeShapeStyle Value);
   // The own brush's colour, or white without one.
   TAlphaColor Color() const;
+  // A node whose own brush would be a plain fill keeps just the colour
+  // (PlainFill) until something else of the brush is asked for.
   void SetColor(TAlphaColor Value);
   TAlphaColor BackColor();
   void SetBackColor(TAlphaColor Value);
   // Created on first read, as a copy of the tree's global brush.
   TTreeShapeBrush& Brush();
-  const TTreeShapeBrush* BrushIfAny() const { return FBrush.get(); }
+  // The brush object once it is made (not while the fill is plain).
+  const TTreeShapeBrush* BrushIfAny() const;
+  // The own brush is a solid fill in Color() that is not made as an object.
+  bool PlainFill() const { return IPlainFill; }
   void SetBrush(const TKivBrush* Value);
   // Created on first read, as a copy of the tree's global border.
   TKivPen& Border();
-  const TKivPen* BorderIfAny() const { return FBorder.get(); }
+  const TKivPen* BorderIfAny() const;
   void SetBorder(const TKivPen* Value);
   TKivGradient& Gradient();
-  const TKivGradient* GradientIfAny() const { return FGradient.get(); }
+  const TKivGradient* GradientIfAny() const;
   void SetGradient(const TKivGradient* Value);
   bool GradientClip() const { return FGradientClip; }
   void SetGradientClip(bool Value);
   TKivShadow& Shadow();
-  const TKivShadow* ShadowIfAny() const { return FShadow.get(); }
+  const TKivShadow* ShadowIfAny() const;
   void SetShadow(const TKivShadow* Value);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
   TKivTransparency Transparency() const { return FTransparency; }
   void SetTransparency(TKivTransparency Value);
-  int RoundSize() const { return FRoundSize; }
+  int RoundSize() const;
   void SetRoundSize(int Value);
   // The own border, else the tree's global border, else the own, created.
   const TKivPen& EffectiveBorder();
@@ -227,17 +233,17 @@ class TTreeNodeShape : public TCustomTreeElement {
   // Created on first read as a copy of the picture shown.
   TTreePicture& Image();
   TTreePicture& GetImage() { return Image(); }
-  const TTreePicture* ImageIfAny() const { return FImage.get(); }
+  const TTreePicture* ImageIfAny() const;
   void SetImage(const TPicture* Value);
   TTreeNodeImageIndex ImageIndex() const { return FImageIndex; }
   void SetImageIndex(TTreeNodeImageIndex Value);
-  int ImageListIndex() const { return FImageListIndex; }
+  int ImageListIndex() const;
   void SetImageListIndex(int Value);
   TTreeImageAlignment ImageAlignment() const { return FImageAlignment; }
   void SetImageAlignment(TTreeImageAlignment Value);
-  int ImageWidth() const { return FImageWidth; }
+  int ImageWidth() const;
   void SetImageWidth(int Value);
-  int ImageHeight() const { return FImageHeight; }
+  int ImageHeight() const;
   void SetImageHeight(int Value);
   // The picture actually shown, or none.
   TPicture* GetPicture();
@@ -304,11 +310,10 @@ class TTreeNodeShape : public TCustomTreeElement {
   TShapePaintState& PaintState() { return IPaint; }
   const TShapePaintState& PaintState() const { return IPaint; }
 
-  TLazyEvent<TClickShapeEvent> OnClick;
-  TLazyEvent<TClickShapeEvent> OnDblClick;
-  TLazyEvent<TMouseShapeEvent> OnMouseEnter;
-  TLazyEvent<TMouseShapeEvent> OnMouseLeave;
-  TLazyEvent<TMouseShapeEvent> OnMouseMove;
+  // OnClick, OnDblClick, OnMouseEnter, OnMouseLeave and OnMouseMove;
+  // created on first use.
+  TShapeMouseEvents& MouseEvents();
+  const TShapeMouseEvents* MouseEventsIfAny() const;
 
  protected:
   // Brings a stale automatic size up to date on the tree's canvas.
@@ -338,6 +343,11 @@ class TTreeNodeShape : public TCustomTreeElement {
   // Both flags, silently.
   void StoreAutoPosition(bool Left, bool Top);
   void SwitchAutoPositionOff(bool Left);
+  // The rare parts, made on first use.
+  TNodeShapeExtras& Extras();
+  // The own brush as a stored form sees it: the object, or else one equal
+  // to what Brush would make.
+  const TTreeShapeBrush* StoredBrush() const;
   // The own picture, created empty and bound to ImageChanged.
   TTreePicture& OwnPicture();
   void ImageChanged(TPersistent* Sender);
@@ -347,34 +357,9 @@ class TTreeNodeShape : public TCustomTreeElement {
   // One line of SaveToTextFile: the text (or name) after Indent blanks.
   void WriteTextLine(QString& Out, int Indent) const;
 
-  // Largest first, flags last, so that the node packs tightly: a diagram
-  // holds hundreds of thousands of them.
-  TShapePaintState IPaint;
-  TRectF FAdjustedRect;
-  TRectF FImageRect;
-  std::unique_ptr<TNodeShapeList> FChildren;
-  std::unique_ptr<TTreeShapeAutoPosition> FAutoPosition;
-  std::unique_ptr<TKivPen> FBorder;
-  std::unique_ptr<TTreeShapeBrush> FBrush;
-  std::unique_ptr<TKivGradient> FGradient;
-  std::unique_ptr<TTreePicture> FImage;
-  std::unique_ptr<TKivShadow> FShadow;
-  std::unique_ptr<TNodeConnectionList> FConnections;
-  std::unique_ptr<TNodeShapeList> FParents;
-  TTreeNodeShape* FParent = nullptr;
-  TTreeNodeShape* IParents0 = nullptr;
-  int FX0 = 0;
-  int FY0 = 0;
-  int FX1 = 0;
-  int FY1 = 0;
-  int FBrotherIndex = -1;
-  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
-  int FImageListIndex = -1;
-  int FImageHeight = 0;
-  int FImageWidth = 0;
-  int FRoundSize = 3;
-  int IImageHeight = 13;
-  int IImageWidth = 15;
+  // The one-byte fields and flags first, into the room the element leaves
+  // at its end; then largest first, so that the node packs tightly: a
+  // diagram holds hundreds of thousands of them.
   TTreeShapeStyle FStyle = tssRectangle;
   TTreeImageAlignment FImageAlignment = iaAutomatic;
   TTreeNodeShapeShowCross FShowCross = scAuto;
@@ -393,6 +378,25 @@ class TTreeNodeShape : public TCustomTreeElement {
   bool IHasAutoPosition : 1 = false;
   bool FNoAutoLeft : 1 = false;
   bool FNoAutoTop : 1 = false;
+  bool IPlainFill : 1 = false;
+  // The plain fill's colour (PlainFill).
+  TAlphaColor FColor = 0xFFFFFFFF;
+  TShapePaintState IPaint;
+  TRectF FAdjustedRect;
+  TRectF FImageRect;
+  std::unique_ptr<TNodeShapeExtras> FExtras;
+  std::unique_ptr<TNodeShapeList> FChildren;
+  std::unique_ptr<TNodeConnectionList> FConnections;
+  TTreeNodeShape* FParent = nullptr;
+  TTreeNodeShape* IParents0 = nullptr;
+  int FX0 = 0;
+  int FY0 = 0;
+  int FX1 = 0;
+  int FY1 = 0;
+  int FBrotherIndex = -1;
+  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
+  int IImageHeight = 13;
+  int IImageWidth = 15;
 };
 
 }  // namespace kiv

@@ -59,6 +59,7 @@ const TKivPen& ShownBorder(const TTreeNodeShape& Shape, const TTreeDrawContext& 
 }
 const TKivBrush& ShownBrush(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
   if (const TKivBrush* Own = Shape.BrushIfAny()) return *Own;
+  if (Shape.PlainFill()) return TTreeShapeBrush::Plain();
   return Context.DefaultBrush;
 }
 const TKivFont& ShownFont(const TTreeNodeShape& Shape, const TTreeDrawContext& Context) {
@@ -104,11 +105,11 @@ class TTransparencyScope {
 // ---- outline points ----
 
 int TTreeNodeShape::GetShapePoints(const TRectF& Rect, TShapePoints& Points) const {
-  return StylePoints(FStyle, Rect, FRoundSize, Points);
+  return StylePoints(FStyle, Rect, RoundSize(), Points);
 }
 
 int TTreeNodeShape::GetCornerPoints(const TRectF& Rect, TShapePoints& Points) const {
-  return CornerPoints(Rect, FRoundSize, Points);
+  return CornerPoints(Rect, RoundSize(), Points);
 }
 
 int TTreeNodeShape::GetTrianglePoints(const TRectF& Rect, TShapePoints& Points, float, float) const {
@@ -171,20 +172,21 @@ void TTreeNodeShape::DrawShape(const TTreeDrawContext& Context, const TRectF& Re
   TCanvas3D& Canvas = Context.Canvas;
   const TKivPen& Border = ShownBorder(*this, Context);
   const float PenHalf = HalfWidth(Border);
-  const bool HasShadow = FShadow && FShadow->Visible();
+  const TKivShadow* OwnShadow = ShadowIfAny();
+  const bool HasShadow = OwnShadow && OwnShadow->Visible();
   TRectF BlendRect = ProjectRect(Canvas, Grown(Rect, PenHalf));
   if (HasShadow) {
-    BlendRect.Right += FShadow->HorizSize();
-    BlendRect.Bottom += FShadow->VertSize();
+    BlendRect.Right += OwnShadow->HorizSize();
+    BlendRect.Bottom += OwnShadow->VertSize();
   }
   const bool Blends = FTransparency > 0 && dynamic_cast<TKivCanvas3D*>(&Canvas);
   TTransparencyScope Transparency(Canvas, Blends ? FTransparency : 0, BlendRect);
 
   if (Canvas.Brush().ImageIfAny()) Canvas.Brush().SetImage(nullptr);
 
-  if (!FTransparent && HasShadow && FShadow->Size() != 0) {
+  if (!FTransparent && HasShadow && OwnShadow->Size() != 0) {
     Canvas.Pen().SetStyle(psClear);
-    Canvas.Brush().SetColor(FShadow->Color());
+    Canvas.Brush().SetColor(OwnShadow->Color());
     Canvas.Brush().SetStyle(TBrushKind::Solid);
     DrawShadowShape(Grown(Rect, PenHalf), Canvas, FStyle);
   }
@@ -195,13 +197,13 @@ void TTreeNodeShape::DrawShape(const TTreeDrawContext& Context, const TRectF& Re
     if (Canvas.Brush().GradientIfAny()) Canvas.Gradient().SetVisible(false);
     // A selected line gets a coloured box behind it.
     if (IsLineStyle(FStyle)) DrawShapeStyle(Rect, Canvas, tssRectangle);
-  } else if (FGradient && FGradient->Visible()) {
+  } else if (const TKivGradient* Gradient = GradientIfAny(); Gradient && Gradient->Visible()) {
     DrawGradient(Rect, Canvas);
     Canvas.Brush().SetStyle(TBrushKind::None);
   } else if (!FTransparent) {
     // The effective brush's own colours: drawing must not give the node a brush of its own.
     const TKivBrush& Brush = ShownBrush(*this, Context);
-    Canvas.AssignBrush(Brush, Brush.Color(), Brush.BackColor());
+    Canvas.AssignBrush(Brush, IPlainFill ? FColor : Brush.Color(), Brush.BackColor());
   } else {
     Canvas.Brush().SetStyle(TBrushKind::None);
   }
@@ -241,7 +243,7 @@ void TTreeNodeShape::DrawShadowShape(const TRectF& Rect, TCanvas3D& Canvas, TTre
       Shadow.Draw(Canvas, Canvas.CalcRect3D(Rect, TreeZ), 0, 0);
       break;
     case tssRoundRectangle:
-      Shadow.Draw(Canvas, Canvas.CalcRect3D(Rect, TreeZ), FRoundSize, 0);
+      Shadow.Draw(Canvas, Canvas.CalcRect3D(Rect, TreeZ), RoundSize(), 0);
       break;
     case tssCircle:
       Shadow.DrawEllipse(Canvas, Canvas.CalcRect3D(Rect, TreeZ));
@@ -291,7 +293,8 @@ void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas, TTree
       break;
     case tssRoundRectangle: {
       const TRectF P = Canvas.CalcRect3D(Rect, TreeZ);
-      Canvas.RoundRect(Round(P.Left), Round(P.Top), Round(P.Right), Round(P.Bottom), FRoundSize, FRoundSize);
+      Canvas.RoundRect(Round(P.Left), Round(P.Top), Round(P.Right), Round(P.Bottom), RoundSize(),
+                       RoundSize());
       break;
     }
     case tssCustom: {
@@ -315,25 +318,26 @@ void TTreeNodeShape::DrawShapeStyle(const TRectF& Rect, TCanvas3D& Canvas, TTree
 }
 
 void TTreeNodeShape::DrawGradient(const TRectF& Rect, TCanvas3D& Canvas) {
-  if (!FGradient || !FGradient->Visible()) return;
+  if (!GradientIfAny() || !GradientIfAny()->Visible()) return;
+  TKivGradient& Fill = Gradient();
   const TRectF Projected = ProjectRect(Canvas, Rect);
   // Lines have no area to keep the gradient in: they get their rectangle's.
   if (!FGradientClip || FStyle == tssRectangle || IsLineStyle(FStyle)) {
-    FGradient->Draw(Canvas, Projected, 0);
+    Fill.Draw(Canvas, Projected, 0);
     return;
   }
   // The gradient is filled into the outline itself, so it never leaves it.
   switch (FStyle) {
     case tssCircle:
-      FGradient->Draw(Canvas, EllipseOutline(Rect, EllipseGradientPoints), TreeZ, true);
+      Fill.Draw(Canvas, EllipseOutline(Rect, EllipseGradientPoints), TreeZ, true);
       break;
     case tssRoundRectangle:
-      FGradient->Draw(Canvas, Projected, FRoundSize);
+      Fill.Draw(Canvas, Projected, RoundSize());
       break;
     default: {
       TShapePoints Points;
       const int Count = GetShapePoints(Rect, Points);
-      if (Count >= 3) FGradient->Draw(Canvas, FirstPoints(Points, Count), TreeZ, true);
+      if (Count >= 3) Fill.Draw(Canvas, FirstPoints(Points, Count), TreeZ, true);
     }
   }
 }
@@ -390,7 +394,8 @@ void TTreeNodeShape::DrawShapeText(const TTreeDrawContext& Context, const TRectF
   // Each line is measured once; the last one measured is the one the canvas
   // has laid out when a single line is drawn.
   Frame.LineHeight = float(Round(Canvas.TextHeight(QStringLiteral("W")) * ToDiagram));
-  const QString* Single = Text ? nullptr : &TextString();
+  const QString SingleLine = Text ? QString() : TextString();
+  const QString* Single = Text ? nullptr : &SingleLine;
   const int Count = Text ? int(Text->Lines().size()) : 1;
   auto LineAt = [&](int I) -> const QString& { return Single ? *Single : Text->Lines()[I]; };
   QVarLengthArray<int, 4> Widths(Count);

@@ -10,6 +10,10 @@ class TTreeShapeBrush : public TKivBrush {
 
  public:
   explicit TTreeShapeBrush(TNotifyEvent OnChangeEvent = {});
+
+  // A brush as made, white: a node whose fill is a plain colour draws with
+  // it and its own colour.
+  static const TTreeShapeBrush& Plain();
 };
 
 }  // namespace kiv

@@ -17,13 +17,14 @@ struct TShapePaintState {
   std::int64_t ListOrder = 0;
   // The index's update round in which the shape changed or was walked.
   std::uint32_t ChangeRound = 0;
-  // Roots only: position among the roots at the last update.
-  std::uint32_t RootRank = 0;
+  // Roots only: position among the roots at the last update. Shares its
+  // word with the two flags: every shape carries this state.
+  std::uint32_t RootRank : 30 = 0;
   // Roots only: the index holds items of this sub-tree.
-  bool Indexed = false;
+  bool Indexed : 1 = false;
   // Roots only: placed from the left by the layout and showing a cross box,
   // as counted by the index.
-  bool AutoCross = false;
+  bool AutoCross : 1 = false;
 };
 
 }  // namespace kiv

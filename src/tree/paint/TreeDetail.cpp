@@ -60,6 +60,7 @@ TAlphaColor MarkColor(TTreeNodeShape& Shape) {
   if (!Shape.Transparent()) {
     if (const TKivGradient* Gradient = Shape.GradientIfAny(); Gradient && Gradient->Visible())
       return Gradient->StartColor();
+    if (Shape.PlainFill()) return Shape.Color();
     const TKivBrush& Brush = Shape.EffectiveBrush();
     if (Brush.Style() != TBrushKind::None) return Brush.Color();
   }

@@ -237,9 +237,9 @@ void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
 }
 
 void TTreePaintIndex::CountCrossBox(TTreeNodeShape* Root, bool Counted) {
-  bool& Was = Root->PaintState().AutoCross;
-  if (Was == Counted) return;
-  Was = Counted;
+  TShapePaintState& State = Root->PaintState();
+  if (State.AutoCross == Counted) return;
+  State.AutoCross = Counted;
   if (Counted)
     ++ICrossRoots;
   else

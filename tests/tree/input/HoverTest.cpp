@@ -2,6 +2,7 @@
 // shapes, cursors over shapes, handles and connections, and hints.
 #include "InputFixture.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/NodeShapeExtras.h"
 
 namespace kiv::test {
 namespace {
@@ -15,10 +16,10 @@ class HoverTest : public InputTest {
   }
 
   TTreeNodeShape* Logged(TTreeNodeShape* S, const std::string& Name) {
-    S->OnMouseEnter = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
+    S->MouseEvents().OnMouseEnter = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
       Log.push_back("enter " + Name);
     };
-    S->OnMouseLeave = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
+    S->MouseEvents().OnMouseLeave = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
       Log.push_back("leave " + Name);
     };
     return S;

@@ -5,6 +5,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/paint/TreeCrossBox.h"
 
 namespace kiv::test {
@@ -34,7 +35,9 @@ class PressTest : public InputTest {
     Tree->OnClickBackground = [this](TCustomTree*, TMouseButton, TShiftState, int, int) {
       Log.push_back("background");
     };
-    B->OnClick = [this](TTreeNodeShape*, TMouseButton, TShiftState, int, int) { Log.push_back("click B"); };
+    B->MouseEvents().OnClick = [this](TTreeNodeShape*, TMouseButton, TShiftState, int, int) {
+      Log.push_back("click B");
+    };
   }
 
   std::vector<std::string> Selection() const {
