@@ -12,7 +12,6 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/input/TreeMouseState.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
@@ -200,15 +199,13 @@ void TCustomTree::PressTail(TMouseButton Button, TShiftState Shift, float X, flo
 void TCustomTree::ClickEvents(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X,
                               float Y) {
   if (OnClickShape) OnClickShape(Shape, Button, Shift, Round(X), Round(Y));
-  const TShapeMouseEvents* Events = Shape->MouseEventsIfAny();
-  if (!CancelMouse() && Events && Events->OnClick) Events->OnClick(Shape, Button, Shift, Round(X), Round(Y));
+  if (!CancelMouse() && Shape->OnClick) Shape->OnClick(Shape, Button, Shift, Round(X), Round(Y));
 }
 
 void TCustomTree::DoubleClick(TMouseButton Button, TShiftState Shift, float X, float Y) {
   if (TTreeNodeShape* Shape = ClickedShape(Round(X), Round(Y))) {
     if (OnDblClickShape) OnDblClickShape(Shape, Button, Shift, Round(X), Round(Y));
-    if (const TShapeMouseEvents* Events = Shape->MouseEventsIfAny(); Events && Events->OnDblClick)
-      Events->OnDblClick(Shape, Button, Shift, Round(X), Round(Y));
+    if (Shape->OnDblClick) Shape->OnDblClick(Shape, Button, Shift, Round(X), Round(Y));
     if (!CancelMouse() && Button == mbLeft) Shape->Toggle();
     SetCancelMouse(true);
   } else if (Button == mbLeft) {

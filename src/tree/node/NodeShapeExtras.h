@@ -1,6 +1,6 @@
 #pragma once
 // The parts of a node shape that few nodes of a large diagram have (own
-// border, fill, gradient, shadow, picture, several parents, mouse events),
+// border, fill, gradient, shadow, picture, several parents),
 // kept together behind one pointer that stays empty until one is needed.
 #include <memory>
 
@@ -15,15 +15,6 @@
 
 namespace kiv {
 
-/// The mouse events of one node shape.
-struct TShapeMouseEvents {
-  TClickShapeEvent OnClick;
-  TClickShapeEvent OnDblClick;
-  TMouseShapeEvent OnMouseEnter;
-  TMouseShapeEvent OnMouseLeave;
-  TMouseShapeEvent OnMouseMove;
-};
-
 /// The rarely used parts of a node shape.
 struct TNodeShapeExtras {
   std::unique_ptr<TTreeShapeAutoPosition> AutoPosition;
@@ -33,7 +24,6 @@ struct TNodeShapeExtras {
   std::unique_ptr<TTreePicture> Image;
   std::unique_ptr<TKivShadow> Shadow;
   std::unique_ptr<TNodeShapeList> Parents;
-  std::unique_ptr<TShapeMouseEvents> MouseEvents;
   int ImageListIndex = -1;
   int ImageWidth = 0;
   int ImageHeight = 0;

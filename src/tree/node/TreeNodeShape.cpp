@@ -1045,20 +1045,9 @@ void TTreeNodeShape::CheckHandle(TTreeShapeHandle, int&, int&, bool&) {}
 
 // ---- mouse notifications ----
 
-TShapeMouseEvents& TTreeNodeShape::MouseEvents() {
-  std::unique_ptr<TShapeMouseEvents>& Events = Extras().MouseEvents;
-  if (!Events) Events = std::make_unique<TShapeMouseEvents>();
-  return *Events;
-}
-
-const TShapeMouseEvents* TTreeNodeShape::MouseEventsIfAny() const {
-  return FExtras ? FExtras->MouseEvents.get() : nullptr;
-}
-
 void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
   IMouseInside = true;
-  if (const TShapeMouseEvents* Events = MouseEventsIfAny(); Events && Events->OnMouseEnter)
-    Events->OnMouseEnter(this, Shift, X, Y);
+  OnMouseEnter(this, Shift, X, Y);
   if (!Tree()) return;
   if (Tree()->OnMouseEnterShape) Tree()->OnMouseEnterShape(this, Shift, X, Y);
   if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
@@ -1066,17 +1055,13 @@ void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
 
 void TTreeNodeShape::DoMouseLeave(TShiftState Shift, int X, int Y) {
   IMouseInside = false;
-  if (const TShapeMouseEvents* Events = MouseEventsIfAny(); Events && Events->OnMouseLeave)
-    Events->OnMouseLeave(this, Shift, X, Y);
+  OnMouseLeave(this, Shift, X, Y);
   if (!Tree()) return;
   if (Tree()->OnMouseLeaveShape) Tree()->OnMouseLeaveShape(this, Shift, X, Y);
   if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
 }
 
-void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) {
-  if (const TShapeMouseEvents* Events = MouseEventsIfAny(); Events && Events->OnMouseMove)
-    Events->OnMouseMove(this, Shift, X, Y);
-}
+void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) { OnMouseMove(this, Shift, X, Y); }
 
 // ---- text file ----
 

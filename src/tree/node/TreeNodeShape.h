@@ -13,6 +13,7 @@
 
 #include "kiv/tree/TreeTypes.h"
 #include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/LazyEvent.h"
 #include "kiv/tree/node/TreeElement.h"
 #include "kiv/tree/paint/ShapePaintState.h"
 
@@ -28,7 +29,6 @@ class TTreeShapeAutoPosition;
 class TTreeShapeBrush;
 class TKivBrush;
 struct TNodeShapeExtras;
-struct TShapeMouseEvents;
 struct TTreeDrawContext;
 
 /// A node of the diagram: rectangle, style, fill, border, picture, text, parent and children.
@@ -310,10 +310,11 @@ class TTreeNodeShape : public TCustomTreeElement {
   TShapePaintState& PaintState() { return IPaint; }
   const TShapePaintState& PaintState() const { return IPaint; }
 
-  // OnClick, OnDblClick, OnMouseEnter, OnMouseLeave and OnMouseMove;
-  // created on first use.
-  TShapeMouseEvents& MouseEvents();
-  const TShapeMouseEvents* MouseEventsIfAny() const;
+  TLazyEvent<TClickShapeEvent> OnClick;
+  TLazyEvent<TClickShapeEvent> OnDblClick;
+  TLazyEvent<TMouseShapeEvent> OnMouseEnter;
+  TLazyEvent<TMouseShapeEvent> OnMouseLeave;
+  TLazyEvent<TMouseShapeEvent> OnMouseMove;
 
  protected:
   // Brings a stale automatic size up to date on the tree's canvas.

@@ -152,7 +152,7 @@ TEST_F(LazyPartsTest, RarePartsSetBackLeaveTheNodeAsItWas) {
   Node->Shadow().SetVisible(true);
   Node->SetRoundSize(12);
   Node->SetImageWidth(20);
-  Node->MouseEvents().OnMouseEnter = [](TTreeNodeShape*, TShiftState, int, int) {};
+  Node->OnMouseEnter = [](TTreeNodeShape*, TShiftState, int, int) {};
   const TNodeLook Changed = Look(*Node);
   EXPECT_FALSE(Changed.Image == Before.Image);
 
@@ -160,7 +160,7 @@ TEST_F(LazyPartsTest, RarePartsSetBackLeaveTheNodeAsItWas) {
   Node->SetShadow(nullptr);
   Node->SetRoundSize(3);
   Node->SetImageWidth(0);
-  Node->MouseEvents().OnMouseEnter = nullptr;
+  Node->OnMouseEnter = nullptr;
   ExpectSameLook(Before, Look(*Node));
 }
 

@@ -164,15 +164,11 @@ TEST_F(NodeStateTest, HidingAndShowingRepaintOnlyOnChange) {
 TEST_F(NodeStateTest, MouseNotificationsReachTheNodeThenTheTree) {
   TTreeNodeShape* Node = Tree->AddRoot("n");
   std::vector<std::string> Events;
-  Node->MouseEvents().OnMouseEnter = [&](TTreeNodeShape*, TShiftState, int X, int Y) {
+  Node->OnMouseEnter = [&](TTreeNodeShape*, TShiftState, int X, int Y) {
     Events.push_back("node enter " + std::to_string(X) + "," + std::to_string(Y));
   };
-  Node->MouseEvents().OnMouseLeave = [&](TTreeNodeShape*, TShiftState, int, int) {
-    Events.push_back("node leave");
-  };
-  Node->MouseEvents().OnMouseMove = [&](TTreeNodeShape*, TShiftState, int, int) {
-    Events.push_back("node move");
-  };
+  Node->OnMouseLeave = [&](TTreeNodeShape*, TShiftState, int, int) { Events.push_back("node leave"); };
+  Node->OnMouseMove = [&](TTreeNodeShape*, TShiftState, int, int) { Events.push_back("node move"); };
   Tree->OnMouseEnterShape = [&](TTreeNodeShape* S, TShiftState, int, int) {
     EXPECT_TRUE(S->MouseInside());
     Events.push_back("tree enter");

@@ -16,10 +16,10 @@ class HoverTest : public InputTest {
   }
 
   TTreeNodeShape* Logged(TTreeNodeShape* S, const std::string& Name) {
-    S->MouseEvents().OnMouseEnter = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
+    S->OnMouseEnter = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
       Log.push_back("enter " + Name);
     };
-    S->MouseEvents().OnMouseLeave = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
+    S->OnMouseLeave = [this, Name](TTreeNodeShape*, TShiftState, int, int) {
       Log.push_back("leave " + Name);
     };
     return S;

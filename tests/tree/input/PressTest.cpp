@@ -35,9 +35,7 @@ class PressTest : public InputTest {
     Tree->OnClickBackground = [this](TCustomTree*, TMouseButton, TShiftState, int, int) {
       Log.push_back("background");
     };
-    B->MouseEvents().OnClick = [this](TTreeNodeShape*, TMouseButton, TShiftState, int, int) {
-      Log.push_back("click B");
-    };
+    B->OnClick = [this](TTreeNodeShape*, TMouseButton, TShiftState, int, int) { Log.push_back("click B"); };
   }
 
   std::vector<std::string> Selection() const {
