@@ -421,6 +421,9 @@ class TCustomTree : public TCustomKivPanelExtended {
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // The body of a paint: layout, then every root's sub-tree.
   void DrawTree();
+  // DrawContent draws the bevels again after the diagram; the background's
+  // pass is left out when that second pass alone gives the same pixels.
+  bool BevelsRedrawnOver() const override { return BevelsOpaque(); }
 
  private:
   // Ends an active edit, with the editor's lines when Commit is set.

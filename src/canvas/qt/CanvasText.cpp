@@ -52,8 +52,18 @@ QFont ToQFont(const TFont& AFont) {
   return Font;
 }
 
+std::size_t TCanvasText::FontHash(const QFont& Font) {
+  if (!(Font == FHashedFont)) {
+    FHashedFont = Font;
+    FHashedFontHash = qHash(Font);
+  }
+  return FHashedFontHash;
+}
+
 TCanvasText::TEntry& TCanvasText::Layout(const QString& Text, const QFont& Font) {
-  TKey Key{Text, Font};
+  // A text is mostly measured and then drawn at once: the newest layout first.
+  if (!FEntries.empty() && FEntries.front().Key.Is(Text, Font)) return FEntries.front();
+  TKey Key{Text, Font, qHash(Text, FontHash(Font))};
   if (const auto Found = FIndex.find(Key); Found != FIndex.end()) {
     FEntries.splice(FEntries.begin(), FEntries, Found->second);
     return *Found->second;

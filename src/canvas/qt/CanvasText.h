@@ -46,10 +46,12 @@ class TCanvasText {
   struct TKey {
     QString Text;  // as given, before any cut
     QFont Font;
-    friend bool operator==(const TKey& A, const TKey& B) { return A.Text == B.Text && A.Font == B.Font; }
+    std::size_t Hash;  // of both, worked out once
+    bool Is(const QString& AText, const QFont& AFont) const { return Text == AText && Font == AFont; }
+    friend bool operator==(const TKey& A, const TKey& B) { return A.Hash == B.Hash && A.Is(B.Text, B.Font); }
   };
   struct TKeyHash {
-    std::size_t operator()(const TKey& Key) const noexcept { return qHash(Key.Text, qHash(Key.Font)); }
+    std::size_t operator()(const TKey& Key) const noexcept { return Key.Hash; }
   };
   struct TEntry {
     TKey Key;
@@ -61,11 +63,16 @@ class TCanvasText {
   // The layout of the text in the font, made when it is not kept yet; the
   // least recently used one gives way when the cache is full.
   TEntry& Layout(const QString& Text, const QFont& Font);
+  // The font's hash, worked out again only when the font is not the last one
+  // hashed: a paint asks for the same few fonts again and again.
+  std::size_t FontHash(const QFont& Font);
 
   std::size_t FCapacity;
   // Most recently used first.
   TEntries FEntries;
   std::unordered_map<TKey, TEntries::iterator, TKeyHash> FIndex;
+  QFont FHashedFont;
+  std::size_t FHashedFontHash = qHash(QFont());
 };
 
 }  // namespace kiv

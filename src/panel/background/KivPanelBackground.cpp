@@ -76,10 +76,14 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
       BackImage().Draw(*this, Rect);
       if (FGradient && FGradient->Visible() && HasTransparentStop(*FGradient)) DrawPanelFrame(Rect);
     }
-    DrawPanelBevels(Rect);
+    if (!BevelsRedrawnOver()) DrawPanelBevels(Rect);
   }
   C.FrontPlaneEnd();
   C.EndGroup();
+}
+
+bool TCustomKivPanelExtended::BevelsOpaque() const {
+  return BorderRound() < 1 && Canvas().Opacity() == 1 && (BorderWidth() <= 0 || (Color() >> 24) == 0xFF);
 }
 
 bool TCustomKivPanelExtended::ErasedExactly(const TRectF& Rect) const {

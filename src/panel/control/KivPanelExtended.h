@@ -101,6 +101,12 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   // Applies a finished zoom drag; R is the normalised rectangle in panel
   // pixels. The tree and the chart zoom their own way.
   virtual void ZoomToRectangle(const TRectF& R);
+  // The subclass draws the bevels again over its content, and that pass sets
+  // every bevel pixel outright: PaintPanel leaves them to it.
+  virtual bool BevelsRedrawnOver() const { return false; }
+  // Drawing the bevels a second time sets the same pixels as drawing them
+  // once: unantialiased opaque bands at full canvas opacity.
+  bool BevelsOpaque() const;
 
  private:
   bool PrintingWithoutBackground() const;

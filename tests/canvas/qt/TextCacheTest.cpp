@@ -25,12 +25,12 @@ QImage Blank() {
   return Image;
 }
 
-// Sample drawn by Text onto a blank antialiased image.
-QImage Drawn(TCanvasText& Text) {
+// Text drawn by Cache onto a blank antialiased image.
+QImage Drawn(TCanvasText& Cache, const QString& Text = Sample, const QFont& Font = SampleFont(16)) {
   QImage Image = Blank();
   QPainter Painter(&Image);
   Painter.setRenderHint(QPainter::Antialiasing);
-  Text.Draw(Painter, QPointF(4.5, 7), Sample, SampleFont(16), Qt::black);
+  Cache.Draw(Painter, QPointF(4.5, 7), Text, Font, Qt::black);
   return Image;
 }
 
@@ -47,6 +47,29 @@ TEST(TextCacheTest, AKeptLayoutDrawsTheSamePixelsAsAFreshOne) {
   EXPECT_EQ(Drawn(Kept), Expected);
   EXPECT_EQ(Drawn(Kept), Expected);
   EXPECT_EQ(Kept.Count(), Before);
+}
+
+// The layout used last is looked at first: it serves only its own text in
+// its own font, also when the font asked for is an equal copy or a size apart.
+TEST(TextCacheTest, TheLayoutUsedLastServesOnlyItsOwnTextAndFont) {
+  struct TCase {
+    QString Text;
+    QFont Font;
+  };
+  QFont Bold = SampleFont(16);
+  Bold.setBold(true);
+  const TCase Cases[] = {{Sample, SampleFont(16)},
+                         {Sample, SampleFont(17)},
+                         {Sample, Bold},
+                         {QStringLiteral("Kept 4711 Wg"), SampleFont(16)}};
+  for (const TCase& Case : Cases) {
+    TCanvasText Fresh;
+    const QImage Expected = Drawn(Fresh, Case.Text, Case.Font);
+    TCanvasText Kept;
+    Kept.Measure(Sample, SampleFont(16));
+    EXPECT_EQ(Drawn(Kept, Case.Text, Case.Font), Expected) << Case.Text.toStdString();
+    EXPECT_EQ(Kept.Count(), Case.Text == Sample && Case.Font == SampleFont(16) ? 1u : 2u);
+  }
 }
 
 TEST(TextCacheTest, AnotherFontOrTextIsLaidOutAgain) {
