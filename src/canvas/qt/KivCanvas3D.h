@@ -262,6 +262,9 @@ class TKivCanvas3D : public TCanvas3D {
     QTransform Matrix;
   };
   std::optional<TSavedClip> FSavedClip;
+  // The painter this pass clipped to its rectangle, to unclip at its end.
+  QPainter* FPassClipped = nullptr;
+  void ClipPassTo(QPainter& Painter, const QRectF& Rect);
 
   std::unique_ptr<QImage> FBitmap;
   QPainter FBufferPainter;

@@ -52,6 +52,34 @@ TEST_F(ClipTest, AnotherCanvasCannotRestoreThisCanvasClip) {
   EXPECT_EQ(Pixel(5, 5), QColor(Qt::red));
 }
 
+// A pass drawn straight onto a painter stays inside its rectangle and hands
+// the painter back as it found it: without a clip, or with its own clip.
+TEST_F(ClipTest, AnUnbufferedPassIsConfinedToItsRectangle) {
+  const TRectF User{20, 10, 120, 90};
+  Canvas.InitWindow(Painter.get(), nullptr, clWhite, false, User);
+  SolidFill(clRed);
+  Canvas.Rectangle(0, 0, 200, 120);
+  Canvas.ShowImage(Painter.get(), Painter.get(), User);
+  EXPECT_FALSE(Painter->hasClipping());
+  EXPECT_EQ(InkBounds(Image.copy()), QRect(20, 10, 100, 80));
+  Painter->fillRect(Image.rect(), Qt::blue);
+  EXPECT_EQ(Pixel(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(ClipTest, APainterThatClipsKeepsItsClipThroughAPass) {
+  Painter->setClipRect(QRect(0, 0, 50, 50));
+  const TRectF User{20, 10, 120, 90};
+  Canvas.InitWindow(Painter.get(), nullptr, clWhite, false, User);
+  Canvas.ClipRectangle(TRectF{30, 30, 200, 120});
+  Canvas.UnClipRectangle();
+  SolidFill(clRed);
+  Canvas.Rectangle(0, 0, 200, 120);
+  Canvas.ShowImage(Painter.get(), Painter.get(), User);
+  ASSERT_TRUE(Painter->hasClipping());
+  EXPECT_EQ(Painter->clipBoundingRect(), QRectF(0, 0, 50, 50));
+  EXPECT_EQ(InkBounds(Result()), QRect(0, 0, 50, 50));
+}
+
 TEST_F(ClipTest, FlatClipCubeInsetsLeftTopAndBottom) {
   SolidFill(clRed);
   Canvas.ClipCube(TRectF{20, 20, 60, 60}, 0, 10);
