@@ -262,11 +262,13 @@ void SceneSelectRectangle(benchmark::State& State, int Count) {
   State.counters["selected"] = double(Found);
 }
 
-// Few iterations where one costs seconds (the largest map).
-void Register(const std::string& Name, int Count, std::function<void(benchmark::State&)> Run) {
+// Few iterations where one costs seconds (the largest map); sub-millisecond
+// lines run long enough to be read at every size.
+void Register(const std::string& Name, std::function<void(benchmark::State&)> Run,
+              bool CostsSeconds = false) {
   benchmark::internal::Benchmark* B = benchmark::RegisterBenchmark(Name.c_str(), std::move(Run));
   B->Unit(benchmark::kMillisecond);
-  if (Count >= 400000)
+  if (CostsSeconds)
     B->Iterations(3);
   else
     B->MinTime(0.2);
@@ -278,27 +280,28 @@ std::vector<TRatio> RegisterAll() {
     const std::string N = std::to_string(Count);
     for (const TView View : {TView::Origin, TView::Centre}) {
       const std::string Suffix = std::string("repaint_") + NameOf(View) + "_" + N;
-      Register("tree_" + Suffix, Count, [=](benchmark::State& S) { TreeRepaint(S, Count, View); });
-      Register("qgraphicsscene_" + Suffix, Count, [=](benchmark::State& S) { SceneRepaint(S, Count, View); });
-      Register("floor_" + Suffix, Count, [=](benchmark::State& S) { FloorRepaint(S, Count, View); });
+      Register("tree_" + Suffix, [=](benchmark::State& S) { TreeRepaint(S, Count, View); });
+      Register("qgraphicsscene_" + Suffix, [=](benchmark::State& S) { SceneRepaint(S, Count, View); });
+      Register("floor_" + Suffix, [=](benchmark::State& S) { FloorRepaint(S, Count, View); });
       Ratios.push_back(
           {"tree_" + Suffix + "_vs_qgraphicsscene", "tree_" + Suffix, "qgraphicsscene_" + Suffix});
       Ratios.push_back({"tree_" + Suffix + "_vs_floor", "tree_" + Suffix, "floor_" + Suffix});
     }
-    Register("tree_scroll_step_" + N, Count, [=](benchmark::State& S) { TreeScroll(S, Count); });
-    Register("qgraphicsscene_scroll_step_" + N, Count, [=](benchmark::State& S) { SceneScroll(S, Count); });
+    Register("tree_scroll_step_" + N, [=](benchmark::State& S) { TreeScroll(S, Count); });
+    Register("qgraphicsscene_scroll_step_" + N, [=](benchmark::State& S) { SceneScroll(S, Count); });
     Ratios.push_back({"tree_scroll_step_" + N + "_vs_qgraphicsscene", "tree_scroll_step_" + N,
                       "qgraphicsscene_scroll_step_" + N});
-    Register("tree_map_" + N, Count, [=](benchmark::State& S) { TreeMap(S, Count); });
-    Register("qgraphicsscene_map_" + N, Count, [=](benchmark::State& S) { SceneMap(S, Count); });
+    Register(
+        "tree_map_" + N, [=](benchmark::State& S) { TreeMap(S, Count); }, Count >= 400000);
+    Register(
+        "qgraphicsscene_map_" + N, [=](benchmark::State& S) { SceneMap(S, Count); }, Count >= 400000);
     Ratios.push_back({"tree_map_" + N + "_vs_qgraphicsscene", "tree_map_" + N, "qgraphicsscene_map_" + N});
-    Register("tree_hittest_" + N, Count, [=](benchmark::State& S) { TreeHitTest(S, Count); });
-    Register("qgraphicsscene_hittest_" + N, Count, [=](benchmark::State& S) { SceneHitTest(S, Count); });
+    Register("tree_hittest_" + N, [=](benchmark::State& S) { TreeHitTest(S, Count); });
+    Register("qgraphicsscene_hittest_" + N, [=](benchmark::State& S) { SceneHitTest(S, Count); });
     Ratios.push_back(
         {"tree_hittest_" + N + "_vs_qgraphicsscene", "tree_hittest_" + N, "qgraphicsscene_hittest_" + N});
-    Register("tree_select_rectangle_" + N, Count,
-             [=](benchmark::State& S) { TreeSelectRectangle(S, Count); });
-    Register("qgraphicsscene_select_rectangle_" + N, Count,
+    Register("tree_select_rectangle_" + N, [=](benchmark::State& S) { TreeSelectRectangle(S, Count); });
+    Register("qgraphicsscene_select_rectangle_" + N,
              [=](benchmark::State& S) { SceneSelectRectangle(S, Count); });
     Ratios.push_back({"tree_select_rectangle_" + N + "_vs_qgraphicsscene", "tree_select_rectangle_" + N,
                       "qgraphicsscene_select_rectangle_" + N});
