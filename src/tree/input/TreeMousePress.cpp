@@ -48,7 +48,7 @@ void TCustomTree::MouseDown(TMouseButton Button, TShiftState Shift, float X, flo
   if (!IsFocused() && !IsDesigning() && CanFocus()) SetFocus();
   // The panel's own handling, without the generic drags of the extended
   // panel: the tree starts them by its own rules.
-  TCustomKivPanel::MouseDown(Button, Shift, X, Y);
+  TCustomKivPanel::MouseDown(Button, Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   if (CancelMouse()) return;
   const TPoint At = DiagramPoint(X, Y);
   if (Shift.Contains(ssDouble))

@@ -535,13 +535,10 @@ const TNodeShapeList* TTreeNodeShape::ParentsIfAny() const {
 }
 
 void TTreeNodeShape::AddParentLink(TTreeNodeShape* AParent) {
-  if (ParentsIfAny()) {
+  if (ParentsIfAny() || IParents0)
     Parents().Add(AParent);
-  } else if (IParents0) {
-    Parents().Add(AParent);
-  } else {
+  else
     IParents0 = AParent;
-  }
 }
 
 void TTreeNodeShape::RemoveParentLink(TTreeNodeShape* AParent) {
