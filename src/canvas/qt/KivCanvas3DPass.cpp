@@ -24,17 +24,16 @@ TRectF TKivCanvas3D::InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions
       FBitmap = std::make_unique<QImage>(Size, QImage::Format_ARGB32_Premultiplied);
       FBitmap->fill(Qt::transparent);
     }
-    if (!FBitmap->isNull()) {
-      FBufferPainter.begin(FBitmap.get());
-      ClipPassTo(FBufferPainter, QRectF(0, 0, Size.width(), Size.height()));
-    }
+    if (!FBitmap->isNull()) FBufferPainter.begin(FBitmap.get());
     SetReferenceCanvas(&FBufferPainter);
     Result = TRectF{0, 0, float(Size.width()), float(Size.height())};
   } else {
     SetReferenceCanvas(DestCanvas);
-    if (DestCanvas) ClipPassTo(*DestCanvas, ToQRectF(UserRect));
   }
   BeginTransformGroup();
+  // In drawing units, so after the transform: a scaled pass is clipped where
+  // its rectangle lands.
+  if (QPainter* Pass = ReferenceCanvas()) ClipPassTo(*Pass, ToQRectF(Result));
   return Result;
 }
 

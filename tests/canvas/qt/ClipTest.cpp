@@ -66,6 +66,23 @@ TEST_F(ClipTest, AnUnbufferedPassIsConfinedToItsRectangle) {
   EXPECT_EQ(Pixel(5, 5), QColor(Qt::blue));
 }
 
+// A pass under a scaling transform (the navigator's map) gives its
+// rectangle in drawing units: the clip covers what the scaled pass draws.
+TEST_F(ClipTest, AScaledPassIsClippedWhereItsRectangleLandsOnThePainter) {
+  TKivTransform Double;
+  Double.Enabled = true;
+  Double.Scale = {2, 2, 0};
+  Canvas.SetTransform(&Double);
+  const TRectF User{0, 0, 50, 40};
+  Canvas.InitWindow(Painter.get(), nullptr, clWhite, false, User);
+  SolidFill(clRed);
+  Canvas.Rectangle(0, 0, 200, 120);
+  Canvas.ShowImage(Painter.get(), Painter.get(), User);
+  Canvas.SetTransform(nullptr);
+  EXPECT_FALSE(Painter->hasClipping());
+  EXPECT_EQ(InkBounds(Result()), QRect(0, 0, 100, 80));
+}
+
 TEST_F(ClipTest, APainterThatClipsKeepsItsClipThroughAPass) {
   Painter->setClipRect(QRect(0, 0, 50, 50));
   const TRectF User{20, 10, 120, 90};
