@@ -7,7 +7,6 @@
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/component/StoredForm.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ElementsFixture.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {

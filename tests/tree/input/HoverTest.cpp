@@ -2,7 +2,6 @@
 // shapes, cursors over shapes, handles and connections, and hints.
 #include "InputFixture.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 
 namespace kiv::test {
 namespace {

@@ -5,7 +5,6 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/paint/TreeCrossBox.h"
 
 namespace kiv::test {
