@@ -7,7 +7,7 @@
 
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/control/TreeChangeEvents.h"
+#include "kiv/tree/paint/TreeChangeEvents.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {

@@ -9,6 +9,11 @@
 
 namespace kiv {
 
+// Whether two rectangles overlap, touching edges counting.
+inline bool RectsOverlap(const TRectF& A, const TRectF& B) {
+  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+}
+
 // The smallest rectangle holding every point; empty at the origin for no points.
 inline TRectF BoundsOf(std::span<const TPointF> Points) {
   if (Points.empty()) return {};

@@ -11,16 +11,19 @@
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/tree/base/ChildManager.h"
+#include "kiv/tree/connection/ShapeRemoval.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
-#include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/picture/TreeImageList.h"
+#include "kiv/tree/text/TreeTextLoad.h"
 
 namespace kiv {
 
@@ -174,6 +177,11 @@ void TCustomTree::GlobalFormatChanged(TPersistent* Sender) {
   CanvasChanged(Sender);
 }
 
+void TCustomTree::ChangeManager(std::unique_ptr<TChildManager> NewManager) {
+  FGlobalFormat.SetChildManager(std::move(NewManager));
+  Invalidate();
+}
+
 void TCustomTree::SetDesigning(bool Value) {
   // Only leaving design mode drops the selection; setting false again (an
   // Assign, a stored form) keeps it.
@@ -219,8 +227,14 @@ TTreeNodeShape* TCustomTree::ClickedShape(int X, int Y) const { return IPaintInd
 
 void TCustomTree::ShapeChanged(TTreeNodeShape* Shape) { IPaintIndex->MarkChanged(Shape); }
 
-bool TCustomTree::RectsOverlap(const TRectF& A, const TRectF& B) {
-  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+void TCustomTree::DiagramChanged() { IPaintIndex->MarkAllChanged(); }
+
+void TCustomTree::ShapeListed(TTreeNodeShape* Shape, bool Bottom) { IPaintIndex->PlaceInList(Shape, Bottom); }
+
+void TCustomTree::RootLeaving(TTreeNodeShape* Root) { IPaintIndex->ForgetRoot(Root); }
+
+void TCustomTree::DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) {
+  TShapeRemoval(*this, Tops).Destroy(Self);
 }
 
 void TCustomTree::IncludeInTotalBounds(const TRectF& R) {
@@ -457,6 +471,22 @@ void TCustomTree::EndUpdate() {
     Invalidate();
   }
   TKivControl::EndUpdate();
+}
+
+// ---- text trees ----
+
+TTreeNodeShape* TCustomTree::LoadFromStrings(const QStringList& Strings) {
+  TTemporaryValue<bool> NoFormatFromParents(FAssignParent, false);
+  SetAutoRepaint(false);
+  TScopeExit Finish([this] {
+    SetAutoRepaint(true);
+    Invalidate();
+  });
+  return AddTextLines(*this, Strings);
+}
+
+TTreeNodeShape* TCustomTree::LoadFromTextFile(const QString& FileName) {
+  return LoadFromStrings(ReadTextFileLines(FileName));
 }
 
 // ---- expanding and collapsing ----

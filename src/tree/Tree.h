@@ -11,14 +11,17 @@
 #include <optional>
 
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/tree/TreeTypes.h"
+#include "kiv/platform/KivGeometry.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/base/TreeTypes.h"
 #include "kiv/tree/control/ShapeNameIndex.h"
-#include "kiv/tree/control/TreeDragDrop.h"
 #include "kiv/tree/control/TreeEvents.h"
-#include "kiv/tree/control/TreeLists.h"
-#include "kiv/tree/control/TreeSelection.h"
-#include "kiv/tree/control/TreeTextEditor.h"
-#include "kiv/tree/paint/TreeFormats.h"
+#include "kiv/tree/control/TreeGlobal.h"
+#include "kiv/tree/format/TreeDragDrop.h"
+#include "kiv/tree/format/TreeFormats.h"
+#include "kiv/tree/format/TreeTextEditor.h"
+#include "kiv/tree/node/TreeLists.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/view/KivScrollBar.h"
 
 namespace kiv {
@@ -28,52 +31,6 @@ class TKivPen;
 class TTreePaintIndex;
 class TTreeShapeBrush;
 struct TTreeMouseState;
-
-/// The defaults given to new elements; the tree owns every object in it.
-class TTreeGlobal {
- public:
-  // The pen, brush and font report their changes to Changed.
-  explicit TTreeGlobal(const TNotifyEvent& Changed);
-  ~TTreeGlobal();
-  TTreeGlobal(const TTreeGlobal&) = delete;
-  TTreeGlobal& operator=(const TTreeGlobal&) = delete;
-
-  TKivPen& Border() const { return *FBorder; }
-  TTreeShapeBrush& Brush() const { return *FBrush; }
-  // Format template of new connections; its pen and arrows draw connections
-  // that have none of their own.
-  TTreeConnection& Connection() const { return *FConnection; }
-  TKivFont& Font() const { return *FFont; }
-  TCursor Cursor() const { return FCursor; }
-  void SetCursor(TCursor Value) { FCursor = Value; }
-  TTreeNodeShapeShowCross ShowCross() const { return FShowCross; }
-  void SetShowCross(TTreeNodeShapeShowCross Value) { FShowCross = Value; }
-  TTreeNodeImageIndex ImageIndex() const { return FImageIndex; }
-  void SetImageIndex(TTreeNodeImageIndex Value) { FImageIndex = Value; }
-  bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool Value) { FTransparent = Value; }
-  // Lays out the children of expanded shapes; none leaves them where they are.
-  TChildManager* ChildManager() const { return FChildManager.get(); }
-  void SetChildManager(std::unique_ptr<TChildManager> Value);
-  // Classes of new shapes and connections (their registered class info).
-  const TClassInfo& NodeClass() const { return *FNodeClass; }
-  void SetNodeClass(const TClassInfo& Value) { FNodeClass = &Value; }
-  const TClassInfo& ConnectionClass() const { return *FConnectionClass; }
-  void SetConnectionClass(const TClassInfo& Value) { FConnectionClass = &Value; }
-
- private:
-  std::unique_ptr<TKivPen> FBorder;
-  std::unique_ptr<TTreeShapeBrush> FBrush;
-  std::unique_ptr<TTreeConnection> FConnection;
-  std::unique_ptr<TKivFont> FFont;
-  TCursor FCursor = crDefault;
-  TTreeNodeShapeShowCross FShowCross = scAuto;
-  TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
-  bool FTransparent = false;
-  std::unique_ptr<TChildManager> FChildManager;
-  const TClassInfo* FNodeClass;
-  const TClassInfo* FConnectionClass;
-};
 
 /// The home view: zoom in percent and view offsets.
 struct TTreeZoomDefault {
@@ -86,7 +43,7 @@ struct TTreeZoomDefault {
 void RegisterTreeClasses();
 
 /// The tree-diagram control: node shapes, roots, connections, selection and formats, laid out and painted.
-class TCustomTree : public TCustomKivPanelExtended {
+class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTreeEventSlots {
   KIV_PERSISTENT(TCustomTree)
 
  public:
@@ -97,19 +54,19 @@ class TCustomTree : public TCustomKivPanelExtended {
   // A shape's Expanded changed: asks OnExpandingCollapsing, stores the state,
   // shows or hides the descendants, fires OnExpandedCollapsed and repaints.
   // The number of shapes whose visibility changed.
-  virtual int ExpandCollapse(TTreeNodeShape* Shape, bool Expand);
+  int ExpandCollapse(TTreeNodeShape* Shape, bool Expand) override;
   // Lays out and draws the roots.
   void DrawContent(const TRectF& UserRect) override;
   // The rectangle of the current page, in diagram coordinates.
   TRectF GetRectangle() const override;
 
   // ---- lists ----
-  TTreeShapeList& Shapes() { return *FShapes; }
+  TTreeShapeList& Shapes() override { return *FShapes; }
   const TTreeShapeList& Shapes() const { return *FShapes; }
   TTreeShapeList& Items() { return *FShapes; }
-  TNodeShapeList& Roots() { return *FRoots; }
+  TNodeShapeList& Roots() override { return *FRoots; }
   const TNodeShapeList& Roots() const { return *FRoots; }
-  TTreeConnectionList& Connections() { return *FConnections; }
+  TTreeConnectionList& Connections() override { return *FConnections; }
   const TTreeConnectionList& Connections() const { return *FConnections; }
   // Shapes[Index]; ERangeError outside 0 .. Count - 1.
   TTreeNodeShape* GetShape(int Index) const;
@@ -118,17 +75,17 @@ class TCustomTree : public TCustomKivPanelExtended {
 
   // ---- formats ----
   TTreeGlobal& GlobalFormat() { return FGlobalFormat; }
-  TSelectedShapeList& Selected() { return *FSelected; }
+  TSelectedShapeList& Selected() override { return *FSelected; }
   void SetSelected(const TSelectedShapeList& Value) { FSelected->Assign(Value); }
-  TTreeHotTrack& HotTrack() { return *FHotTrack; }
+  TTreeHotTrack& HotTrack() override { return *FHotTrack; }
   void SetHotTrack(const TTreeHotTrack& Value) { FHotTrack->Assign(Value); }
-  TTreeNodeCrossBox& CrossBox() { return *FCrossBox; }
+  TTreeNodeCrossBox& CrossBox() override { return *FCrossBox; }
   void SetCrossBox(const TTreeNodeCrossBox& Value) { FCrossBox->Assign(Value); }
   TTreeDragDrop& DragAndDrop() { return *FDragDrop; }
   void SetDragAndDrop(const TTreeDragDrop& Value) { FDragDrop->Assign(Value); }
   TTreeTextEditor& TextEditor() { return *FTextEditor; }
   void SetTextEditor(const TTreeTextEditor& Value) { FTextEditor->Assign(Value); }
-  TTreePage& Page() { return *FPage; }
+  TTreePage& Page() override { return *FPage; }
   const TTreePage& Page() const { return *FPage; }
   void SetPage(const TTreePage& Value) { FPage->Assign(Value); }
   TTreeGrid& Grid() { return *FGrid; }
@@ -154,30 +111,30 @@ class TCustomTree : public TCustomKivPanelExtended {
   void SetWheelNavigation(TTreeWheelNavigation Value) { FWheelNavigation = Value; }
   // Switches the design state of the tree and of the components it owns.
   void SetDesignTime(bool Value) { TComponent::SetDesigning(Value, true); }
-  bool Designing() const { return FDesigning; }
+  bool Designing() const override { return FDesigning; }
   // Leaving designing mode clears the selection.
   void SetDesigning(bool Value);
-  bool SingleSelection() const { return FSingleSelection; }
+  bool SingleSelection() const override { return FSingleSelection; }
   void SetSingleSelection(bool Value);
   bool ShowRootCross() const { return FShowRootCross; }
   void SetShowRootCross(bool Value);
-  TImageList* Images() const { return FImages; }
+  TImageList* Images() const override { return FImages; }
   void SetImages(TImageList* Value);
   // The level-image source registered by a TImageLevels.
-  TImageLevels* ImageLevels() const { return IImageLevels; }
-  void SetImageLevels(TImageLevels* Value);
+  TImageLevels* ImageLevels() const override { return IImageLevels; }
+  void SetImageLevels(TImageLevels* Value) override;
 
   // ---- bounds ----
   // Union of the laid-out shapes and connections, in diagram coordinates.
-  const TRectF& TotalBounds() const { return IBounds; }
-  void SetTotalBounds(const TRectF& Value) { IBounds = Value; }
+  const TRectF& TotalBounds() const override { return IBounds; }
+  void SetTotalBounds(const TRectF& Value) override { IBounds = Value; }
   // Widens TotalBounds to include R.
-  void IncludeInTotalBounds(const TRectF& R);
+  void IncludeInTotalBounds(const TRectF& R) override;
   // The visible area in diagram coordinates, as of the last paint.
-  const TRectF& VisibleBounds() const { return IBounds2D; }
+  const TRectF& VisibleBounds() const override { return IBounds2D; }
   void SetVisibleBounds(const TRectF& Value) { IBounds2D = Value; }
   // Whether two rectangles overlap, touching edges counting.
-  static bool RectsOverlap(const TRectF& A, const TRectF& B);
+  static bool RectsOverlap(const TRectF& A, const TRectF& B) { return kiv::RectsOverlap(A, B); }
 
   // Grid.Color; GridStep reads Grid.HorizStep and writes Grid.Step.
   TAlphaColor GridColor() const;
@@ -210,13 +167,13 @@ class TCustomTree : public TCustomKivPanelExtended {
   void ZoomReset();
   // Scrolls so that the shape is centred horizontally, its top near the top
   // of the control; nothing while Designing.
-  void CenterInView(TTreeNodeShape* Shape, bool Animated);
+  void CenterInView(TTreeNodeShape* Shape, bool Animated) override;
   // Selects, instead of the current selection, the shown shapes whose
   // adjusted rectangles meet R (control pixels), as the zoom rectangle does
   // while designing; nothing when none does.
   void SelectInRectangle(const TRectF& R);
   // Scrolls the first selected shape into the drawing area.
-  void ScrollSelectedIntoView();
+  void ScrollSelectedIntoView() override;
   // Scrolling while a drag passes an edge of the drawing area (X, Y in
   // control pixels); true when the view moved.
   bool EdgeScroll(float X, float Y);
@@ -254,7 +211,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   const TClassInfo* IPolygonMode = nullptr;
   // A shape leaves the tree: every field that points at it is reset, and an
   // edit of its text is cancelled without an event.
-  void ForgetShape(const TTreeNodeShape* AShape);
+  void ForgetShape(const TTreeNodeShape* AShape) override;
   // Every shape leaves: an active edit is cancelled (OnStopEditing) and no
   // field points at a shape any more.
   void ForgetAllShapes();
@@ -274,7 +231,7 @@ class TCustomTree : public TCustomKivPanelExtended {
   void StartEditing(TTreeNodeShape* AShape);
   // Commits an active edit: the shape takes the editor's lines, then
   // OnStopEditing fires. Nothing when no edit is active.
-  void StopEditing();
+  void StopEditing() override;
   // Ends an active edit leaving the text as it was; OnStopEditing fires.
   void CancelEditing();
   // The editor control, once an edit has created it.
@@ -288,27 +245,27 @@ class TCustomTree : public TCustomKivPanelExtended {
   TTreeNodeShape* Add(int X, int Y, const QString& Text, TTreeNodeShape* Parent);
   TTreeNodeShape* AddRoot(const QString& RootText);
   TTreeNodeShape* AddRootObject(const QString& AText, void* AData);
-  TTreeNodeShape* AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape);
+  TTreeNodeShape* AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape) override;
   TTreeNodeShape* AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
                                 const TClassInfo& AClass);
   void AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText, TTreeNodeShape* AParentShape);
   // A copy of AShape and its whole sub-tree; the copy itself stays hidden.
   TTreeNodeShape* CloneShape(TTreeNodeShape* AShape);
   // CloneShape, shown and named.
-  TTreeNodeShape* AddCloneShape(TTreeNodeShape* AShape);
+  TTreeNodeShape* AddCloneShape(TTreeNodeShape* AShape) override;
   QString FindFreeName(const TTreeNodeShape* AShape) const;
   void DeleteShape(TTreeNodeShape* AShape);
   // Destroys every shape and connection.
-  void Clear();
+  void Clear() override;
   // Clear is running: elements being destroyed do not unlink themselves.
-  bool Clearing() const { return IClearing; }
+  bool Clearing() const override { return IClearing; }
   // The top-most shape under a point in control pixels.
   TTreeNodeShape* ClickedShape(int X, int Y) const;
   // A shape's layout or drawing changed: the next paint or hit test brings
   // its part of the paint index up to date.
-  void ShapeChanged(TTreeNodeShape* Shape);
+  void ShapeChanged(TTreeNodeShape* Shape) override;
   // The index of drawable items behind painting and hit tests.
-  TTreePaintIndex& PaintIndex() const { return *IPaintIndex; }
+  TTreePaintIndex& PaintIndex() const override { return *IPaintIndex; }
   void SelectConnection(TTreeConnection* AConnection);
   void FullExpandCollapse(bool Expand);
   void Sort(bool Ascending, bool IgnoreCase);
@@ -339,62 +296,44 @@ class TCustomTree : public TCustomKivPanelExtended {
 
   // ---- handles ----
   // Brush and pen of selection handles (before elements draw them).
-  void PrepareHandles();
+  void PrepareHandles() override;
   // One handle of an element at a canvas point, a square of HandleSize
   // screen pixels around its projection; a shape's CheckHandle may move or
   // cancel it.
-  void DrawHandle(TCustomTreeElement* Element, TTreeShapeHandle Handle, int X, int Y);
+  void DrawHandle(TCustomTreeElement* Element, TTreeShapeHandle Handle, int X, int Y) override;
 
   // ---- switches read by the elements ----
   // New children take their parent's format.
-  bool AssignParent() const { return FAssignParent; }
+  bool AssignParent() const override { return FAssignParent; }
   void SetAssignParent(bool Value) { FAssignParent = Value; }
   // Adding a child also connects it to its parent.
-  bool CreateConnections() const { return FCreateConnections; }
+  bool CreateConnections() const override { return FCreateConnections; }
   void SetCreateConnections(bool Value) { FCreateConnections = Value; }
   // Shapes may move to negative coordinates.
-  bool NegativeCoordinates() const { return FNegativeCoordinates; }
+  bool NegativeCoordinates() const override { return FNegativeCoordinates; }
   void SetNegativeCoordinates(bool Value) { FNegativeCoordinates = Value; }
   // New shapes and connections have no owner (nor name).
-  bool NoOwnerShapes() const { return FNoOwnerShapes; }
+  bool NoOwnerShapes() const override { return FNoOwnerShapes; }
   void SetNoOwnerShapes(bool Value) { FNoOwnerShapes = Value; }
-  bool ShowImages() const { return FShowImages; }
+  bool ShowImages() const override { return FShowImages; }
   void SetShowImages(bool Value) { FShowImages = Value; }
-  bool ShowText() const { return FShowText; }
+  bool ShowText() const override { return FShowText; }
   void SetShowText(bool Value) { FShowText = Value; }
 
-  // ---- events ----
-  TAddingConnectionEvent OnAddingConnection;
-  TTreeNotifyEvent OnBeforeDraw;
-  TTreeNotifyEvent OnAfterDraw;
-  TTreeChangingEvent OnChanging;
-  TTreeShapeNotifyEvent OnCheckedShape;
-  TTreeClickEvent OnClickBackground;
-  TClickConnectionEvent OnClickConnection;
-  TClickShapeEvent OnClickShape;
-  TClickConnectionEvent OnDblClickConnection;
-  TClickShapeEvent OnDblClickShape;
-  TDeletingShapesEvent OnDeletingShapes;
-  TTreeNotifyEvent OnDeletedShapes;
-  TDragDropShapeEvent OnDragDropShape;
-  TExpandingCollapsingEvent OnExpandingCollapsing;
-  TTreeShapeNotifyEvent OnExpandedCollapsed;
-  TMovingShapeEvent OnMovingShape;
-  TMouseShapeEvent OnMouseEnterShape;
-  TMouseShapeEvent OnMouseLeaveShape;
-  TNewConnectionEvent OnNewConnection;
-  TNewShapeEvent OnNewShape;
-  TResizingShapeEvent OnResizingShape;
-  TTreeConnectionNotifyEvent OnSelectConnection;
-  TTreeShapeNotifyEvent OnSelectShape;
-  TShowHintShapeEvent OnShowHint;
-  TSortCompareEvent OnSortCompare;
-  TStartEditingEvent OnStartEditing;
-  TTreeShapeNotifyEvent OnStopEditing;
-  TTreeConnectionNotifyEvent OnUnSelectConnection;
-  TTreeShapeNotifyEvent OnUnSelectShape;
-  TTreeZoomedAreaEvent OnZoomedArea;
-  TNewPolygonEvent OnNewPolygon;
+  // ---- the tree as its layers and parts see it ----
+  TCustomTree* TreeControl() const override { return const_cast<TCustomTree*>(this); }
+  TCustomKivPanelExtended& Panel() override { return *this; }
+  TTreeEventSlots& Events() override { return *this; }
+  TKivPen& DefaultBorder() override { return FGlobalFormat.Border(); }
+  TTreeShapeBrush& DefaultBrush() override { return FGlobalFormat.Brush(); }
+  TKivFont& DefaultFont() override { return FGlobalFormat.Font(); }
+  TTreeConnection& DefaultConnection() override { return FGlobalFormat.Connection(); }
+  const TClassInfo& ConnectionClass() const override { return FGlobalFormat.ConnectionClass(); }
+  TChildManager* ChildManager() const override { return FGlobalFormat.ChildManager(); }
+  void DiagramChanged() override;
+  void ShapeListed(TTreeNodeShape* Shape, bool Bottom) override;
+  void RootLeaving(TTreeNodeShape* Root) override;
+  void DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) override;
 
  protected:
   bool IScrolled = false;

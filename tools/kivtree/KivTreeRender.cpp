@@ -12,7 +12,7 @@
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
-#include "kiv/tree/files/TreeTextLoad.h"
+#include "kiv/tree/text/TreeTextLoad.h"
 
 namespace kivtree {
 

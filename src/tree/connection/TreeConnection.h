@@ -10,8 +10,8 @@
 #include "kiv/tree/connection/ConnectionFormat.h"
 #include "kiv/tree/connection/ConnectionPoints.h"
 #include "kiv/tree/connection/ConnectionTypes.h"
-#include "kiv/tree/connection/TreeConnectionPen.h"
-#include "kiv/tree/node/TreeElement.h"
+#include "kiv/tree/element/TreeElement.h"
+#include "kiv/tree/format/TreeConnectionPen.h"
 
 namespace kiv {
 
@@ -89,7 +89,7 @@ class TTreeConnection : public TCustomTreeElement {
   bool Clicked(int X, int Y) { return ClickedSegment(X, Y) != -1; }
   int ClickedSegment(int X, int Y);
 
-  void SetTree(TCustomTree* Value) override;
+  void SetTree(ITreeHost* Value) override;
   // Tells the tree that the start node's drawing changed, then repaints.
   void ElementChanged(TPersistent* Sender) override;
   // Arrows, pen and format box of another connection (copied or removed),

@@ -8,10 +8,10 @@
 #include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/edit/EditorWatch.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/node/TreeStrings.h"
-#include "kiv/tree/view/ViewProjection.h"
 
 namespace kiv {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "kiv/platform/KivInput.h"
-#include "kiv/tree/control/TreeTextEditor.h"
+#include "kiv/tree/format/TreeTextEditor.h"
 
 namespace kiv {
 

@@ -7,9 +7,9 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/node/TreeStrings.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {

@@ -6,7 +6,7 @@
 
 #include "kiv/platform/KivInput.h"
 #include "kiv/platform/KivTypes.h"
-#include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/base/TreeTypes.h"
 
 namespace kiv {
 

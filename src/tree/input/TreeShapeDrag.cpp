@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/format/TreeGrid.h"
 #include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/TreeGrid.h"
 
 namespace kiv {
 

@@ -10,20 +10,23 @@
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivExceptions.h"
+#include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/control/ShapeRemoval.h"
+#include "kiv/tree/base/TreeEventTypes.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/element/TreeStrings.h"
+#include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
-#include "kiv/tree/node/TreeImageList.h"
-#include "kiv/tree/node/TreeImagePool.h"
-#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/picture/TreeImageList.h"
+#include "kiv/tree/picture/TreeImagePool.h"
+#include "kiv/tree/picture/TreePicture.h"
 
 namespace kiv {
 
@@ -82,11 +85,11 @@ TTreeNodeShape::TTreeNodeShape(TComponent* AOwner, TTreeShapeStyle AStyle) : TTr
 }
 
 TTreeNodeShape::~TTreeNodeShape() {
-  TCustomTree* const OldTree = Tree();
+  ITreeHost* const OldTree = Host();
   const bool Clearing = OldTree && OldTree->Clearing();
   if (OldTree && !Clearing && !IDetached) {
     // The sub-tree leaves the tree's lists together, then the descendants go.
-    TShapeRemoval(*OldTree, {this}).Destroy(this);
+    OldTree->DestroySubTrees({this}, this);
   } else if (!OldTree) {
     Clear();
     // The connections that end here belong to other nodes.
@@ -101,7 +104,7 @@ TTreeNodeShape::~TTreeNodeShape() {
   }
   FConnections.reset();
   if (FExtras) FExtras->Parents.reset();
-  if (OldTree && !OldTree->Destroying()) OldTree->Invalidate();
+  if (OldTree && !OldTree->Panel().Destroying()) OldTree->Panel().Invalidate();
 }
 
 const TClassInfo& TTreeNodeShape::StaticClassInfo() {
@@ -175,28 +178,28 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
 
 void TTreeNodeShape::ElementChanged(TPersistent* Sender) {
   if (FAutoSize) IAutoSized = false;
-  if (Tree()) Tree()->ShapeChanged(this);
+  if (Host()) Host()->ShapeChanged(this);
   TCustomTreeElement::ElementChanged(Sender);
 }
 
-void TTreeNodeShape::SetTree(TCustomTree* Value) {
-  if (Value == Tree()) return;
-  if (Tree()) {
+void TTreeNodeShape::SetTree(ITreeHost* Value) {
+  if (Value == Host()) return;
+  if (Host()) {
     if (FParent)
-      Tree()->ShapeChanged(FParent);
+      Host()->ShapeChanged(FParent);
     else
-      Tree()->PaintIndex().ForgetRoot(this);
-    Tree()->Shapes().RemoveFromEnd(this);
-    if (!FParent) Tree()->Roots().RemoveFromEnd(this);
-    if (FSelected) Tree()->Selected().Drop(this);
-    if (Owner() == Tree()) Tree()->RemoveComponent(this);
+      Host()->RootLeaving(this);
+    Host()->Shapes().RemoveFromEnd(this);
+    if (!FParent) Host()->Roots().RemoveFromEnd(this);
+    if (FSelected) Host()->Selected().Drop(this);
+    if (Owner() == &Host()->Panel()) Host()->Panel().RemoveComponent(this);
   }
   TCustomTreeElement::SetTree(Value);
   if (FChildren) FChildren->SetTree(Value);
   if (FExtras && FExtras->Parents) FExtras->Parents->SetTree(Value);
   if (Value) {
     Value->Shapes().Add(this);
-    Value->PaintIndex().PlaceInList(this);
+    Value->ShapeListed(this, false);
     Value->ShapeChanged(this);
     // A node that joins a tree was in none of its lists, so a child needs no
     // removal from Roots.
@@ -211,7 +214,7 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
 // ---- geometry ----
 
 void TTreeNodeShape::EnsureSize() const {
-  if (!IAutoSized && Tree()) const_cast<TTreeNodeShape*>(this)->RecalcSize(Tree()->Canvas());
+  if (!IAutoSized && Host()) const_cast<TTreeNodeShape*>(this)->RecalcSize(Host()->Panel().Canvas());
 }
 
 void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
@@ -308,20 +311,18 @@ void TTreeNodeShape::SetY1(int Value) {
   ElementChanged(this);
 }
 
-float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + Tree()->ChartBounds().Left; }
+float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + Host()->Panel().ChartBounds().Left; }
 
-float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + Tree()->ChartBounds().Top; }
+float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + Host()->Panel().ChartBounds().Top; }
 
 TRectF TTreeNodeShape::Bounds() const {
-  const TRectF& CB = Tree()->ChartBounds();
+  const TRectF& CB = Host()->Panel().ChartBounds();
   const int R = X1();
   const int B = Y1();
   return {FX0 + CB.Left, FY0 + CB.Top, R + CB.Left, B + CB.Top};
 }
 
-bool TTreeNodeShape::InsideTreeBounds() const {
-  return TCustomTree::RectsOverlap(Bounds(), Tree()->VisibleBounds());
-}
+bool TTreeNodeShape::InsideTreeBounds() const { return RectsOverlap(Bounds(), Host()->VisibleBounds()); }
 
 void TTreeNodeShape::SetAutoSize(bool Value) {
   if (Value == FAutoSize) return;
@@ -371,7 +372,7 @@ void TTreeNodeShape::StoreAutoPosition(bool Left, bool Top) {
 }
 
 void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!Tree() || !Tree()->NegativeCoordinates()) {
+  if (!Host() || !Host()->NegativeCoordinates()) {
     if (FX0 + OfsX < 0) OfsX = -FX0;
     if (FY0 + OfsY < 0) OfsY = -FY0;
   }
@@ -406,7 +407,7 @@ void TTreeNodeShape::MoveDescendants(int OfsX, int OfsY) {
 }
 
 void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
-  if (Tree() && Tree()->OnMovingShape) Tree()->OnMovingShape(this, DeltaX, DeltaY);
+  if (Host() && Host()->Events().OnMovingShape) Host()->Events().OnMovingShape(this, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
   if (DeltaX != 0) SetAutoPositionFlag(true, false);
   if (DeltaY != 0) SetAutoPositionFlag(false, false);
@@ -414,7 +415,8 @@ void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
 }
 
 void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
-  if (Tree() && Tree()->OnResizingShape) Tree()->OnResizingShape(this, ACorner, DeltaX, DeltaY);
+  if (Host() && Host()->Events().OnResizingShape)
+    Host()->Events().OnResizingShape(this, ACorner, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
   EnsureSize();
   const bool MoveLeft = ACorner == rcLeftTop || ACorner == rcLeftBottom || ACorner == rcLeft;
@@ -446,26 +448,26 @@ void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
 void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
   if (Value == this || Value == FParent || (Value && Value->FParent == this)) return;
   const bool WasRoot = !FParent;
-  if (Tree()) {
+  if (Host()) {
     if (FParent)
-      Tree()->ShapeChanged(FParent);
+      Host()->ShapeChanged(FParent);
     else if (Value)
-      Tree()->PaintIndex().ForgetRoot(this);
+      Host()->RootLeaving(this);
   }
   if (FParent) FParent->RemoveChild(this);
   FParent = Value;
   if (Value) {
     FBrotherIndex = Value->Children().Add(this);
-    if (!Tree()) {
-      TCustomTreeElement::SetTree(Value->Tree());
-      if (FChildren) FChildren->SetTree(Tree());
+    if (!Host()) {
+      TCustomTreeElement::SetTree(Value->Host());
+      if (FChildren) FChildren->SetTree(Host());
     }
-    if (Tree() && WasRoot) Tree()->Roots().Remove(this);
+    if (Host() && WasRoot) Host()->Roots().Remove(this);
     // A stored form gives the shape's own visibility (a hidden child of an
     // expanded parent stays hidden); otherwise it follows the parent.
     if (!IsLoading()) FVisible = Value->FExpanded;
   } else {
-    if (Tree()) Tree()->Roots().Add(this);
+    if (Host()) Host()->Roots().Add(this);
     FBrotherIndex = -1;
     if (!IsLoading()) FVisible = true;
   }
@@ -491,12 +493,12 @@ void TTreeNodeShape::SetBrotherIndex(int Value) {
   Siblings.Exchange(FBrotherIndex, Value);
   Other->FBrotherIndex = FBrotherIndex;
   FBrotherIndex = Value;
-  if (Tree()) Tree()->ShapeChanged(FParent);
+  if (Host()) Host()->ShapeChanged(FParent);
   Repaint();
 }
 
 TNodeShapeList& TTreeNodeShape::Children() {
-  if (!FChildren) FChildren = std::make_unique<TNodeShapeList>(Tree());
+  if (!FChildren) FChildren = std::make_unique<TNodeShapeList>(Host());
   return *FChildren;
 }
 
@@ -524,7 +526,7 @@ int TTreeNodeShape::Level() const {
 TNodeShapeList& TTreeNodeShape::Parents() {
   std::unique_ptr<TNodeShapeList>& List = Extras().Parents;
   if (!List) {
-    List = std::make_unique<TNodeShapeList>(Tree());
+    List = std::make_unique<TNodeShapeList>(Host());
     if (IParents0) List->Add(std::exchange(IParents0, nullptr));
   }
   return *List;
@@ -549,7 +551,7 @@ void TTreeNodeShape::RemoveParentLink(TTreeNodeShape* AParent) {
 }
 
 TTreeNodeShape* TTreeNodeShape::AddChild(const QString& AText) {
-  TTreeNodeShape* Child = Tree()->AddShape(FX0 + 19, 1, AText, this);
+  TTreeNodeShape* Child = Host()->AddShape(FX0 + 19, 1, AText, this);
   Repaint();
   return Child;
 }
@@ -580,10 +582,10 @@ TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
 }
 
 void TTreeNodeShape::Clear() {
-  if (Tree() && !Tree()->Clearing()) {
+  if (Host() && !Host()->Clearing()) {
     std::vector<TTreeNodeShape*> Children;
     for (int I = 0; I < Count(); ++I) Children.push_back(FChildren->GetShape(I));
-    TShapeRemoval(*Tree(), Children).Destroy();
+    Host()->DestroySubTrees(Children, nullptr);
   } else {
     // Deepest first, so that no node destroys a sub-tree of its own.
     std::vector<TTreeNodeShape*> Descendants;
@@ -595,27 +597,27 @@ void TTreeNodeShape::Clear() {
 
 void TTreeNodeShape::SortChildsText(bool AscendingOrder, bool IgnoreCase) {
   Children().Sort(AscendingOrder, IgnoreCase);
-  if (Tree()) Tree()->ShapeChanged(this);
+  if (Host()) Host()->ShapeChanged(this);
 }
 
 void TTreeNodeShape::BringToFront() {
-  if (Tree()) {
-    TNodeShapeList& Siblings = FParent ? FParent->Children() : Tree()->Roots();
+  if (Host()) {
+    TNodeShapeList& Siblings = FParent ? FParent->Children() : Host()->Roots();
     Siblings.Move(Siblings.IndexOf(this), Siblings.Count() - 1);
-    TTreeShapeList& All = Tree()->Shapes();
+    TTreeShapeList& All = Host()->Shapes();
     All.Move(All.IndexOf(this), All.Count() - 1);
-    Tree()->PaintIndex().PlaceInList(this);
+    Host()->ShapeListed(this, false);
   }
   ElementChanged(this);
 }
 
 void TTreeNodeShape::SendToBack() {
-  if (Tree()) {
-    TNodeShapeList& Siblings = FParent ? FParent->Children() : Tree()->Roots();
+  if (Host()) {
+    TNodeShapeList& Siblings = FParent ? FParent->Children() : Host()->Roots();
     Siblings.Move(Siblings.IndexOf(this), 0);
-    TTreeShapeList& All = Tree()->Shapes();
+    TTreeShapeList& All = Host()->Shapes();
     All.Move(All.IndexOf(this), 0);
-    Tree()->PaintIndex().PlaceInList(this, true);
+    Host()->ShapeListed(this, true);
   }
   ElementChanged(this);
 }
@@ -628,8 +630,8 @@ void TTreeNodeShape::SelectChilds() {
 
 void TTreeNodeShape::SetExpanded(bool Value) {
   if (Value == FExpanded) return;
-  if (Tree())
-    Tree()->ExpandCollapse(this, Value);
+  if (Host())
+    Host()->ExpandCollapse(this, Value);
   else
     FExpanded = Value;
 }
@@ -650,11 +652,11 @@ void TTreeNodeShape::SetVisible(bool Value) {
 void TTreeNodeShape::SetSelected(bool Value) {
   if (Value == FSelected) return;
   FSelected = Value;
-  if (!Tree()) return;
+  if (!Host()) return;
   if (Value)
-    Tree()->Selected().Add(this);
+    Host()->Selected().Add(this);
   else
-    Tree()->Selected().Remove(this);
+    Host()->Selected().Remove(this);
 }
 
 bool TTreeNodeShape::Checked() const { return ImageListIndex() == -1 && IsCheckedImage(FImageIndex); }
@@ -666,7 +668,7 @@ void TTreeNodeShape::SetChecked(bool Value) {
     const int Index = FImageIndex;
     SetImageIndex(TTreeNodeImageIndex(Index % 2 == 1 ? Index + 1 : Index - 1));
   }
-  if (Tree() && Tree()->OnCheckedShape) Tree()->OnCheckedShape(this);
+  if (Host() && Host()->Events().OnCheckedShape) Host()->Events().OnCheckedShape(this);
 }
 
 bool TTreeNodeShape::HasCheckImage() const {
@@ -719,7 +721,7 @@ void TTreeNodeShape::SetColor(TAlphaColor Value) {
   if (!IPlainFill && !BrushIfAny()) {
     // The brush Brush would make, a copy of the global one, is kept as its
     // colour alone when that is all it holds.
-    const TKivBrush* Global = Tree() ? &Tree()->GlobalFormat().Brush() : nullptr;
+    const TKivBrush* Global = Host() ? &Host()->DefaultBrush() : nullptr;
     IPlainFill = !Global || IsPlainBrush(*Global);
     FColor = Global ? Global->Color() : TTreeShapeBrush::Plain().Color();
   }
@@ -741,8 +743,8 @@ TTreeShapeBrush& TTreeNodeShape::Brush() {
     Own = std::make_unique<TTreeShapeBrush>();
     if (IPlainFill)
       Own->SetColor(FColor);
-    else if (Tree())
-      Own->Assign(Tree()->GlobalFormat().Brush());
+    else if (Host())
+      Own->Assign(Host()->DefaultBrush());
     IPlainFill = false;
     Own->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
@@ -765,7 +767,7 @@ TKivPen& TTreeNodeShape::Border() {
   std::unique_ptr<TKivPen>& Own = Extras().Border;
   if (!Own) {
     Own = std::make_unique<TKivPen>();
-    if (Tree()) Own->Assign(Tree()->GlobalFormat().Border());
+    if (Host()) Own->Assign(Host()->DefaultBorder());
     Own->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
   }
   return *Own;
@@ -841,14 +843,14 @@ void TTreeNodeShape::SetRoundSize(int Value) {
 
 const TKivPen& TTreeNodeShape::EffectiveBorder() {
   if (const TKivPen* Own = BorderIfAny()) return *Own;
-  if (Tree()) return Tree()->GlobalFormat().Border();
+  if (Host()) return Host()->DefaultBorder();
   return Border();
 }
 
 const TKivBrush& TTreeNodeShape::EffectiveBrush() {
   if (const TTreeShapeBrush* Own = BrushIfAny()) return *Own;
   if (IPlainFill) return Brush();
-  if (Tree()) return Tree()->GlobalFormat().Brush();
+  if (Host()) return Host()->DefaultBrush();
   return Brush();
 }
 
@@ -881,18 +883,18 @@ void TTreeNodeShape::ImageChanged(TPersistent* Sender) {
 }
 
 TPicture* TTreeNodeShape::GetPicture() {
-  if (ImageListIndex() != -1 && Tree() && Tree()->Images()) {
+  if (ImageListIndex() != -1 && Host() && Host()->Images()) {
     TTreePicture& Own = OwnPicture();
     // Filled silently: a picture from the list is not a picture of our own.
     TNotifyEvent Saved = Own.OnChange();
     Own.SetOnChange({});
-    Tree()->Images()->GetBitmap(ImageListIndex(), Own);
+    Host()->Images()->GetBitmap(ImageListIndex(), Own);
     Own.SetOnChange(std::move(Saved));
     return &Own;
   }
   if (FImageIndex == tiNone) return FExtras ? FExtras->Image.get() : nullptr;
-  if (Tree() && Tree()->ImageLevels())
-    if (TPicture* Level = Tree()->ImageLevels()->LevelPicture(this->Level())) return Level;
+  if (Host() && Host()->ImageLevels())
+    if (TPicture* Level = Host()->ImageLevels()->LevelPicture(this->Level())) return Level;
   if (FImageIndex == tiFolderOpenClose) return TreeImagePool().Get(FExpanded ? tiFolderOpen : tiFolderClose);
   return TreeImagePool().Get(FImageIndex);
 }
@@ -1045,17 +1047,17 @@ void TTreeNodeShape::CheckHandle(TTreeShapeHandle, int&, int&, bool&) {}
 void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
   IMouseInside = true;
   OnMouseEnter(this, Shift, X, Y);
-  if (!Tree()) return;
-  if (Tree()->OnMouseEnterShape) Tree()->OnMouseEnterShape(this, Shift, X, Y);
-  if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
+  if (!Host()) return;
+  if (Host()->Events().OnMouseEnterShape) Host()->Events().OnMouseEnterShape(this, Shift, X, Y);
+  if (Host()->HotTrack().Active() && !Host()->Designing()) Host()->Panel().Invalidate();
 }
 
 void TTreeNodeShape::DoMouseLeave(TShiftState Shift, int X, int Y) {
   IMouseInside = false;
   OnMouseLeave(this, Shift, X, Y);
-  if (!Tree()) return;
-  if (Tree()->OnMouseLeaveShape) Tree()->OnMouseLeaveShape(this, Shift, X, Y);
-  if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
+  if (!Host()) return;
+  if (Host()->Events().OnMouseLeaveShape) Host()->Events().OnMouseLeaveShape(this, Shift, X, Y);
+  if (Host()->HotTrack().Active() && !Host()->Designing()) Host()->Panel().Invalidate();
 }
 
 void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) { OnMouseMove(this, Shift, X, Y); }

@@ -11,11 +11,11 @@
 #include <QString>
 #include <memory>
 
-#include "kiv/tree/TreeTypes.h"
-#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/base/TreeTypes.h"
+#include "kiv/tree/draw/ShapePaintState.h"
+#include "kiv/tree/element/TreeElement.h"
 #include "kiv/tree/node/LazyEvent.h"
-#include "kiv/tree/node/TreeElement.h"
-#include "kiv/tree/paint/ShapePaintState.h"
+#include "kiv/tree/node/TreeLists.h"
 
 namespace kiv {
 
@@ -74,7 +74,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   virtual void MoveRelative(int OfsX, int OfsY, bool MoveChilds);
   virtual void Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY);
 
-  void SetTree(TCustomTree* Value) override;
+  void SetTree(ITreeHost* Value) override;
   // Marks a stale automatic size, then repaints.
   void ElementChanged(TPersistent* Sender) override;
 

@@ -11,8 +11,8 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/paint/TreePage.h"
-#include "kiv/tree/view/ViewProjection.h"
+#include "kiv/tree/base/ViewProjection.h"
+#include "kiv/tree/format/TreePage.h"
 
 namespace kiv {
 

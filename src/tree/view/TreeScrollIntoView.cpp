@@ -4,8 +4,8 @@
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/view/ViewProjection.h"
 
 namespace kiv {
 

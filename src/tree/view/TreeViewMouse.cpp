@@ -9,9 +9,9 @@
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
-#include "kiv/tree/view/ViewProjection.h"
 
 namespace kiv {
 

@@ -9,7 +9,7 @@
 #include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/view/ViewProjection.h"
+#include "kiv/tree/base/ViewProjection.h"
 
 namespace kiv {
 

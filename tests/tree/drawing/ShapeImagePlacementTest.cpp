@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "kiv/tree/node/ShapeImagePlacement.h"
+#include "kiv/tree/shape/ShapeImagePlacement.h"
 
 namespace kiv {
 namespace {

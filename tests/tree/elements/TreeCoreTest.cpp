@@ -12,8 +12,8 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/tree/paint/TreeCrossBox.h"
+#include "kiv/tree/format/TreeCrossBox.h"
 
 namespace kiv::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PaintFixture.h"
-#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/layout/ExplorerAlignChild.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
