@@ -321,10 +321,12 @@ TPointF TKivCanvas::TextOrigin(float X, float Y, const QString& Text) {
     Y -= TextHeight(Text);
     Align -= TA_BOTTOM;
   }
-  if (Align == TA_CENTER)
-    X -= TextWidth(Text) / 2;
-  else if (Align == TA_RIGHT)
+  if (Align == TA_CENTER) {
+    const int HalfWidth = TextWidth(Text) / 2;  // truncated
+    X -= HalfWidth;
+  } else if (Align == TA_RIGHT) {
     X -= TextWidth(Text);
+  }
   return {X, Y};
 }
 
