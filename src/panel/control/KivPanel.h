@@ -15,6 +15,7 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/Component.h"
 #include "kiv/panel/control/KivPanelEvents.h"
+#include "kiv/panel/control/KivPrintOptions.h"
 #include "kiv/panel/control/PanelTypes.h"
 #include "kiv/platform/KivControl.h"
 #include "kiv/platform/KivTypes.h"
@@ -44,12 +45,6 @@ class TKivPanning;
 class TKivPicture;
 class TKivShadow;
 class TView3DOptions;
-
-// Program-wide switches for printing and metafile export: whether the panel
-// background is painted, and whether drawing may be clipped.
-extern bool KivPrintBackground;
-extern bool KivClipWhenPrinting;
-extern bool KivClipWhenMetafiling;
 
 // The platform printer every panel prints on; created on first use. Without
 // an installed printer it writes a PDF file (set its output file name).
@@ -266,6 +261,9 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   // Percent; below 0 prints with a finer logical resolution.
   int PrintResolution() const { return FPrintResolution; }
   void SetPrintResolution(int Value) { FPrintResolution = Value; }
+  // Background and clipping while printing or metafiling.
+  TKivPrintOptions& PrintOptions() { return FPrintOptions; }
+  const TKivPrintOptions& PrintOptions() const { return FPrintOptions; }
   TKivShadow& Shadow() { return *FShadow; }
   const TKivShadow& Shadow() const { return *FShadow; }
   void SetShadow(const TKivShadow& Value);
@@ -354,6 +352,7 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   bool FPrinting = false;
   bool FPrintProportional = true;
   int FPrintResolution = 0;
+  TKivPrintOptions FPrintOptions;
   std::unique_ptr<TKivShadow> FShadow;
   bool FView3D = true;
   std::unique_ptr<TView3DOptions> FView3DOptions;
