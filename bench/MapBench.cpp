@@ -17,7 +17,7 @@
 #include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
 #include "kiv/demo/FormTreeNavigator.h"
-#include "kiv/demo/TreeUtils.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"

@@ -21,7 +21,7 @@
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/demo/TreeUtils.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 
