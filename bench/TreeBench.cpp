@@ -21,8 +21,8 @@
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/random/RandomTree.h"
 #include "kiv/platform/KivRandom.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/paint/TreeDiagramRender.h"
 
@@ -195,7 +195,8 @@ void TreeMap(benchmark::State& State, int Count) {
   TDiagram& D = DiagramOf(Count);
   D.ShowView({0, 0});
   const TRectF Total = D.Tree->TotalBounds();
-  const TDiagramArea Whole{{0, 0}, {Total.Right, Total.Bottom}, {MapWidth / Total.Right, MapHeight / Total.Bottom}};
+  const TDiagramArea Whole{
+      {0, 0}, {Total.Right, Total.Bottom}, {MapWidth / Total.Right, MapHeight / Total.Bottom}};
   QImage Image = Surface(MapWidth, MapHeight);
   QPainter Painter(&Image);
   for (auto _ : State) {

@@ -111,7 +111,7 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
   // Each pass shows more of the diagram than it redraws: pictures and text
   // of shapes just outside reach in, and the bevels and borders at the
   // pass's edges stay outside.
-  const TRectF& Chart = FTree->ChartBounds();
+  const TRectF Chart = FTree->ChartBounds();
   const float Room = SpillRoom + std::max(0.0f, Chart.Left) + std::max(0.0f, Chart.Top);
   QRegion Dirty;
   for (const TRectF& Area : Areas) Dirty += MapPixelsOf(Area, Scale, BackImage().Image().rect());
@@ -133,9 +133,8 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
       const TPointF Origin{std::floor(Pixels.left() / Scale.X - Room) - Chart.Left,
                            std::floor(Pixels.top() / Scale.Y - Room) - Chart.Top};
       Painter.translate(Origin.X * Scale.X, Origin.Y * Scale.Y);
-      DrawTreeDiagram(
-          *FTree, Painter,
-          {Origin, {Pixels.width() / Scale.X + 2 * Room + 2, Pixels.height() / Scale.Y + 2 * Room + 2}, Scale});
+      const TKivSize Size{Pixels.width() / Scale.X + 2 * Room + 2, Pixels.height() / Scale.Y + 2 * Room + 2};
+      DrawTreeDiagram(*FTree, Painter, {Origin, Size, Scale});
     }
   }
   Invalidate();

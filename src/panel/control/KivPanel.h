@@ -142,7 +142,8 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   // its view options, its canvas's transform, view and bounds, its pass
   // metrics and buffering; no repaint is asked for and no scroll or zoom
   // event fires. While the pass runs, View3DOptions() is View.
-  void DrawThrough(QPainter& Target, const TRectF& Rect, TView3DOptions& View, const TKivTransform& Transform);
+  void DrawThrough(QPainter& Target, const TRectF& Rect, TView3DOptions& View,
+                   const TKivTransform& Transform);
   // The content metrics of the last pass, for a renderer that draws the
   // control elsewhere and then puts its own metrics back.
   TPassMetrics PassMetrics() const;
