@@ -69,7 +69,7 @@ class TMetafilingScope {
 
 // The image format named by the file's extension.
 QByteArray FormatOfFile(const QString& FileName) {
-  const QByteArray Suffix = QFileInfo(FileName).suffix().toLower().toLatin1();
+  QByteArray Suffix = QFileInfo(FileName).suffix().toLower().toLatin1();
   if (Suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(Suffix))
     throw EFileError("Unknown bitmap file format \"" + Suffix.toStdString() + "\" of file \"" +
                      FileName.toStdString() + "\"");

@@ -24,7 +24,7 @@ QByteArray ReadInput(const QString& FileName) {
     throw EFileError("Cannot open " + FileName.toStdString() + ": " + File.errorString().toStdString());
   if (File.size() > MaxInputSize)
     throw EFileError(FileName.toStdString() + ": input larger than 1 GiB is refused");
-  const QByteArray Bytes = File.readAll();
+  QByteArray Bytes = File.readAll();
   if (File.error() != QFileDevice::NoError)
     throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
   return Bytes;
