@@ -17,8 +17,8 @@
 #include "BenchRatio.h"
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivRandom.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 
 namespace kiv::bench {

@@ -21,8 +21,8 @@
 
 #include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivRandom.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
 

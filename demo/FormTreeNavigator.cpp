@@ -20,14 +20,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "KivTreeRender.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/files/DiagramFileReader.h"
 
 namespace kiv {
 
@@ -267,7 +267,7 @@ void TFormTreeNavigator::AcceptDroppedFiles() {
 
 std::optional<QString> TFormTreeNavigator::OpenDiagram(const QString& FileName) {
   try {
-    kivtree::LoadDiagram(Tree1(), FileName);
+    LoadDiagramFile(Tree1(), FileName);
   } catch (const std::exception& E) {
     return QString::fromUtf8(E.what());
   }

@@ -121,10 +121,6 @@ class TTreeNavigator : public TChart {
   TKivSize MapDiagramSize() const;
   // Draws the whole diagram scaled into an image of the map's size.
   QImage RenderMap(float Width, float Height);
-  // Draws the tree at 100 % with its view offsets at Offset into Rect, every
-  // drawing scaled by Scale; the tree's view and transform come back as they
-  // were.
-  void DrawTreeScaled(QPainter& Painter, const TRectF& Rect, TPointF Offset, TPointF Scale);
   // Redraws the map over diagram areas (the coordinates of the tree's visible
   // bounds), each on whole map pixels.
   void RedrawMapAreas(const std::vector<TRectF>& Areas);

@@ -3,6 +3,8 @@
 // (Shapes), the roots (Roots), every connection (Connections), the selection
 // and the formats new elements start from (GlobalFormat), and lays out and
 // paints them. TTree publishes it.
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -141,6 +143,18 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void SetGridColor(TAlphaColor Value);
   int GridStep() const;
   void SetGridStep(int Value);
+
+  // ---- the diagram drawn elsewhere ----
+  // Draws Area of the diagram into Painter as the tree draws itself at 100 %,
+  // whatever its zoom (the navigator's map, thumbnails, pictures). The pass
+  // lays out what changed and measures the total bounds, and OnBeforeDraw,
+  // OnAfterDraw and the after-draw listeners hear of it as of any paint; but
+  // the tree's view options, canvas transform, visible bounds, pass metrics
+  // and scroll bars are as before, and no scroll or zoom event fires.
+  void DrawDiagram(QPainter& Painter, const TDiagramArea& Area);
+  // Area (diagram units, not empty) of the diagram stretched over a new
+  // transparent image of Pixels.
+  QImage DiagramImage(const TRectF& Area, const QSize& Pixels);
 
   // ---- scrolling and zoom ----
   // The direction a touch pan moves the view in, decided by its first move.

@@ -117,12 +117,15 @@ TEST_F(PackageTest, InstallsLibrariesHeadersByModuleTheCommandAndThePackageConfi
                          "KivTreeTargets.cmake",
                          "RichTextRegistration.cpp"};
   for (const char* Name : Files) EXPECT_FALSE(FindInstalled(Name).isEmpty()) << Name;
-  // Only headers go under include/, and the demo's parts are not part of the package.
+  // Only headers go under include/, and the demo's parts and the random
+  // diagram are not part of the package.
   const QStringList Included = FilesUnder(Installed("include"));
   EXPECT_EQ(Included.filter(QRegularExpression("\\.h$")).size(), Included.size())
       << Included.join(' ').toStdString();
-  EXPECT_FALSE(QFile::exists(Installed("include/kiv/demo")));
-  EXPECT_TRUE(FindInstalled("libkiv_demo_utils.a").isEmpty());
+  for (const char* Internal : {"demo", "random"})
+    EXPECT_FALSE(QFile::exists(Installed("include/kiv/") + Internal)) << Internal;
+  for (const char* Internal : {"libkiv_demo_form.a", "libkiv_random.a"})
+    EXPECT_TRUE(FindInstalled(Internal).isEmpty()) << Internal;
 }
 
 TEST_F(PackageTest, ExportsOneTargetPerModule) {

@@ -39,7 +39,9 @@ bool HasTransparentStop(const TKivGradient& Gradient) {
 
 }  // namespace
 
-bool TCustomKivPanelExtended::PrintingWithoutBackground() const { return Printing() && !KivPrintBackground; }
+bool TCustomKivPanelExtended::PrintingWithoutBackground() const {
+  return Printing() && !PrintOptions().PrintBackground();
+}
 
 void TCustomKivPanelExtended::DrawContent(const TRectF& UserRect) {
   PaintPanel(UserRect);

@@ -20,10 +20,6 @@
 
 namespace kiv {
 
-bool KivPrintBackground = true;
-bool KivClipWhenPrinting = true;
-bool KivClipWhenMetafiling = true;
-
 namespace {
 
 // The class name of a canvas without namespace, as stored forms name it.
@@ -238,8 +234,8 @@ void TCustomKivPanel::SetBrushCanvas(TAlphaColor AColor, const TKivBrush& ABrush
 
 bool TCustomKivPanel::CanClip() const {
   if (InternalCanvas->SupportsFullRotation() && FView3D) return false;
-  if (FPrinting) return KivClipWhenPrinting;
-  if (InternalCanvas->Metafiling()) return KivClipWhenMetafiling;
+  if (FPrinting) return FPrintOptions.ClipWhenPrinting();
+  if (InternalCanvas->Metafiling()) return FPrintOptions.ClipWhenMetafiling();
   return true;
 }
 

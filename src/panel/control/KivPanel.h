@@ -15,6 +15,7 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/Component.h"
 #include "kiv/panel/control/KivPanelEvents.h"
+#include "kiv/panel/control/KivPrintOptions.h"
 #include "kiv/panel/control/PanelTypes.h"
 #include "kiv/platform/KivControl.h"
 #include "kiv/platform/KivTypes.h"
@@ -44,12 +45,7 @@ class TKivPanning;
 class TKivPicture;
 class TKivShadow;
 class TView3DOptions;
-
-// Program-wide switches for printing and metafile export: whether the panel
-// background is painted, and whether drawing may be clipped.
-extern bool KivPrintBackground;
-extern bool KivClipWhenPrinting;
-extern bool KivClipWhenMetafiling;
+struct TKivTransform;
 
 // The platform printer every panel prints on; created on first use. Without
 // an installed printer it writes a PDF file (set its output file name).
@@ -140,6 +136,14 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   // buffering and AutoRepaint off, both restored afterwards. The pass leaves
   // its content metrics (ChartBounds, ChartRect, ...) behind, as every pass.
   void DrawUnbuffered(QPainter& Target, const TRectF& Rect);
+  // A drawing pass of Rect onto Target seen through View (its zoom, offsets,
+  // rotation, ...) in place of the panel's own view options, with Transform
+  // applied to the whole pass; unbuffered. Afterwards the panel is as it was:
+  // its view options, its canvas's transform, view and bounds, its pass
+  // metrics and buffering; no repaint is asked for and no scroll or zoom
+  // event fires. While the pass runs, View3DOptions() is View.
+  void DrawThrough(QPainter& Target, const TRectF& Rect, TView3DOptions& View,
+                   const TKivTransform& Transform);
   // The content metrics of the last pass, for a renderer that draws the
   // control elsewhere and then puts its own metrics back.
   TPassMetrics PassMetrics() const;
@@ -266,14 +270,20 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   // Percent; below 0 prints with a finer logical resolution.
   int PrintResolution() const { return FPrintResolution; }
   void SetPrintResolution(int Value) { FPrintResolution = Value; }
+  // Background and clipping while printing or metafiling.
+  TKivPrintOptions& PrintOptions() { return FPrintOptions; }
+  const TKivPrintOptions& PrintOptions() const { return FPrintOptions; }
   TKivShadow& Shadow() { return *FShadow; }
   const TKivShadow& Shadow() const { return *FShadow; }
   void SetShadow(const TKivShadow& Value);
   bool View3D() const { return FView3D; }
   // Invalidates, then broadcasts a TKivView3DEvent.
   void SetView3D(bool Value);
-  TView3DOptions& View3DOptions() { return *FView3DOptions; }
-  const TView3DOptions& View3DOptions() const { return *FView3DOptions; }
+  // The view a pass is drawn through: the panel's own, except while
+  // DrawThrough runs.
+  TView3DOptions& View3DOptions() { return IPassView ? *IPassView : *FView3DOptions; }
+  const TView3DOptions& View3DOptions() const { return IPassView ? *IPassView : *FView3DOptions; }
+  // Copies into the panel's own view options.
   void SetView3DOptions(const TView3DOptions& Value);
   TView3DOptions& Aspect() { return View3DOptions(); }
   TPanelBevel BevelInner() const { return FBevelInner; }
@@ -315,6 +325,8 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void MarkDestroying() { FDestroying = true; }
 
  private:
+  // DrawUnbuffered without the repaint it asks for afterwards.
+  void DrawWithoutBuffer(QPainter& Target, const TRectF& Rect);
   // DrawUnbuffered of Rect with its corner at Target's origin, in metafiling
   // mode or not.
   void DrawForExport(QPainter& Target, const TRectF& Rect, bool AMetafiling);
@@ -354,9 +366,12 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   bool FPrinting = false;
   bool FPrintProportional = true;
   int FPrintResolution = 0;
+  TKivPrintOptions FPrintOptions;
   std::unique_ptr<TKivShadow> FShadow;
   bool FView3D = true;
   std::unique_ptr<TView3DOptions> FView3DOptions;
+  // The view of the DrawThrough pass under way; null outside one.
+  TView3DOptions* IPassView = nullptr;
   std::vector<IKivEventListener*> IEventListeners;
   QString IDefaultCanvas;
   bool FCustomChartRect = false;

@@ -91,7 +91,7 @@ void TCustomKivPanel::Draw(QPainter* UserCanvas, const TRectF& UserRect) {
     UserState.Restore();
   });
 
-  FChartBounds = C.InitWindow(UserCanvas, FView3DOptions.get(), Color(), FView3D, UserRect);
+  FChartBounds = C.InitWindow(UserCanvas, &View3DOptions(), Color(), FView3D, UserRect);
   CalcChartRect();
   if (FCustomChartRect) {
     FChartRect = ICachedChartRect;

@@ -128,6 +128,16 @@ enum TTreeCrossSignStyle : std::uint8_t { cssCross, cssTriangle };
 enum TTreeNavigation : std::uint8_t { tnExplorer, tnNearest, tnNone, tnCircularExplorer };
 enum TTreeWheelNavigation : std::uint8_t { wnSelection, wnScrollVert, wnScrollHoriz, wnZoom, wnNone };
 
+/// A part of a diagram as a picture shows it.
+struct TDiagramArea {
+  // The diagram point drawn at the painter's origin.
+  TPointF Origin;
+  // How far the part reaches right and down from Origin, in diagram units.
+  TKivSize Size;
+  // Painter pixels per diagram unit, across and down.
+  TPointF Scale{1, 1};
+};
+
 using TClickShapeEvent =
     std::function<void(TTreeNodeShape* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseShapeEvent = std::function<void(TTreeNodeShape* Sender, TShiftState Shift, int X, int Y)>;

@@ -9,8 +9,8 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivRandom.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
@@ -74,9 +74,7 @@ TEST_P(RandomMapTest, LooksTheSameWithTheLevelOfDetail) {
   Tree->SetBounds(0, 0, 1280, 800);
   Tree->SetBufferedDisplay(false);
   RandSeed(20240601);
-  RandomConnections = true;
-  FillRandomTree(*Tree, GetParam());
-  RandomConnections = false;
+  FillRandomTree(*Tree, {.ShapeCount = GetParam(), .RandomConnections = true});
 
   QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
   QPainter Painter(&View);

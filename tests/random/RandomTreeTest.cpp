@@ -1,4 +1,4 @@
-// The demo's random diagram: the draw order seen through a replayed seed,
+// The random diagram: the draw order seen through a replayed seed,
 // sizes, styles, colours, text, connections and refilling.
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/platform/KivRandom.h"
+#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -20,15 +20,14 @@ namespace {
 
 constexpr std::uint64_t Seed = 20240607;
 
-class TreeUtilsTest : public ::testing::Test {
+class RandomTreeTest : public ::testing::Test {
  protected:
-  explicit TreeUtilsTest(float Width = 1600) { Tree->SetBounds(0, 0, Width, 600); }
-  ~TreeUtilsTest() override { RandomConnections = false; }
+  explicit RandomTreeTest(float Width = 1600) { Tree->SetBounds(0, 0, Width, 600); }
 
   std::unique_ptr<TTree> Tree = std::make_unique<TTree>(nullptr);
 };
 
-TEST_F(TreeUtilsTest, TheFirstShapeTakesTheDrawsInTheirOrder) {
+TEST_F(RandomTreeTest, TheFirstShapeTakesTheDrawsInTheirOrder) {
   // The same seed replayed draw by draw.
   RandSeed(Seed);
   const int Left = Random(16000);
@@ -56,7 +55,7 @@ TEST_F(TreeUtilsTest, TheFirstShapeTakesTheDrawsInTheirOrder) {
   EXPECT_EQ(Tree->GetShape(1)->Left(), NextLeft);
 }
 
-TEST_F(TreeUtilsTest, EveryShapeFollowsTheRules) {
+TEST_F(RandomTreeTest, EveryShapeFollowsTheRules) {
   RandSeed(Seed);
   FillRandomTree(*Tree);
   ASSERT_EQ(Tree->Shapes().Count(), 4000);
@@ -80,7 +79,7 @@ TEST_F(TreeUtilsTest, EveryShapeFollowsTheRules) {
   EXPECT_NEAR(Styles[2], 800, 150);
 }
 
-TEST(TreeUtilsTextColor, BlackStartsWhereLargestPlusSmallestReaches273) {
+TEST(RandomTreeTextColor, BlackStartsWhereLargestPlusSmallestReaches273) {
   struct Case {
     TAlphaColor Fill;
     TAlphaColor Text;
@@ -95,12 +94,12 @@ TEST(TreeUtilsTextColor, BlackStartsWhereLargestPlusSmallestReaches273) {
   for (const Case& C : Cases) EXPECT_EQ(TextColorForFill(C.Fill), C.Text) << std::hex << C.Fill;
 }
 
-class NarrowTreeUtilsTest : public TreeUtilsTest {
+class NarrowRandomTreeTest : public RandomTreeTest {
  protected:
-  NarrowTreeUtilsTest() : TreeUtilsTest(200) {}
+  NarrowRandomTreeTest() : RandomTreeTest(200) {}
 };
 
-TEST_F(NarrowTreeUtilsTest, ANarrowTreeGivesSixtyBySixtyShapesWithFontTwelve) {
+TEST_F(NarrowRandomTreeTest, ANarrowTreeGivesSixtyBySixtyShapesWithFontTwelve) {
   FillRandomTree(*Tree);
   for (int I = 0; I < Tree->Shapes().Count(); ++I) {
     const TTreeNodeShape* S = Tree->GetShape(I);
@@ -110,10 +109,9 @@ TEST_F(NarrowTreeUtilsTest, ANarrowTreeGivesSixtyBySixtyShapesWithFontTwelve) {
   }
 }
 
-TEST_F(TreeUtilsTest, TheOptionAddsStraightConnectionsToNearShapes) {
-  RandomConnections = true;
+TEST_F(RandomTreeTest, TheOptionAddsStraightConnectionsToNearShapes) {
   RandSeed(Seed);
-  FillRandomTree(*Tree);
+  FillRandomTree(*Tree, {.RandomConnections = true});
   ASSERT_EQ(Tree->Connections().Count(), 666);
   const TTreeConnection& Format = Tree->GlobalFormat().Connection();
   EXPECT_EQ(const_cast<TTreeConnection&>(Format).ArrowTo().Size(), 12);
@@ -143,7 +141,7 @@ TEST_F(TreeUtilsTest, TheOptionAddsStraightConnectionsToNearShapes) {
   EXPECT_EQ(Links, 666);
 }
 
-TEST_F(TreeUtilsTest, FindNearShapeTakesTheFirstCloseShapeInListOrder) {
+TEST_F(RandomTreeTest, FindNearShapeTakesTheFirstCloseShapeInListOrder) {
   auto Place = [&](int X, int Y) { return Tree->Add(X, Y, "", nullptr); };
   TTreeNodeShape* Far = Place(5000, 5000);
   Place(800, 0);                            // exactly 800 from the origin: not near
@@ -158,10 +156,8 @@ TEST_F(TreeUtilsTest, FindNearShapeTakesTheFirstCloseShapeInListOrder) {
   EXPECT_EQ(FindNearShape(Far), Tree->GetShape(Expected));
 }
 
-TEST_F(TreeUtilsTest, FillingAgainLeavesOnlyTheSecondSet) {
-  RandomConnections = true;
-  FillRandomTree(*Tree);
-  RandomConnections = false;
+TEST_F(RandomTreeTest, FillingAgainLeavesOnlyTheSecondSet) {
+  FillRandomTree(*Tree, {.RandomConnections = true});
   RandSeed(Seed);
   FillRandomTree(*Tree);
   EXPECT_EQ(Tree->Shapes().Count(), 4000);
@@ -177,7 +173,7 @@ TEST_F(TreeUtilsTest, FillingAgainLeavesOnlyTheSecondSet) {
   }
 }
 
-TEST_F(TreeUtilsTest, FewerShapesSpreadOverAProportionallySmallerArea) {
+TEST_F(RandomTreeTest, FewerShapesSpreadOverAProportionallySmallerArea) {
   FillRandomTree(*Tree, 40);  // a tenth of the side: 1600 x 2000
   ASSERT_EQ(Tree->Shapes().Count(), 40);
   for (int I = 0; I < 40; ++I) {

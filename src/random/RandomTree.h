@@ -1,18 +1,15 @@
 #pragma once
-// The demo's random diagram: node shapes of random position, size, style and
-// colour, each labelled with its index, optionally joined by straight
-// connections between nearby shapes. Draws from kiv::Random in a fixed order,
-// so a seed (RandSeed) gives the same diagram every time.
+// The random diagram that the demo shows and kivtree and the benchmarks
+// draw: node shapes of random position, size, style and colour, each
+// labelled with its index, optionally joined by straight connections between
+// nearby shapes. Draws from kiv::Random in a fixed order, so a seed
+// (RandSeed) gives the same diagram every time.
 #include "kiv/platform/KivTypes.h"
 
 namespace kiv {
 
 class TCustomTree;
 class TTreeNodeShape;
-
-// Join random pairs of nearby shapes with connections; off unless a caller
-// switches it on before FillRandomTree.
-extern bool RandomConnections;
 
 // What the demo shows: 4000 shapes over 16000 x 20000 diagram pixels.
 constexpr int RandomTreeShapes = 4000;
@@ -21,10 +18,19 @@ constexpr int RandomTreeHeight = 20000;
 // Connections made when RandomConnections is on.
 constexpr int RandomTreeConnections = 666;
 
-// Replaces the tree's content with the demo's random diagram.
-void FillRandomTree(TCustomTree& Tree);
-// The same with ShapeCount shapes over an area scaled with the shape count,
-// 16000 x 20000 times sqrt(ShapeCount / 4000), so the density stays.
+/// What FillRandomTree makes.
+struct TRandomTreeOptions {
+  // Shapes over an area scaled with their number, 16000 x 20000 times
+  // sqrt(ShapeCount / 4000), so the density stays.
+  int ShapeCount = RandomTreeShapes;
+  // Join random pairs of nearby shapes with straight connections (the demo
+  // leaves it off).
+  bool RandomConnections = false;
+};
+
+// Replaces the tree's content with a random diagram; by default the demo's.
+void FillRandomTree(TCustomTree& Tree, const TRandomTreeOptions& Options = {});
+// The same with ShapeCount shapes and no connections.
 void FillRandomTree(TCustomTree& Tree, int ShapeCount);
 
 // Opaque black or white text for a fill colour: black exactly when the fill's

@@ -1,4 +1,6 @@
-#include "kiv/demo/TreeUtils.h"
+// The random diagram: shapes, their colours and text, and the connections
+// between nearby shapes.
+#include "kiv/random/RandomTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +16,6 @@
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
-
-bool RandomConnections = false;
 
 namespace {
 
@@ -81,18 +81,18 @@ TAlphaColor TextColorForFill(TAlphaColor Fill) {
   return Round(Lightness) > 128 ? 0xFF000000 : 0xFFFFFFFF;
 }
 
-void FillRandomTree(TCustomTree& Tree) { FillRandomTree(Tree, RandomTreeShapes); }
-
-void FillRandomTree(TCustomTree& Tree, int ShapeCount) {
-  const double Scale = std::sqrt(double(ShapeCount) / RandomTreeShapes);
+void FillRandomTree(TCustomTree& Tree, const TRandomTreeOptions& Options) {
+  const double Scale = std::sqrt(double(Options.ShapeCount) / RandomTreeShapes);
   const int AreaWidth = Round(RandomTreeWidth * Scale);
   const int AreaHeight = Round(RandomTreeHeight * Scale);
   Tree.Clear();
   Tree.BeginUpdate();
   TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
-  for (int I = 0; I < ShapeCount; ++I) AddRandomShape(Tree, I, AreaWidth, AreaHeight);
-  if (RandomConnections) AddRandomConnections(Tree);
+  for (int I = 0; I < Options.ShapeCount; ++I) AddRandomShape(Tree, I, AreaWidth, AreaHeight);
+  if (Options.RandomConnections) AddRandomConnections(Tree);
 }
+
+void FillRandomTree(TCustomTree& Tree, int ShapeCount) { FillRandomTree(Tree, {.ShapeCount = ShapeCount}); }
 
 TTreeNodeShape* FindNearShape(TTreeNodeShape* Shape) {
   const TTreeShapeList& Shapes = Shape->Tree()->Shapes();
