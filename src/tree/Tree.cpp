@@ -315,7 +315,8 @@ void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QStrin
   if (FromParent) {
     AShape->Assign(*AParentShape);
   } else if (AShape->Style() != tssCustom) {
-    AShape->TakeNewShapeFormat(FGlobalFormat.Transparent(), FGlobalFormat.ImageIndex(), FGlobalFormat.ShowCross());
+    AShape->TakeNewShapeFormat(FGlobalFormat.Transparent(), FGlobalFormat.ImageIndex(),
+                               FGlobalFormat.ShowCross());
     AShape->SetCursor(FGlobalFormat.Cursor());
   }
   if (!FNoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());

@@ -199,7 +199,6 @@ void TTreeNodeShape::BindTree(ITreeHost* ATree) {
   if (FChildren) FChildren->SetTree(ATree);
 }
 
-
 // ---- geometry ----
 
 void TTreeNodeShape::EnsureSize() const {

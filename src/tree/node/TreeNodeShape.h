@@ -356,7 +356,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   // rectangle (OL, OT, OR, OB).
   virtual void CalcConnectionPoint(float& AX, float& AY, float OL, float OT, float OR, float OB);
 
-  // ---- mouse (TreeNodeShapeMouse.cpp) ----
+  // ---- mouse and the text editor (TreeNodeShapeMouse.cpp) ----
   // A mouse press over the node, from the tree; nothing by default.
   virtual void ShapeMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void DoMouseEnter(TShiftState Shift, int X, int Y);

@@ -73,7 +73,9 @@ void TTreeNodeShape::SetBrotherIndex(int Value) {
   Repaint();
 }
 
-void TTreeNodeShape::SwapBrotherIndexes(TTreeNodeShape& Other) { std::swap(FBrotherIndex, Other.FBrotherIndex); }
+void TTreeNodeShape::SwapBrotherIndexes(TTreeNodeShape& Other) {
+  std::swap(FBrotherIndex, Other.FBrotherIndex);
+}
 
 TNodeShapeList& TTreeNodeShape::Children() {
   if (!FChildren) FChildren = std::make_unique<TNodeShapeList>(Host());
