@@ -294,20 +294,15 @@ TTreeNodeShape* CreateShape(const TClassInfo& AClass, TComponent* Owner) {
 TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
                                            const TClassInfo& AClass) {
   TTreeNodeShape* Shape = CreateShape(AClass, FNoOwnerShapes ? nullptr : Owner());
-  Shape->FTree = this;
-  if (Shape->FChildren) Shape->FChildren->SetTree(this);
+  Shape->BindTree(this);
   FShapes->Add(Shape);
   IPaintIndex->PlaceInList(Shape);
   AddNewShape(Shape, X, Y, AText, AParentShape);
-  if (AParentShape) {
-    Shape->FParent = AParentShape;
-    Shape->FBrotherIndex = AParentShape->Children().Add(Shape);
-    Shape->FVisible = AParentShape->Expanded();
-    if (FCreateConnections) AParentShape->AddConnection(Shape);
-  } else {
+  Shape->LinkAsNewShape(AParentShape);
+  if (!AParentShape)
     FRoots->Add(Shape);
-    Shape->FBrotherIndex = -1;
-  }
+  else if (FCreateConnections)
+    AParentShape->AddConnection(Shape);
   ShapeChanged(Shape);
   if (OnNewShape) OnNewShape(this, Shape);
   return Shape;
@@ -316,30 +311,19 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
 void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
                               TTreeNodeShape* AParentShape) {
   AShape->SetTree(this);
-  if (FAssignParent && AParentShape) {
+  const bool FromParent = FAssignParent && AParentShape;
+  if (FromParent) {
     AShape->Assign(*AParentShape);
-    const int DX = X - AShape->FX0;
-    const int DY = Y - AShape->FY0;
-    AShape->FX0 += DX;
-    AShape->FX1 += DX;
-    AShape->FY0 += DY;
-    AShape->FY1 += DY;
   } else if (AShape->Style() != tssCustom) {
-    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent();
-    if (FGlobalFormat.ImageIndex() != AShape->FImageIndex) {
-      AShape->FImageIndex = FGlobalFormat.ImageIndex();
-      AShape->UpdateImageSize();
-    }
-    AShape->FCursor = FGlobalFormat.Cursor();
-    AShape->FShowCross = FGlobalFormat.ShowCross();
+    AShape->TakeNewShapeFormat(FGlobalFormat.Transparent(), FGlobalFormat.ImageIndex(),
+                               FGlobalFormat.ShowCross());
+    AShape->SetCursor(FGlobalFormat.Cursor());
   }
   if (!FNoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
-  AShape->FX0 = X;
-  AShape->FY0 = Y;
-  if (!AText.isEmpty()) {
-    AShape->FText.SetSingle(AText);
-  }
-  if (AShape->FAutoSize) AShape->IAutoSized = false;
+  // A copy of the parent keeps the parent's size.
+  AShape->StoreOrigin(X, Y, FromParent);
+  if (!AText.isEmpty()) AShape->ReplaceTextSilently(AText);
+  if (AShape->AutoSize()) AShape->InvalidateSize();
 }
 
 QString TCustomTree::FindFreeName(const TTreeNodeShape* AShape) const {
@@ -496,11 +480,10 @@ int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
   WalkDescendants(
       Shape,
       [&Changed, Expand](TTreeNodeShape* Child, int) {
-        if (Child->FVisible == Expand) return false;
-        Child->FVisible = Expand;
+        if (!Child->StoreVisible(Expand)) return false;
         ++Changed;
         // Below an expanded child, its own children change with it.
-        return Child->FExpanded && Child->HasChilds();
+        return Child->Expanded() && Child->HasChilds();
       },
       [this, Expand](TTreeNodeShape* Child) {
         // A selection inside a collapsed sub-tree moves up to the collapsed shape.
@@ -514,7 +497,7 @@ int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
 
 int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
-  Shape->FExpanded = Expand;
+  Shape->StoreExpanded(Expand);
   const int Changed = ExpandChildren(Shape, Expand);
   ShapeChanged(Shape);
   StopEditing();

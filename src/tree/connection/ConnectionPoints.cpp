@@ -46,7 +46,7 @@ void TConnectionPoints::CheckAuto() {
 }
 
 void TConnectionPoints::FreezeAutoPoints() {
-  IConnection.FStyle = csLine;
+  IConnection.StoreStyle(csLine);
   const int Last = Count() - 1;
   for (int I = 0; Last > 0 && I <= Last; ++I) {
     // The last point (of two or more) follows the target when there is one.

@@ -58,11 +58,10 @@ TTreeConnection* TTreeNodeShape::AddConnection(TTreeNodeShape* AToShape) {
   if (ATree && ATree->AssignParent()) {
     const TTreeConnection* Model = FirstConnection(this);
     if (!Model) Model = FirstConnection(Parent());
-    if (Model) Connection->FStyle = Model->Style();
+    if (Model) Connection->StoreStyle(Model->Style());
   }
   Connections().Add(Connection);
-  Connection->FFromShape = this;
-  Connection->FToShape = AToShape;
+  Connection->StoreEnds(this, AToShape);
   AToShape->AddParentLink(this);
   Connection->SetTree(ATree);
   if (ATree) {

@@ -32,7 +32,7 @@ void TShapeRemoval::Collect(const std::vector<TTreeNodeShape*>& Tops) {
         [](TTreeNodeShape*) {});
   }
   for (TTreeNodeShape* Top : Tops)
-    if (!Top->FParent || !FGoing.contains(Top->FParent)) FTops.push_back(Top);
+    if (!Top->Parent() || !FGoing.contains(Top->Parent())) FTops.push_back(Top);
 }
 
 namespace {
@@ -62,17 +62,17 @@ void TShapeRemoval::DetachConnections() {
   // A connection lives in its start shape's list; the ones that end at a
   // going shape start at that shape's parent links.
   for (TTreeNodeShape* Shape : FOrder) {
-    if (Shape->FConnections)
-      for (int I = 0; I < Shape->FConnections->Count(); ++I) Take((*Shape->FConnections)[I]);
+    if (const TNodeConnectionList* Links = Shape->ConnectionsIfAny())
+      for (int I = 0; I < Links->Count(); ++I) Take((*Links)[I]);
     std::vector<TTreeNodeShape*> Sources;
     if (const TNodeShapeList* Parents = Shape->ParentsIfAny())
       for (int I = 0; I < Parents->Count(); ++I) Sources.push_back(Parents->GetShape(I));
-    else if (Shape->IParents0)
-      Sources.push_back(Shape->IParents0);
+    else if (TTreeNodeShape* Single = Shape->SingleParentLink())
+      Sources.push_back(Single);
     for (TTreeNodeShape* Source : Sources)
-      if (Source->FConnections)
-        for (int I = 0; I < Source->FConnections->Count(); ++I)
-          if (TTreeConnection* Link = (*Source->FConnections)[I]; Link->FToShape == Shape) Take(Link);
+      if (const TNodeConnectionList* Links = Source->ConnectionsIfAny())
+        for (int I = 0; I < Links->Count(); ++I)
+          if (TTreeConnection* Link = (*Links)[I]; Link->ToShape() == Shape) Take(Link);
   }
   if (FConnections.empty()) return;
   // A refusal cannot keep a connection whose end goes away.
@@ -86,12 +86,12 @@ void TShapeRemoval::DetachConnections() {
   // The survivors that lose connections or parent links, each compacted once.
   std::unordered_set<TTreeNodeShape*> Sources, Targets;
   for (TTreeConnection* Link : FConnections) {
-    Link->IDetached = true;
-    if (Link->FFromShape && !Going(Link->FFromShape)) Sources.insert(Link->FFromShape);
-    if (Link->FToShape && !Going(Link->FToShape)) Targets.insert(Link->FToShape);
+    Link->MarkDetached();
+    if (TTreeNodeShape* From = Link->FromShape(); From && !Going(From)) Sources.insert(From);
+    if (TTreeNodeShape* To = Link->ToShape(); To && !Going(To)) Targets.insert(To);
   }
   for (TTreeNodeShape* Source : Sources) {
-    Source->FConnections->RemoveIf(
+    Source->Connections().RemoveIf(
         [&](const void* Item) { return Leaving.contains(static_cast<const TTreeConnection*>(Item)); });
     FTree.ShapeChanged(Source);
   }
@@ -99,8 +99,8 @@ void TShapeRemoval::DetachConnections() {
     if (Target->ParentsIfAny())
       Target->Parents().RemoveIf(
           [this](const void* Item) { return Going(static_cast<const TTreeNodeShape*>(Item)); });
-    else if (Going(Target->IParents0))
-      Target->IParents0 = nullptr;
+    else if (Going(Target->SingleParentLink()))
+      Target->RemoveParentLink(Target->SingleParentLink());
   }
 }
 
@@ -109,23 +109,21 @@ void TShapeRemoval::DetachShapes() {
   std::unordered_set<TTreeNodeShape*> Parents;
   std::vector<TTreeNodeShape*> Roots;
   for (TTreeNodeShape* Top : FTops) {
-    if (Top->FParent) {
-      Parents.insert(Top->FParent);
+    if (Top->Parent()) {
+      Parents.insert(Top->Parent());
     } else {
       FTree.RootLeaving(Top);
       Roots.push_back(Top);
     }
   }
   for (TTreeNodeShape* Parent : Parents) {
-    TNodeShapeList& Children = Parent->Children();
-    Children.RemoveIf(IsGoing);
-    for (int I = 0; I < Children.Count(); ++I) Children[I]->FBrotherIndex = I;
+    Parent->RemoveChildrenIf(IsGoing);
     FTree.ShapeChanged(Parent);
   }
   RemoveAll(FTree.Shapes(), FOrder, IsGoing);
   RemoveAll(FTree.Roots(), Roots, IsGoing);
   FTree.Selected().DropIf(IsGoing);
-  for (TTreeNodeShape* Shape : FOrder) Shape->IDetached = true;
+  for (TTreeNodeShape* Shape : FOrder) Shape->MarkDetached();
 }
 
 void TShapeRemoval::Destroy(const TTreeNodeShape* Self) {

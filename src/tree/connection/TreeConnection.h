@@ -35,12 +35,24 @@ class TTreeConnection : public TCustomTreeElement {
   void SetToShape(TTreeNodeShape* Value);
   // Both ends are set and visible.
   bool Visible() const;
+  // Sets both ends as a new connection starts, without moving it between
+  // lists: the start node lists it and records the parent link itself.
+  void StoreEnds(TTreeNodeShape* From, TTreeNodeShape* To) {
+    FFromShape = From;
+    FToShape = To;
+  }
+  // Out of every list already (a removal of whole sub-trees took it out):
+  // destroying it unlinks nothing.
+  void MarkDetached() { IDetached = true; }
 
   // ---- route ----
   TTreeConnectionStyle Style() const { return FStyle; }
   // Leaving or entering csAuto clears the points; then the style's default
   // points are set up.
   void SetStyle(TTreeConnectionStyle Value);
+  // Sets the style alone, keeping the points as they are: a new connection
+  // takes its model's style, a frozen automatic route becomes a line.
+  void StoreStyle(TTreeConnectionStyle Value) { FStyle = Value; }
   TConnectionPoints& Points() { return *FPoints; }
   const TConnectionPoints& Points() const { return *FPoints; }
   // Four points for a curve, two otherwise, each attached to its shape.
@@ -99,10 +111,6 @@ class TTreeConnection : public TCustomTreeElement {
   void DefineProperties(TFiler& Filer) override;
 
  private:
-  friend class TTreeNodeShape;     // links new connections directly
-  friend class TConnectionPoints;  // freezing an automatic route sets the style
-  friend class TShapeRemoval;      // detaches the connections of leaving shapes
-
   const TTreeConnection* Template() const;
   TNotifyEvent ChangedCallback();
   // Whether the stored form carries the points: not for the default route.

@@ -57,6 +57,9 @@ class TCustomTreeElement : public TComponent {
   void SetText(const TTreeStrings* Value);
   QString SimpleText() const;
   void SetSimpleText(const QString& Value);
+  // Makes Line the whole text (a text object goes) without notifying: the
+  // label of an element the tree has just made.
+  void ReplaceTextSilently(const QString& Line) { FText.SetSingle(Line); }
   int TextLineCount() const;
   THorizTextAlign HorizTextAlign() const;
   void SetHorizTextAlign(THorizTextAlign Value);
@@ -86,9 +89,6 @@ class TCustomTreeElement : public TComponent {
   void AssignElementFormat(const TCustomTreeElement& Source);
 
  private:
-  // The tree sets up the elements it creates.
-  friend class TCustomTree;
-
   TTreeStrings& EnsureText() const;
 
   std::unique_ptr<TKivFont> FFont;

@@ -135,9 +135,7 @@ int TNodeShapeList::Compare(int I, int J, bool AscendingOrder, bool IgnoreCase) 
 }
 
 void TNodeShapeList::ExchangeShapes(int I, int J) {
-  TTreeNodeShape* A = GetShape(I);
-  TTreeNodeShape* B = GetShape(J);
-  std::swap(A->FBrotherIndex, B->FBrotherIndex);
+  GetShape(I)->SwapBrotherIndexes(*GetShape(J));
   Exchange(I, J);
 }
 

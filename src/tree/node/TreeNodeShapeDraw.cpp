@@ -1,8 +1,7 @@
-// How a node paints itself on the tree's canvas (shadow, fill, gradient,
-// border, picture, text, selection marks) and how it answers hit tests.
+// How a node paints itself on the tree's canvas: shadow, fill, gradient,
+// border, picture, text and selection marks.
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivGradient.h"
@@ -10,24 +9,18 @@
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/KivBlend.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/draw/TreeDetail.h"
 #include "kiv/tree/draw/TreeDrawContext.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/format/TreeCrossBox.h"
 #include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/shape/SelectionHandles.h"
-#include "kiv/tree/shape/ShapeHitTest.h"
-#include "kiv/tree/shape/ShapeImagePlacement.h"
 #include "kiv/tree/shape/ShapeOutline.h"
 #include "kiv/tree/shape/ShapeTextLayout.h"
 
@@ -396,13 +389,6 @@ void TTreeNodeShape::DrawShapeText(const TTreeDrawContext& Context, const TRectF
 
 // ---- picture ----
 
-void TTreeNodeShape::PlaceImage() {
-  const TShapeImagePlacement Placement =
-      PlaceShapeImage(FImageAlignment, TRect{FX0, FY0, X1(), Y1()}, FAdjustedRect, IImageWidth, IImageHeight);
-  FImageRect = Placement.Image;
-  FAdjustedRect = Placement.Adjusted;
-}
-
 void TTreeNodeShape::DrawImage(const TTreeDrawContext& Context) {
   TPicture* Picture = GetPicture();
   if (!Picture || Picture->IsEmpty()) return;
@@ -437,72 +423,6 @@ void TTreeNodeShape::DrawDesignHandles() {
 void TTreeNodeShape::DrawHandles() {
   for (const TShapeHandlePoint& H : DrawnHandlePoints(Bounds(), EffectiveBorder().Visible()))
     Host()->DrawHandle(this, H.Handle, H.Position.X, H.Position.Y);
-}
-
-TTreeShapeHandle TTreeNodeShape::GetResizingHandle(int X, int Y) {
-  const TShapeHandlePoint Hit = HandleAt(Bounds(), float(X), float(Y), Host()->Selected().HandleSize());
-  if (Hit.Handle == rcNone) return rcNone;
-  int HX = Hit.Position.X, HY = Hit.Position.Y;
-  bool Allow = true;
-  CheckHandle(Hit.Handle, HX, HY, Allow);
-  return Allow ? Hit.Handle : rcNone;
-}
-
-TCursor TTreeNodeShape::GetHandleCursor(int X, int Y) { return HandleCursor(GetResizingHandle(X, Y)); }
-
-// ---- hit tests ----
-
-namespace {
-
-// A point in control pixels as a canvas point at depth 0.
-TPointF CanvasPoint(TCanvas3D& Canvas, float X, float Y) {
-  int PX = Round(X), PY = Round(Y);
-  Canvas.Calculate2DPosition(PX, PY, 0);
-  return {float(PX), float(PY)};
-}
-
-}  // namespace
-
-bool TTreeNodeShape::Clicked(int X, int Y) { return Clicked(float(X), float(Y)); }
-
-bool TTreeNodeShape::Clicked(float X, float Y) {
-  return ClickedAt(CanvasPoint(Host()->Panel().Canvas(), X, Y));
-}
-
-bool TTreeNodeShape::ClickedAt(const TPointF& P) {
-  if (!FVisible || !InsideTreeBounds()) return false;
-  const TRectF Rect = Bounds();
-  bool Hit;
-  if (FStyle == tssCustom) {
-    TShapePoints Points;
-    const int Count = GetShapePoints(Rect, Points);
-    Hit = Count > 0 ? PointInPolygon(P, Points.data(), Count) : PointInRect(P, Rect);
-  } else {
-    Hit = StyleContains(FStyle, Rect, P);
-  }
-  // A picture counts where it is shown; its rectangle is placed by the layout.
-  if (!Hit && FImageAlignment != iaCenter)
-    Hit = Host()->ShowImages() && IImageWidth > 0 && PointInRect(P, FImageRect);
-  return Hit;
-}
-
-bool TTreeNodeShape::ClickedImage(int X, int Y) { return ClickedImage(float(X), float(Y)); }
-
-bool TTreeNodeShape::ClickedImage(float X, float Y) {
-  return IImageWidth > 0 && PointInRect(CanvasPoint(Host()->Panel().Canvas(), X, Y), FImageRect);
-}
-
-bool TTreeNodeShape::CrossBoxClicked(float X, float Y) {
-  TTreeNodeCrossBox& CrossBox = Host()->CrossBox();
-  if (!CrossBox.Visible() || !FVisible || !HasCrossBox()) return false;
-  // The box is drawn through the projection, so its side grows with the
-  // zoom; the tolerance and the border are screen pixels.
-  const TTreeViewProjection Projection(Host()->Panel());
-  const TPointF Centre = CalcXYCross(FParent);
-  const TViewPoint OnScreen = Projection.ToScreen({Centre.X, Centre.Y});
-  const double Half = CrossBox.Size() * Host()->Panel().View3DOptions().ZoomFloat() * 0.01 +
-                      CrossBox.ClickTolerance() + CrossBox.Border().Width();
-  return std::fabs(X - OnScreen.X) <= Half && std::fabs(Y - OnScreen.Y) <= Half;
 }
 
 }  // namespace kiv

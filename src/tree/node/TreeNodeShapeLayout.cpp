@@ -1,11 +1,14 @@
 // The layout side of a node shape: placing itself and its expanded subtree
-// through the tree's child layout manager, in one depth-first pass.
+// through the tree's child layout manager, in one depth-first pass, with its
+// picture beside it; where its cross box goes; how far its expanded
+// descendants reach.
 #include <vector>
 
 #include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/format/TreeCrossBox.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/shape/ShapeImagePlacement.h"
 
 namespace kiv {
 
@@ -61,10 +64,29 @@ void TTreeNodeShape::PlaceByLayout(int ABrotherIndex) {
   ATree->IncludeInTotalBounds(FAdjustedRect);
 }
 
+void TTreeNodeShape::PlaceImage() {
+  const TShapeImagePlacement Placement =
+      PlaceShapeImage(FImageAlignment, TRect{FX0, FY0, X1(), Y1()}, FAdjustedRect, IImageWidth, IImageHeight);
+  FImageRect = Placement.Image;
+  FAdjustedRect = Placement.Adjusted;
+}
+
 TPointF TTreeNodeShape::CalcXYCross(TTreeNodeShape* AParent) {
   ITreeHost* ATree = Host();
   TChildManager* Manager = ATree ? ATree->ChildManager() : nullptr;
   return Manager ? Manager->CalcXYCross(this, AParent) : TPointF{};
+}
+
+float TTreeNodeShape::MinHeightExpandedChilds() const {
+  const TTreeNodeShape* Node = this;
+  while (Node->FExpanded && Node->Count() > 0) Node = Node->Children().Last();
+  return Node->FAdjustedRect.Top;
+}
+
+float TTreeNodeShape::MaxHeightExpandedChilds() const {
+  const TTreeNodeShape* Node = this;
+  while (Node->FExpanded && Node->Count() > 0) Node = Node->Children().Last();
+  return Node->FAdjustedRect.Bottom;
 }
 
 }  // namespace kiv

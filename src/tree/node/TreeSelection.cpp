@@ -125,7 +125,7 @@ void TSelectedShapeList::DeselectFrom(int Start) {
     for (TTreeNodeShape*& Slot : Leaving) {
       TTreeNodeShape* Shape = std::exchange(Slot, nullptr);
       if (!Shape) continue;
-      Shape->FSelected = false;
+      Shape->MarkDeselected();
       if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(Shape);
     }
   }

@@ -1,8 +1,8 @@
 #pragma once
 // Trees as indented text: one node per line, one leading blank per level.
 // The tree reads them with LoadFromStrings and LoadFromTextFile (through
-// AddTextLines); a node writes its sub-tree with SaveToTextFile. The other
-// helpers decode the files.
+// AddTextLines); a node writes its sub-tree with SaveToTextFile
+// (NodeTextFile.cpp). The other helpers decode the files.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
