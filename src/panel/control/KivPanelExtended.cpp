@@ -4,7 +4,7 @@
 
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/StreamedEnumNames.h"
+#include "kiv/panel/base/StreamedEnumNames.h"
 #include "kiv/panel/zoom/KivZoom.h"
 
 namespace kiv {

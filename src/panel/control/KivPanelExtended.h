@@ -5,7 +5,7 @@
 // panning drags that the tree and the chart refine.
 #include <memory>
 
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/panel/zoom/ZoomPanning.h"
 

@@ -8,7 +8,7 @@
 #include "kiv/canvas/attributes/KivCorners.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 #include "kiv/panel/control/PanelTypes.h"
 #include "kiv/panel/shapes/KivShapeBrushPen.h"
 #include "kiv/panel/shapes/KivShapeTypes.h"

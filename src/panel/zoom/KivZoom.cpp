@@ -1,7 +1,7 @@
 #include "kiv/panel/zoom/KivZoom.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/StreamedEnumNames.h"
+#include "kiv/panel/base/StreamedEnumNames.h"
 #include "kiv/platform/EnumSet.h"
 
 namespace kiv {

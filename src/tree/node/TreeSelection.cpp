@@ -1,9 +1,9 @@
 #include "kiv/tree/node/TreeSelection.h"
 
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/panel/base/StreamedEnumNames.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/panel/control/PanelScope.h"
-#include "kiv/panel/control/StreamedEnumNames.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/element/TreeStrings.h"

@@ -1,7 +1,7 @@
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/StreamedEnumNames.h"
+#include "kiv/panel/base/StreamedEnumNames.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
