@@ -86,14 +86,18 @@ TCustomTree::TCustomTree(TComponent* AOwner)
   FRoots->SetCapacity(TreeListCapacity);
   FEditor = std::make_unique<TTreeInPlaceEditor>(*this, *FTextEditor);
   // The wheel moves the selection as the arrow keys do, OnKeyDown included.
-  FViewport = std::make_unique<TTreeViewport>(*this, *FHorzScroll, *FVertScroll, *FDragDrop, *IPaintIndex, *FEditor,
-                                              [this](int Key) {
-                                                char16_t KeyChar = 0;
-                                                KeyDown(Key, KeyChar, {});
-                                              });
-  FMouse = std::make_unique<TTreeMouseEditor>(
-      *this, *IPaintIndex, *FDragDrop, *FGrid, *FViewport, *FEditor, IPolygonMode, IZoomPriority,
-      [this](TMouseButton Button, TShiftState Shift, float X, float Y) { MouseUp(Button, Shift, X, Y); });
+  const auto PressKey = [this](int Key) {
+    char16_t KeyChar = 0;
+    KeyDown(Key, KeyChar, {});
+  };
+  FViewport = std::make_unique<TTreeViewport>(*this, *FHorzScroll, *FVertScroll, *FDragDrop, *IPaintIndex,
+                                              *FEditor, PressKey);
+  // A release that never came is made up as the platform's would be.
+  const auto Release = [this](TMouseButton Button, TShiftState Shift, float X, float Y) {
+    MouseUp(Button, Shift, X, Y);
+  };
+  FMouse = std::make_unique<TTreeMouseEditor>(*this, *IPaintIndex, *FDragDrop, *FGrid, *FViewport, *FEditor,
+                                              IPolygonMode, IZoomPriority, Release);
   FKeyboard = std::make_unique<TTreeKeyboard>(*this, *FEditor, *FMouse);
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);

@@ -24,12 +24,13 @@ void TCustomTree::MouseDown(TMouseButton Button, TShiftState Shift, float X, flo
 
 void TCustomTree::MouseMove(TShiftState Shift, float X, float Y) {
   if (IsDesigning() || ChartWidth() == 0) return;
-  TCustomKivPanel::MouseMove(Shift, X, Y);
+  // As with the press: no generic drag of the extended panel.
+  TCustomKivPanel::MouseMove(Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   FMouse->Move(Shift, X, Y);
 }
 
 void TCustomTree::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
-  TCustomKivPanel::MouseUp(Button, Shift, X, Y);
+  TCustomKivPanel::MouseUp(Button, Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   FMouse->Release();
 }
 
@@ -89,7 +90,9 @@ void TCustomTree::ZoomSetHome(const TTreeZoomDefault& ZoomParams) { FViewport->Z
 
 void TCustomTree::ZoomReset() { FViewport->ZoomReset(); }
 
-void TCustomTree::CenterInView(TTreeNodeShape* Shape, bool Animated) { FViewport->CenterInView(Shape, Animated); }
+void TCustomTree::CenterInView(TTreeNodeShape* Shape, bool Animated) {
+  FViewport->CenterInView(Shape, Animated);
+}
 
 void TCustomTree::SelectInRectangle(const TRectF& R) { FViewport->SelectInRectangle(R); }
 

@@ -13,11 +13,11 @@
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/canvas/qt/CanvasText.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivControl.h"
 #include "kiv/platform/KivControlWidget.h"
 #include "kiv/platform/KivKeys.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/base/ViewProjection.h"
@@ -106,7 +106,8 @@ void TTreeInPlaceEditor::StartEditing(TTreeNodeShape* AShape) {
   Memo.selectAll();
   PlaceEditor(Panel.View3DOptions().ZoomFloat());
   bool AllowEditing = true;
-  if (const TStartEditingEvent& OnStartEditing = FHost.Events().OnStartEditing) OnStartEditing(Shape, AllowEditing);
+  if (const TStartEditingEvent& OnStartEditing = FHost.Events().OnStartEditing)
+    OnStartEditing(Shape, AllowEditing);
   if (!AllowEditing || IEditShape != Shape) {
     if (IEditShape == Shape) {
       IEditShape = nullptr;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/mouse/TreeMouseEditor.h"

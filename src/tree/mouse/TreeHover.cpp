@@ -42,7 +42,8 @@ void TTreeMouseEditor::HoverMove(TShiftState Shift, float X, float Y) {
   }
   if (Hover(Shift, X, Y, At)) return;
   if (TTreeConnection* Connection = ConnectionAt(X, Y)) {
-    Panel.SetCursor(FHost.Designing() && FHost.Events().OnClickConnection ? crHandPoint : Connection->Cursor());
+    Panel.SetCursor(FHost.Designing() && FHost.Events().OnClickConnection ? crHandPoint
+                                                                          : Connection->Cursor());
     return;
   }
   Panel.SetCursor(Panel.OriginalCursor());
@@ -99,7 +100,8 @@ void TTreeMouseEditor::ShowShapeHint(TTreeNodeShape* Shape) {
   const bool PartlyOut =
       R.Right > Chart.Right || R.Bottom > Chart.Bottom || R.Left < Chart.Left || R.Top < Chart.Top;
   if (Text.isEmpty() || !Shape->IsShownInTree() || !PartlyOut) return Panel.SetHint(QString());
-  if (const TShowHintShapeEvent& OnShowHint = FHost.Events().OnShowHint) OnShowHint(FHost.TreeControl(), Shape, Text);
+  if (const TShowHintShapeEvent& OnShowHint = FHost.Events().OnShowHint)
+    OnShowHint(FHost.TreeControl(), Shape, Text);
   Panel.SetHint(Text);
   if (!Text.isEmpty()) Panel.SetShowHint(true);
 }

@@ -59,7 +59,8 @@ void TTreeMouseEditor::Press(TMouseButton Button, TShiftState Shift, float X, fl
 
 void TTreeMouseEditor::SinglePress(TMouseButton Button, TShiftState Shift, float X, float Y, TPoint At) {
   if (Button != mbLeft) {
-    if (TTreeNodeShape* Shape = FPaintIndex.ShapeAt(Round(X), Round(Y))) ClickEvents(Shape, Button, Shift, X, Y);
+    if (TTreeNodeShape* Shape = FPaintIndex.ShapeAt(Round(X), Round(Y)))
+      ClickEvents(Shape, Button, Shift, X, Y);
   } else {
     if (FZoomPriority && FViewport.StartZoomRectangle(Button, Shift, X, Y)) return;
     if (FPolygonMode) return PolygonPress(X, Y);
@@ -122,8 +123,8 @@ bool TTreeMouseEditor::PressShapes(TMouseButton Button, TShiftState Shift, float
   return true;
 }
 
-void TTreeMouseEditor::PressClickedShape(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X,
-                                         float Y, TPoint At) {
+void TTreeMouseEditor::PressClickedShape(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift,
+                                         float X, float Y, TPoint At) {
   if (FState.Connecting) {
     if (!FState.Shape1)
       FState.Shape1 = Shape;
@@ -146,7 +147,8 @@ void TTreeMouseEditor::PressClickedShape(TTreeNodeShape* Shape, TMouseButton But
     if (!Panel.CancelMouse() && Panel.OnMouseDown) Panel.OnMouseDown(&Panel, Button, Shift, X, Y);
     if (FHost.SingleSelection()) {
       if (!Shape->Selected()) FHost.SelectWithPermission(Shape);
-    } else if (const TShiftState Adding = Selected.ShiftState(); Adding.Empty() || Shift.ContainsAll(Adding)) {
+    } else if (const TShiftState Adding = Selected.ShiftState();
+               Adding.Empty() || Shift.ContainsAll(Adding)) {
       Shape->SetSelected(!Shape->Selected());
     } else if (Selected.Count() != 1 || Selected.First() != Shape) {
       Selected.Clear();
@@ -190,14 +192,16 @@ void TTreeMouseEditor::PressTail(TMouseButton Button, TShiftState Shift, float X
       Selected.Clear();
   }
   FViewport.StartZoomRectangle(Button, Shift, X, Y);
-  if (Events.OnClickBackground) Events.OnClickBackground(FHost.TreeControl(), Button, Shift, Round(X), Round(Y));
+  if (Events.OnClickBackground)
+    Events.OnClickBackground(FHost.TreeControl(), Button, Shift, Round(X), Round(Y));
 }
 
 void TTreeMouseEditor::ClickEvents(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X,
                                    float Y) {
   if (const TClickShapeEvent& OnClickShape = FHost.Events().OnClickShape)
     OnClickShape(Shape, Button, Shift, Round(X), Round(Y));
-  if (!FHost.Panel().CancelMouse() && Shape->OnClick) Shape->OnClick(Shape, Button, Shift, Round(X), Round(Y));
+  if (!FHost.Panel().CancelMouse() && Shape->OnClick)
+    Shape->OnClick(Shape, Button, Shift, Round(X), Round(Y));
 }
 
 void TTreeMouseEditor::DoubleClick(TMouseButton Button, TShiftState Shift, float X, float Y) {

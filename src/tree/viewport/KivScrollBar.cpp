@@ -9,8 +9,8 @@
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivMath.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/format/TreePage.h"

@@ -31,8 +31,9 @@ class TTreeViewport {
   using TKeyPress = std::function<void(int Key)>;
 
   // Takes the view options' scroll and zoom notifications until destroyed.
-  TTreeViewport(ITreeHost& Host, TKivScrollBar& HorzScroll, TKivScrollBar& VertScroll, TTreeDragDrop& DragDrop,
-                TTreePaintIndex& PaintIndex, TTreeInPlaceEditor& Editor, TKeyPress PressKey);
+  TTreeViewport(ITreeHost& Host, TKivScrollBar& HorzScroll, TKivScrollBar& VertScroll,
+                TTreeDragDrop& DragDrop, TTreePaintIndex& PaintIndex, TTreeInPlaceEditor& Editor,
+                TKeyPress PressKey);
   ~TTreeViewport();
   TTreeViewport(const TTreeViewport&) = delete;
   TTreeViewport& operator=(const TTreeViewport&) = delete;
