@@ -1,13 +1,18 @@
 #pragma once
-// TCanvas3D: the canvas contract extended by depth. Chart-space points with a
-// depth Z are projected to device pixels through the view options; a drawing
-// pass runs InitWindow, Projection(100, Bounds, Bounds), the drawing, ShowImage.
+// TCanvas3D: the canvas extended by depth. It joins the depth and view
+// interfaces to TKivCanvas and holds what every 3D canvas shares: the view
+// options and projection of the drawing pass, the transform groups, the
+// front-plane count, and the depth operations that follow from others (lines
+// at a depth from MoveTo3D and LineTo3D, polygons from their projected points,
+// ...). TKivCanvas3D implements it over QPainter; TNullCanvas3D is the canvas
+// on which every remaining operation fails.
 #include <QString>
 #include <QTransform>
 #include <array>
-#include <functional>
 #include <vector>
 
+#include "kiv/canvas/contract/IKivCanvas3D.h"
+#include "kiv/canvas/contract/IKivCanvasView.h"
 #include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/canvas/contract/Projection.h"
@@ -16,20 +21,6 @@ namespace kiv {
 
 class TKivShadow;
 class TView3DOptions;
-class TVisualBlock;
-// Geometry a canvas may cache between surface draws; this library caches none.
-class TKivCachedMesh;
-
-enum TCanvas3DPlane : std::uint8_t { cpX, cpY, cpZ };
-
-using TTrianglePoints3D = std::array<TPoint3D, 3>;
-using TTriangleColors3D = std::array<TAlphaColor, 3>;
-// Fills the corners and colours of triangle Index.
-using TTriangleCalcPoints =
-    std::function<void(int Index, TTrianglePoints3D& Points, TTriangleColors3D& Colors)>;
-// Fills the four corners and the colour of surface cell (X, Z); false skips the cell.
-using TSurfaceCalcPoints =
-    std::function<bool(int X, int Z, std::array<TPoint3D, 4>& Points, TAlphaColor& Color)>;
 
 // One entry of the group stack: whether the group changed the device matrix,
 // and the matrix to restore when it ends.
@@ -38,8 +29,16 @@ struct TActiveMatrix {
   QTransform Matrix;
 };
 
-class TCanvas3D : public TKivCanvas {
+class TCanvas3D : public TKivCanvas, public IKivCanvas3D, public IKivCanvasView {
  public:
+  // Names the interfaces share with each other and with the helpers below.
+  using IKivCanvas3D::Arrow;
+  using IKivCanvas3D::Cube;
+  using IKivCanvas3D::EllipseWithZ;
+  using IKivCanvas3D::PlaneWithZ;
+  using IKivCanvas3D::StretchDraw;
+  using IKivCanvas3D::TextOut3D;
+  using IKivCanvasView::Calculate3DPosition;
   using TKivCanvas::Arrow;
   using TKivCanvas::GetArrowPoints;
   using TKivCanvas::PolygonConcave;
@@ -51,89 +50,53 @@ class TCanvas3D : public TKivCanvas {
   TCanvas3D();
   ~TCanvas3D() override;
 
-  // ---- virtual operations ----
-  // Pushes a group; with an enabled Transform the device matrix is composed
-  // with its translation, rotation and scaling until the matching EndGroup.
-  virtual void BeginGroup(const QString& Name, TVisualBlock* Visual, const TKivTransform* Transform);
-  virtual void EndGroup();
-  virtual TAlphaColor GetPixel3D(int X, int Y, int Z);
-  virtual bool Supports3DText() const;
-  virtual void SetPixel3D(int X, int Y, int Z, TAlphaColor Value);
+  // ---- the canvas class ----
+  virtual QString Description() const;
+  virtual QString EditorClass() const;
+  virtual bool IsAvailable() const;
+  // Copies Monochrome and the view options reference.
+  virtual void Assign(TCanvas3D& Source);
   // Fills a shadow: the polygon when Points are given, else an ellipse or pie
   // slice (IsEllipse) or a (rounded) rectangle, in the shadow colour.
   virtual void DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, double StartAngle,
                                double EndAngle, int DonutPercent, const TPointArray& Points, int RoundSize,
                                bool IsEllipse);
-  virtual QString Description() const;
-  virtual QString EditorClass() const;
-  virtual void Calculate2DPosition(int& X, int& Y, int Z);
-  virtual TPointF Calculate3DPosition(int X, int Y, int Z);
-  virtual TPointF Calculate3DPosition(float X, float Y, float Z);
-  virtual TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor ABackColor,
-                            bool Is3D, const TRectF& UserRect);
-  virtual bool IsAvailable() const;
-  // Copies Monochrome and the view options reference.
-  virtual void Assign(TCanvas3D& Source);
-  virtual void Projection(int MaxDepth, const TRectF& ABounds, const TRectF& Rect);
-  virtual void ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas, const TRectF& UserRect);
-  virtual bool ReDrawBitmap();
-  virtual bool RenderToBitmap(QImage& ABitmap, const TRectF& R);
-  virtual void Arrow(bool Filled, const TPointF& FromPoint, const TPointF& ToPoint, int ArrowWidth,
-                     int ArrowHeight, int Z0, int Z1, int ArrowPercent);
-  virtual void ClipCube(const TRectF& Rect, int MinZ, int MaxZ);
-  virtual void Cone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool Dark3D,
-                    int ConePercent);
-  virtual void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides, int RoundSize);
-  virtual void Cube(int Left, int Right, int Top, int Bottom, int Z0, int Z1, int BevelSize, bool DarkSides,
-                    int RoundSize);
-  virtual void Cylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool Dark3D);
-  virtual void Diamond(int Left, int Top, int Right, int Bottom, int Z0, int Z1);
-  virtual void DisableRotation();
-  virtual void EllipseWithZ(float X1, float Y1, float X2, float Y2, int Z);
-  virtual void EnableRotation();
-  virtual void HorizLine3D(int Left, int Right, int Y, int Z);
-  virtual void RoundRect(const TRectF& R, int X, int Y, int Z0, int Z1);
-  virtual void VertLine3D(int X, int Top, int Bottom, int Z);
-  virtual void ZLine3D(int X, int Y, int Z0, int Z1);
-  // Drawing between these two is not rotated (nesting allowed).
-  virtual void FrontPlaneBegin();
-  virtual void FrontPlaneEnd();
-  virtual void LineWithZ(int X0, int Y0, int X1, int Y1, int Z);
-  virtual void MoveTo3D(int X, int Y, int Z);
-  virtual void LineTo3D(int X, int Y, int Z);
-  virtual void Pie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1, double StartAngle,
-                     double EndAngle, bool DarkSides, bool DrawSides, int DonutPercent,
-                     const TKivGradient* AGradient, int BevelPercent, int EdgeStyle,
-                     TKivTransparency ATransparency, bool BevelBright, bool BevelBorder, bool HideSides);
-  virtual void Plane3D(const TPoint& A, const TPoint& B, int Z0, int Z1);
-  virtual void PlaneWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, const TPointF& P4, int Z);
-  virtual void PlaneFour3D(TFourPoints& Points, int Z0, int Z1);
-  virtual void Polygon3D(const std::vector<TPoint3D>& Points);
-  virtual void Polygon3DConcave(const std::vector<TPoint3D>& Points, bool Invert);
-  virtual void PolygonWithZ(const TPointArray& Points, int Z);
-  virtual void PolygonConcave(const TPointArray& Points, int Z);
-  virtual void Polyline(const TPointArray& Points, int Z);
-  virtual void Pyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                       bool DarkSides);
-  virtual void PyramidTrunc(const TRectF& R, int StartZ, int EndZ, int TruncX, int TruncZ, bool TopCover,
-                            bool BottomCover);
-  virtual void RectangleWithZ(const TRectF& Rect, int Z);
-  virtual void RectangleY(int Left, int Top, int Right, int Z0, int Z1);
-  virtual void RectangleZ(int Left, int Top, int Bottom, int Z0, int Z1);
-  virtual void RotateLabel3D(int X, int Y, int Z, const QString& St, double RotDegree);
-  virtual void RoundRectWithZ(const TRectF& R, int X, int Y, int Z);
-  virtual void Sphere(float X, float Y, float Z, float Radius);
-  virtual void StretchDraw(const TRectF& Rect, const QImage& Graphic, int Pos, TCanvas3DPlane Plane);
-  virtual void Surface3D(int Style, bool SameBrush, bool CreateCached, bool AddNormals, int NumXValues,
-                         int NumZValues, const TSurfaceCalcPoints& CalcPoints, TKivCachedMesh*& Cached);
-  virtual void TextOut3D(int X, int Y, int Z, const QString& Text, bool AllowHTML);
-  virtual void Triangle3D(const TTrianglePoints3D& Points, const TTriangleColors3D& Colors);
-  virtual void Triangles(const std::vector<TTrianglePoints3D>& P, bool CreateCached, TKivCachedMesh*& Cached);
-  virtual void TriangleWithZ(const TPointF& P1, const TPointF& P2, const TPointF& P3, int Z);
-  // Asks CalcPoints for each triangle and draws it with Triangle3D.
-  virtual void TriSurface(int NumTriangles, bool CreateCached, bool AddNormals, bool Blend,
-                          TKivTransparency ATransparency, const TTriangleCalcPoints& CalcPoints,
-                          TKivCachedMesh*& Cached);
+
+  // ---- view operations shared by every canvas ----
+  void BeginGroup(const QString& Name, TVisualBlock* Visual, const TKivTransform* Transform) override;
+  void EndGroup() override;
+  // False: no buffer to copy.
+  bool RenderToBitmap(QImage& ABitmap, const TRectF& R) override;
+  void FrontPlaneBegin() override;
+  void FrontPlaneEnd() override;
+  // Nothing by default.
+  void DisableRotation() override;
+  void EnableRotation() override;
+
+  // ---- depth operations that follow from others ----
+  // The projected point's pixel.
+  TAlphaColor GetPixel3D(int X, int Y, int Z) override;
+  void SetPixel3D(int X, int Y, int Z, TAlphaColor Value) override;
+  void MoveTo3D(int X, int Y, int Z) override;
+  void LineTo3D(int X, int Y, int Z) override;
+  void LineWithZ(int X0, int Y0, int X1, int Y1, int Z) override;
+  void HorizLine3D(int Left, int Right, int Y, int Z) override;
+  void VertLine3D(int X, int Top, int Bottom, int Z) override;
+  void ZLine3D(int X, int Y, int Z0, int Z1) override;
+  void Polyline(const TPointArray& Points, int Z) override;
+  // RectangleWithZ, the roundness ignored.
+  void RoundRectWithZ(const TRectF& R, int X, int Y, int Z) override;
+  // RectangleWithZ with full rotation, else RoundRect of the projected rectangle.
+  void RoundRect(const TRectF& R, int X, int Y, int Z0, int Z1) override;
+  void PolygonWithZ(const TPointArray& Points, int Z) override;
+  void PolygonConcave(const TPointArray& Points, int Z) override;
+  void Polygon3DConcave(const std::vector<TPoint3D>& Points, bool Invert) override;
+  // Nothing by default.
+  void Triangles(const std::vector<TTrianglePoints3D>& P, bool CreateCached,
+                 TKivCachedMesh*& Cached) override;
+  void TriSurface(int NumTriangles, bool CreateCached, bool AddNormals, bool Blend,
+                  TKivTransparency ATransparency, const TTriangleCalcPoints& CalcPoints,
+                  TKivCachedMesh*& Cached) override;
 
   // ---- non-virtual operations ----
   // AssignFont with the size following the view zoom when this canvas cannot

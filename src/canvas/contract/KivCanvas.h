@@ -1,10 +1,10 @@
 #pragma once
-// TKivCanvas: the abstract canvas every element draws through. Elements set the
-// canvas pen, brush and font, then call its operations with coordinates in chart
-// space; a concrete canvas maps them onto a device.
-//
-// Operations without a base behaviour raise EAbstractError naming themselves, so
-// that a canvas implementing only part of the contract can still be created.
+// TKivCanvas: the canvas every element draws through. It holds what all
+// canvases share — pen, brush and font (re-applied to the device when they
+// change), bounds, font zoom, the transparency stack — and the operations
+// that follow from others (lines from MoveTo and LineTo, text sizes from
+// TextSize, ...); a concrete canvas supplies the rest of the 2D, text and
+// device interfaces it joins.
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "kiv/canvas/attributes/KivGradient.h"
+#include "kiv/canvas/contract/IKivCanvas2D.h"
+#include "kiv/canvas/contract/IKivCanvasDevice.h"
+#include "kiv/canvas/contract/IKivCanvasText.h"
 #include "kiv/canvas/contract/KivBasePath.h"
 #include "kiv/canvas/contract/KivBlend.h"
 #include "kiv/platform/KivTypes.h"
@@ -27,21 +30,14 @@ class TKivFont;
 class TKivPen;
 
 enum TCanvasStretchQuality : std::uint8_t { sqHigh, sqLow };
-enum TCanvasBackMode : std::uint8_t { cbmNone, cbmTransparent, cbmOpaque };
-
-// TextAlign values: a horizontal alignment, optionally plus TA_BOTTOM.
-constexpr int TA_LEFT = 0;
-constexpr int TA_RIGHT = 2;
-constexpr int TA_CENTER = 6;
-constexpr int TA_BOTTOM = 8;
 
 // Draws rich text at (X, Y) through the canvas; the rich-text library registers it.
 using TRichTextDraw = void (*)(TKivCanvas& Canvas, const QString& Text, int X, int Y);
 
-class TKivCanvas {
+class TKivCanvas : public IKivCanvas2D, public IKivCanvasText, public IKivCanvasDevice {
  public:
   TKivCanvas();
-  virtual ~TKivCanvas();
+  ~TKivCanvas() override;
   TKivCanvas(const TKivCanvas&) = delete;
   TKivCanvas& operator=(const TKivCanvas&) = delete;
 
@@ -49,83 +45,58 @@ class TKivCanvas {
   static void SetRichTextRenderer(TRichTextDraw Renderer);
   static TRichTextDraw RichTextRenderer();
 
-  // ---- virtual operations ----
+  // Names the interfaces share with helpers and derived forms below.
+  using IKivCanvas2D::Arc;
+  using IKivCanvas2D::ClipRectangle;
+  using IKivCanvas2D::Donut;
+  using IKivCanvas2D::Ellipse;
+  using IKivCanvas2D::LineTo;
+  using IKivCanvas2D::MoveTo;
+  using IKivCanvas2D::Rectangle;
+  using IKivCanvas2D::RoundRect;
+  using IKivCanvasText::TextOut;
+
+  // ---- the canvas state and the device ----
   virtual void SetReferenceCanvas(QPainter* Value);
   // Re-apply the canvas attributes to the device; a device canvas overrides these.
   virtual void ApplyBrush(const TKivBrush& ABrush);
   virtual void ApplyFont();
   virtual void ApplyPen();
-  virtual void LineTo(int X, int Y);
-  virtual TAlphaColor BackColor() const;
-  virtual TCanvasBackMode BackMode() const;
-  virtual bool IsNoBMPGrid() const;
-  virtual bool Monochrome() const;
-  virtual TAlphaColor GetPixel(int X, int Y);
-  virtual bool SupportsFullRotation() const;
-  virtual bool SupportsXORMode() const;
-  virtual int TextAlign() const;
-  virtual bool UseBuffer() const;
-  virtual void SetBackColor(TAlphaColor Value);
-  virtual void SetBackMode(TCanvasBackMode Value);
-  virtual void ResetFastLine();
   virtual void SetCharacterExtra(int Value);
-  virtual void SetMonochrome(bool Value);
-  virtual void SetPixel(int X, int Y, TAlphaColor Value);
-  virtual void SetTextAlign(int Value);
-  virtual void SetUseBuffer(bool Value);
   virtual void AssignBrush(const TKivBrush& ABrush, TAlphaColor AColor, TAlphaColor ABackColor);
   virtual void AssignVisiblePenColor(const TKivPen& APen, TAlphaColor AColor);
   // Composes Transparency with the current one; no blend object on an alpha canvas.
   virtual std::unique_ptr<TKivBlend> BeginBlending(const TRectF& R, TKivTransparency ATransparency);
   // Restores the transparency saved by the matching BeginBlending.
   virtual void EndBlending(std::unique_ptr<TKivBlend> Blend);
-  virtual void Arc(int Left, int Top, int Right, int Bottom, int StartX, int StartY, int EndX, int EndY);
-  // Angles in degrees, counter-clockwise from the positive x axis.
-  virtual void Arc(int Left, int Top, int Right, int Bottom, double StartAngle, double EndAngle);
-  virtual void ArcTo(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4, bool ClockWise);
-  virtual void Donut(const TRectF& R, double StartAngle, double EndAngle, double HolePercent);
-  virtual void Donut(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle, double EndAngle,
-                     double HolePercent);
-  virtual void Draw(int X, int Y, const QImage& Graphic);
-  virtual void Ellipse(float X1, float Y1, float X2, float Y2);
-  virtual void FillRect(const TRectF& Rect);
-  // Width bevelled frames inside Rect, which comes back shrunk by Width.
-  virtual void Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width);
-  virtual void LineTo(float X, float Y);
-  virtual void MoveTo(float X, float Y);
-  virtual void Pie(const TRectF& R, double StartAngle, double EndAngle);
-  virtual void Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
-  virtual void Rectangle(float X0, float Y0, float X1, float Y1);
-  virtual void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
-  virtual void StretchDraw(const TRectF& Rect, const QImage& Graphic);
-  // Graphic repeated from (X, Y) in whole tiles until Width x Height is covered.
-  virtual void TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic);
-  // Draws with the text's top-left at TextOrigin(X, Y, Text).
-  virtual void TextOut(float X, float Y, const QString& Text);
-  virtual int TextHeight(const QString& St);
-  virtual TPointF TextSize(const QString& St);
-  virtual int TextWidth(const QString& St);
-  virtual void ClipRectangle(const TRectF& Rect);
-  // Roundness is ignored.
-  virtual void ClipRectangle(const TRectF& Rect, float RoundX, float RoundY);
-  virtual void ClipEllipse(const TRectF& Rect, bool Inverted);
-  // Clips to the bounding rectangle of the first NumPoints points.
-  virtual void ClipPolygon(const TPointArray& Points, int NumPoints, bool DiffRegion);
-  virtual std::unique_ptr<TKivBasePath> CreatePath();
+
+  // ---- operations that follow from others ----
+  void LineTo(int X, int Y) override;
+  void Line(float X0, float Y0, float X1, float Y1) override;
+  void DoHorizLine(float X0, float X1, float Y) override;
+  void DoVertLine(float X, float Y0, float Y1) override;
+  void PolygonConcave(const TPointArray& Points) override;
   // Straight segments; Tension and Z are ignored.
-  virtual void Curve(const TPointArray& Points, float Tension, bool Closed, int Z);
-  virtual void DoHorizLine(float X0, float X1, float Y);
-  virtual void DoVertLine(float X, float Y0, float Y1);
-  virtual void EraseBackground(const TRectF& Rect);
-  virtual void GradientFill(const TRectF& Rect, TAlphaColor StartColor, TAlphaColor EndColor,
-                            TGradientDirection Direction, int Balance, int RadialX, int RadialY);
-  virtual void Invalidate();
-  virtual void Line(float X0, float Y0, float X1, float Y1);
-  virtual void Polyline(const TPointArray& Points);
-  virtual void Polygon(const TPointArray& Points);
-  virtual void PolygonConcave(const TPointArray& Points);
-  virtual void RotateLabel(int X, int Y, const QString& St, double RotDegree);
-  virtual void UnClipRectangle();
+  void Curve(const TPointArray& Points, float Tension, bool Closed, int Z) override;
+  // The angles' points on the ellipse, then the point form.
+  void Arc(int Left, int Top, int Right, int Bottom, double StartAngle, double EndAngle) override;
+  // Nothing by default.
+  void ArcTo(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4, bool ClockWise) override;
+  // Nothing by default.
+  void Donut(const TRectF& R, double StartAngle, double EndAngle, double HolePercent) override;
+  // Lines in the top-left and bottom-right colours.
+  void Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor BottomColor, int Width) override;
+  // One Draw per tile.
+  void TileDraw(int X, int Y, int Width, int Height, const QImage& Graphic) override;
+  // Roundness is ignored.
+  void ClipRectangle(const TRectF& Rect, float RoundX, float RoundY) override;
+  // The ellipse's rectangle.
+  void ClipEllipse(const TRectF& Rect, bool Inverted) override;
+  // The bounding rectangle of the first NumPoints points.
+  void ClipPolygon(const TPointArray& Points, int NumPoints, bool DiffRegion) override;
+  // Rounded TextSize.
+  int TextHeight(const QString& St) override;
+  int TextWidth(const QString& St) override;
 
   // ---- non-virtual operations ----
   void AssignBrush(const TKivBrush& ABrush);
@@ -205,7 +176,6 @@ class TKivCanvas {
   std::size_t SavedTransparencyCount() const { return ITranspStack.size(); }
 
  protected:
-  [[noreturn]] static void Abstract(const char* Operation);
   // The pen a bevelled frame draws with: solid, one pixel wide, no gradient.
   void PrepareFramePen();
   // Font copy with an explicit size, before the FontZoom rule.

@@ -143,6 +143,15 @@ void TKivCanvas3D::Polygon(const TPointArray& Points) {
   FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawPolygon(Shape); });
 }
 
+void TKivCanvas3D::DrawFourPoints(const TFourPoints& P) {
+  // 2D and orthogonal views keep a rectangle upright: it reaches the painter
+  // as a rectangle, the same pixels as its polygon for less work.
+  if (const std::optional<QRectF> R = UprightRectangle(P))
+    FillAndOutline(Filled(), true, [&](QPainter& Painter) { Painter.drawRect(*R); });
+  else
+    Polygon(TPointArray(P.begin(), P.end()));
+}
+
 void TKivCanvas3D::Pie(const TRectF& R, double StartAngle, double EndAngle) {
   Donut(R, StartAngle, EndAngle, 0);
 }

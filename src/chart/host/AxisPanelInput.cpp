@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "kiv/chart/element/ChartToolTypes.h"
-#include "kiv/chart/element/ChartTools.h"
+#include "kiv/chart/host/ChartToolTypes.h"
+#include "kiv/chart/host/ChartTools.h"
 #include "kiv/chart/parts/ChartParts.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 

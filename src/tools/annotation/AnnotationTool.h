@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/parts/KivSelected.h"
 #include "kiv/chart/text/TextShape.h"
 #include "kiv/component/EnumNames.h"
@@ -26,9 +26,6 @@ class TAnnotationTool;
 using TAnnotationClick =
     std::function<void(TAnnotationTool* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TToolNotifyEvent = std::function<void(TKivCustomTool* Sender)>;
-
-// Registers the stream classes of the tools module (once).
-void RegisterToolClasses();
 
 class TAnnotationTool : public TKivCustomTool {
   KIV_PERSISTENT(TAnnotationTool)

@@ -21,6 +21,10 @@ enum TBoxEdge : int {
   beRightBottom
 };
 
+// Registers the stream classes of the tools module, the annotation and
+// rectangle tools (once).
+void RegisterToolClasses();
+
 class TRectangleTool : public TAnnotationTool {
   KIV_PERSISTENT(TRectangleTool)
 

@@ -4,8 +4,8 @@
 // A tool belongs to at most one chart and is listed once in its Tools.
 #include <QString>
 
-#include "kiv/chart/element/ChartElement.h"
-#include "kiv/chart/element/ChartToolTypes.h"
+#include "kiv/chart/host/ChartElement.h"
+#include "kiv/chart/host/ChartToolTypes.h"
 #include "kiv/platform/KivDrag.h"
 #include "kiv/platform/KivInput.h"
 

@@ -1,4 +1,5 @@
-// The drawing helpers of gradients and shadows: they only issue canvas operations.
+// How gradients and shadows draw themselves. They only issue canvas operations,
+// so they live beside the contract and the attributes need nothing above them.
 #include <algorithm>
 #include <cmath>
 

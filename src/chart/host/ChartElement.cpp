@@ -1,5 +1,5 @@
 // TCustomChartElement: activity, pen and brush, the chart it belongs to.
-#include "kiv/chart/element/ChartElement.h"
+#include "kiv/chart/host/ChartElement.h"
 
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/component/ClassBuilder.h"

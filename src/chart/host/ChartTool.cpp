@@ -1,5 +1,5 @@
 // TKivCustomTool: joining and leaving a chart's lists; handlers that do nothing.
-#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/ChartTool.h"
 
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/component/ClassBuilder.h"

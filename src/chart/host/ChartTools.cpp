@@ -1,10 +1,10 @@
 // TChartTools: adding, creating, clearing and switching the tools of a chart.
-#include "kiv/chart/element/ChartTools.h"
+#include "kiv/chart/host/ChartTools.h"
 
 #include <algorithm>
 #include <string>
 
-#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/component/Component.h"
 #include "kiv/platform/KivExceptions.h"
