@@ -14,8 +14,10 @@
 #include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/connection/ShapeRemoval.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/editor/TreeInPlaceEditor.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/keyboard/TreeKeyboard.h"
+#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/SubTreeWalk.h"
@@ -24,6 +26,7 @@
 #include "kiv/tree/paint/TreePaintIndex.h"
 #include "kiv/tree/picture/TreeImageList.h"
 #include "kiv/tree/text/TreeTextLoad.h"
+#include "kiv/tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -58,7 +61,6 @@ TCustomTree::TCustomTree(TComponent* AOwner)
     : TCustomKivPanelExtended(AOwner),
       FGlobalFormat([this](TPersistent* Sender) { GlobalFormatChanged(Sender); }) {
   RegisterTreeClasses();
-  IMouse = std::make_unique<TTreeMouseState>();
   SetAutoRepaint(false);
   FAssignParent = IsDesigning();
   FNoOwnerShapes = !IsDesigning();
@@ -82,8 +84,21 @@ TCustomTree::TCustomTree(TComponent* AOwner)
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
-  View3DOptions().OnScrolled = [this](bool IsHoriz) { ViewScrolled(IsHoriz); };
-  View3DOptions().OnChangedZoom = [this](int NewZoom) { ViewZoomChanging(NewZoom); };
+  FEditor = std::make_unique<TTreeInPlaceEditor>(*this, *FTextEditor);
+  // The wheel moves the selection as the arrow keys do, OnKeyDown included.
+  const auto PressKey = [this](int Key) {
+    char16_t KeyChar = 0;
+    KeyDown(Key, KeyChar, {});
+  };
+  FViewport = std::make_unique<TTreeViewport>(*this, *FHorzScroll, *FVertScroll, *FDragDrop, *IPaintIndex,
+                                              *FEditor, PressKey);
+  // A release that never came is made up as the platform's would be.
+  const auto Release = [this](TMouseButton Button, TShiftState Shift, float X, float Y) {
+    MouseUp(Button, Shift, X, Y);
+  };
+  FMouse = std::make_unique<TTreeMouseEditor>(*this, *IPaintIndex, *FDragDrop, *FGrid, *FViewport, *FEditor,
+                                              IPolygonMode, IZoomPriority, Release);
+  FKeyboard = std::make_unique<TTreeKeyboard>(*this, *FEditor, *FMouse);
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivGeometry.h"
@@ -24,27 +23,27 @@
 #include "kiv/tree/format/TreeTextEditor.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/view/KivScrollBar.h"
+#include "kiv/tree/viewport/KivScrollBar.h"
+#include "kiv/tree/viewport/ViewportTypes.h"
 
 namespace kiv {
 
 class TKivFont;
 class TKivPen;
+class TTreeInPlaceEditor;
+class TTreeKeyboard;
+class TTreeMouseEditor;
 class TTreePaintIndex;
 class TTreeShapeBrush;
+class TTreeViewport;
 struct TTreeMouseState;
-
-/// The home view: zoom in percent and view offsets.
-struct TTreeZoomDefault {
-  int ZoomPercent = 100;
-  int HorizOffset = 0;
-  int VertOffset = 0;
-};
 
 // Registers the stream classes of the tree module (once).
 void RegisterTreeClasses();
 
 /// The tree-diagram control: node shapes, roots, connections, selection and formats, laid out and painted.
+/// Its input and view handling are parts it owns: the viewport, the mouse editor, the keyboard and the
+/// in-place editor.
 class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTreeEventSlots {
   KIV_PERSISTENT(TCustomTree)
 
@@ -99,17 +98,17 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void GlobalFormatChanged(TPersistent* Sender);
 
   // ---- switches ----
-  bool AllowDelete() const { return FAllowDelete; }
+  bool AllowDelete() const override { return FAllowDelete; }
   void SetAllowDelete(bool Value) { FAllowDelete = Value; }
-  bool ReadOnly() const { return FReadOnly; }
+  bool ReadOnly() const override { return FReadOnly; }
   void SetReadOnly(bool Value) { FReadOnly = Value; }
-  bool ShowHintShapes() const { return FShowHintShapes; }
+  bool ShowHintShapes() const override { return FShowHintShapes; }
   void SetShowHintShapes(bool Value) { FShowHintShapes = Value; }
-  bool SnapToGrid() const { return FSnapToGrid; }
+  bool SnapToGrid() const override { return FSnapToGrid; }
   void SetSnapToGrid(bool Value) { FSnapToGrid = Value; }
-  TTreeNavigation Navigation() const { return FNavigation; }
+  TTreeNavigation Navigation() const override { return FNavigation; }
   void SetNavigation(TTreeNavigation Value) { FNavigation = Value; }
-  TTreeWheelNavigation WheelNavigation() const { return FWheelNavigation; }
+  TTreeWheelNavigation WheelNavigation() const override { return FWheelNavigation; }
   void SetWheelNavigation(TTreeWheelNavigation Value) { FWheelNavigation = Value; }
   // Switches the design state of the tree and of the components it owns.
   void SetDesignTime(bool Value) { TComponent::SetDesigning(Value, true); }
@@ -158,13 +157,13 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
 
   // ---- scrolling and zoom ----
   // The direction a touch pan moves the view in, decided by its first move.
-  enum TPanDirection { pdUndecided, pdHorizontal, pdVertical, pdArbitrary };
+  using TPanDirection = kiv::TPanDirection;
   TKivScrollBar& HorzScrollBar() { return *FHorzScroll; }
   void SetHorzScrollBar(const TKivScrollBar& Value) { FHorzScroll->Assign(Value); }
   TKivScrollBar& VertScrollBar() { return *FVertScroll; }
   void SetVertScrollBar(const TKivScrollBar& Value) { FVertScroll->Assign(Value); }
   // Both platform bars follow their settings once the current event is over.
-  void SyncScrollBarsLater();
+  void SyncScrollBarsLater() override;
   // After a paint that is not printing: the bars follow the view.
   void UpdateScrollBars();
   // Zooms so that the screen rectangle R fills the drawing area, its centre
@@ -173,7 +172,7 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // Sets the offsets for NewZoom so that the diagram point now under the
   // screen point (X, Y) stays there; the zoom itself is not changed.
   void ZoomFromCenter(int NewZoom, int X, int Y);
-  const TTreeZoomDefault& ZoomDefault() const { return FZoomDefault; }
+  const TTreeZoomDefault& ZoomDefault() const;
   // Records the current zoom and offsets, each rounded, as the home view.
   void ZoomSetHome();
   void ZoomSetHome(const TTreeZoomDefault& ZoomParams);
@@ -194,15 +193,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // The zoom the view is changing to while OnZoom runs (OnZoom fires before
   // the new zoom is stored); the current zoom otherwise.
   double PendingZoom() const;
-  // An offset of the view changed: the bar of that axis shows it and OnScroll
-  // fires, except while loading or being destroyed.
-  void ViewScrolled(bool IsHoriz);
-  // The zoom is about to become NewZoom: the offsets keep the diagram origin
-  // (or, with ZoomCentered, the chart centre) in place, then OnZoom fires
-  // while the old zoom is still stored.
-  void ViewZoomChanging(int NewZoom);
   // Zoom changes keep the chart centre in place instead of the origin.
-  bool ZoomCentered() const { return FZoomCentered; }
+  bool ZoomCentered() const override { return FZoomCentered; }
   void SetZoomCentered(bool Value) { FZoomCentered = Value; }
 
   // ---- mouse and editing state ----
@@ -214,7 +206,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   TTreeNodeShape* Dragged() const;
   TTreeShapeHandle Resizing() const;
   int ConnHandle() const;
-  bool Scrolled() const { return IScrolled; }
+  // The last mouse press panned the view.
+  bool Scrolled() const;
   TPolygonShape* PolygonShape() const;
   // Lets the user pick a start and an end shape with the mouse, processing
   // the platform's events meanwhile, and connects them; none when cancelled.
@@ -235,11 +228,11 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // KivKeys.h), Shift the modifiers held.
   void ProcessKey(std::uint16_t Key, TShiftState Shift);
   // Selects Node alone when OnChanging allows it; whether it did.
-  bool SelectWithPermission(TTreeNodeShape* Node);
+  bool SelectWithPermission(TTreeNodeShape* Node) override;
 
   // ---- in-place text editing ----
-  bool Editing() const { return IEditing; }
-  TTreeNodeShape* EditShape() const { return IEditShape; }
+  bool Editing() const;
+  TTreeNodeShape* EditShape() const;
   // Opens the text editor over the shape that AShape's GetEditShape names,
   // unless OnStartEditing refuses; a running edit is committed first.
   void StartEditing(TTreeNodeShape* AShape);
@@ -261,7 +254,7 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   TTreeNodeShape* AddRootObject(const QString& AText, void* AData);
   TTreeNodeShape* AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape) override;
   TTreeNodeShape* AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
-                                const TClassInfo& AClass);
+                                const TClassInfo& AClass) override;
   void AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText, TTreeNodeShape* AParentShape);
   // A copy of AShape and its whole sub-tree; the copy itself stays hidden.
   TTreeNodeShape* CloneShape(TTreeNodeShape* AShape);
@@ -350,11 +343,10 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) override;
 
  protected:
-  bool IScrolled = false;
   // The zoom rectangle takes precedence over clicking shapes.
   bool IZoomPriority = false;
   // What the mouse handling keeps between events.
-  TTreeMouseState& MouseState() { return *IMouse; }
+  TTreeMouseState& MouseState();
 
   // Scrolling and zooming by the platform's input.
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
@@ -379,15 +371,6 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   bool BevelsRedrawnOver() const override { return BevelsOpaque(); }
 
  private:
-  // Ends an active edit, with the editor's lines when Commit is set.
-  void EndEditing(bool Commit);
-  // Hides the editor control and takes it off the tree.
-  void RemoveEditor();
-  // Moves (Ctrl) or widens (Shift alone) every selected shape by a key step.
-  void MoveSelectedByKey(int DX, int DY, TShiftState Shift);
-  // Escape: cancels the edit, else connecting, else the polygon being
-  // drawn, else clears the selection.
-  void EscapeMode();
   int ExpandChildren(TTreeNodeShape* Shape, bool Expand);
   // EReadError when a stored form made shapes that the tree owns their own
   // ancestors.
@@ -398,72 +381,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // have owners.
   void NameClone(TTreeNodeShape* Clone);
 
-  // ---- scrolling and zoom by the mouse, the wheel and touch ----
-  // Starts the zoom rectangle when the zoom settings accept the press.
-  bool StartZoomRectangle(TMouseButton Button, TShiftState Shift, float X, float Y);
-  // A panning move to (X, Y).
-  void PanTo(float X, float Y);
-  // The released zoom rectangle zooms, resets or selects.
-  void FinishZoomRectangle();
-  // One wheel notch; Towards is +1 for a notch towards the user.
-  void WheelNotch(int Towards);
-
-  // ---- mouse editing ----
-  // A screen point as a diagram point at depth 0, and the same clamped to
-  // at least 0 unless NegativeCoordinates.
-  TPoint DiagramPoint(float X, float Y);
-  TPoint ClampedDiagramPoint(float X, float Y);
-  void SinglePress(TMouseButton Button, TShiftState Shift, float X, float Y, TPoint At);
-  // The top-most shape that takes a left press, and what it did; false when
-  // none did.
-  bool PressShapes(TMouseButton Button, TShiftState Shift, float X, float Y, TPoint At);
-  void PressClickedShape(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X, float Y,
-                         TPoint At);
-  void PressTail(TMouseButton Button, TShiftState Shift, float X, float Y);
-  void DoubleClick(TMouseButton Button, TShiftState Shift, float X, float Y);
-  void ClickEvents(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X, float Y);
-  // The top-most shape whose cross box is under the screen point.
-  TTreeNodeShape* CrossBoxAt(float X, float Y);
-  // The diagram area round At in which a cross box can be hit.
-  TRectF CrossBoxReach(TPoint At) const;
-  // The top-most visible connection under the screen point.
-  TTreeConnection* ConnectionAt(float X, float Y);
-  // A point of the selected connection under the press, or one inserted
-  // there while designing; whether one was grabbed.
-  bool GrabConnectionPoint(float X, float Y, TPoint At);
-  // A press that ends nowhere else: the drag under way ends as if released.
-  void EndLostPress(TShiftState Shift, float X, float Y);
-  void MoveDragged(TShiftState Shift, float X, float Y);
-  void MoveConnectionPoint(TShiftState Shift, float X, float Y);
-  // The handle of the grabbed end's shape that the end snaps to on release.
-  void UpdateMagneticHandle();
-  void AttachMagneticEnd();
-  void MoveConnecting(TShiftState Shift, float X, float Y);
-  void PolygonPress(float X, float Y);
-  void MovePolygonPoint(float X, float Y);
-  // Cursors, hints, enter and leave as the mouse passes without a button.
-  void HoverMove(TShiftState Shift, float X, float Y);
-  // Enter, leave and move events of the shapes around the point; whether a
-  // shape (or a cross box) is under it.
-  bool Hover(TShiftState Shift, float X, float Y, TPoint At);
-  void ShowShapeHint(TTreeNodeShape* Shape);
-  // Draws the connecting line while a start shape waits for its end.
-  void DrawRubberBand();
-  // D goes under T (or becomes a root), as a drop does.
-  void DropShape(TTreeNodeShape* D, TTreeNodeShape* T);
-  // D and its sub-tree leave Source for this tree with the connections
-  // inside the sub-tree; connections to the rest of Source are deleted.
-  void AdoptSubTree(TCustomTree& Source, TTreeNodeShape* D);
-
-  std::unique_ptr<TTreeMouseState> IMouse;
   std::unique_ptr<TKivScrollBar> FHorzScroll;
   std::unique_ptr<TKivScrollBar> FVertScroll;
-  bool IScrollBarsSyncPending = false;
-  // Wheel deltas below a notch, kept until they add up to one.
-  int IWheelRest = 0;
-  TPointF IPanPoint;
-  TPanDirection IPanDirection = pdUndecided;
-
   bool FZoomCentered = false;
   bool FAssignParent = false;
   bool FCreateConnections = true;
@@ -485,7 +404,6 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   bool FSnapToGrid = true;
   std::unique_ptr<TTreeTextEditor> FTextEditor;
   TTreeWheelNavigation FWheelNavigation = wnSelection;
-  TTreeZoomDefault FZoomDefault;
   mutable TShapeNameIndex INameIndex;
   std::unique_ptr<TTreePage> FPage;
   std::unique_ptr<TNodeShapeList> FRoots;
@@ -495,15 +413,16 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   bool FShowRootCross = true;
   bool IClearing = false;
   TRectF IBounds;
-  // Set while OnZoom runs, to the zoom the view is changing to.
-  std::optional<double> IZoomChangingTo;
   TRectF IBounds2D;
   // Culling index of the drawing body, rebuilt when the geometry changes.
   std::unique_ptr<TTreePaintIndex> IPaintIndex;
   TImageLevels* IImageLevels = nullptr;
-  TTreeNodeShape* IEditShape = nullptr;
-  bool IEditing = false;
   TTreeGlobal FGlobalFormat;
+  // The parts, last: they go before everything they were given.
+  std::unique_ptr<TTreeInPlaceEditor> FEditor;
+  std::unique_ptr<TTreeViewport> FViewport;
+  std::unique_ptr<TTreeMouseEditor> FMouse;
+  std::unique_ptr<TTreeKeyboard> FKeyboard;
 };
 
 /// The tree-diagram control with its published properties: the class to put on a form.

@@ -9,6 +9,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreeAfterDrawEvent.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
@@ -87,7 +88,7 @@ void TCustomTree::DrawTree() {
   FPage->UpdateCount();
   if (FPage->Border().Visible() && (FDesigning || FPage->Border().Print())) FPage->DrawBorder();
   if (Zoom().Active()) DrawZoomRectangle();
-  DrawRubberBand();
+  FMouse->DrawRubberBand();
   if (FConnections->MagneticHandle() != rcNone) DrawMagneticPoint(C, FConnections->MagneticPos());
   C.ResetState();
   if (!Printing()) UpdateScrollBars();

@@ -71,6 +71,14 @@ class ITreeHost {
   virtual bool SingleSelection() const = 0;
   // Clear is running: elements being destroyed do not unlink themselves.
   virtual bool Clearing() const = 0;
+  // What the tree's parts ask before they act on the user's input.
+  virtual bool ReadOnly() const = 0;
+  virtual bool AllowDelete() const = 0;
+  virtual bool SnapToGrid() const = 0;
+  virtual bool ShowHintShapes() const = 0;
+  virtual bool ZoomCentered() const = 0;
+  virtual TTreeNavigation Navigation() const = 0;
+  virtual TTreeWheelNavigation WheelNavigation() const = 0;
 
   // ---- bounds ----
   virtual const TRectF& TotalBounds() const = 0;
@@ -104,12 +112,19 @@ class ITreeHost {
   virtual int ExpandCollapse(TTreeNodeShape* Shape, bool Expand) = 0;
   // A new shape of the global node class at (X, Y), under AParentShape or a root.
   virtual TTreeNodeShape* AddShape(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape) = 0;
+  // The same with a shape of AClass.
+  virtual TTreeNodeShape* AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
+                                        const TClassInfo& AClass) = 0;
+  // Selects Node alone when OnChanging allows it; whether it did.
+  virtual bool SelectWithPermission(TTreeNodeShape* Node) = 0;
   // Commits an in-place edit of a text, if one runs.
   virtual void StopEditing() = 0;
   // Scrolls so that the shape is centred horizontally, its top near the top.
   virtual void CenterInView(TTreeNodeShape* Shape, bool Animated) = 0;
   // Scrolls the first selected shape into the drawing area.
   virtual void ScrollSelectedIntoView() = 0;
+  // Both platform scroll bars follow their settings once the current event is over.
+  virtual void SyncScrollBarsLater() = 0;
   // Destroys every shape and connection.
   virtual void Clear() = 0;
   // A copy of AShape and its whole sub-tree, shown and named.

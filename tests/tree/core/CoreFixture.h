@@ -9,7 +9,7 @@
 
 #include "kiv/component/Component.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/mouse/TreeMouseState.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::test {

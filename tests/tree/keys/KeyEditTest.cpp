@@ -7,9 +7,9 @@
 #include "KeysFixture.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/tree/editor/KeyShortCut.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/input/KeyShortCut.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/mouse/TreeMouseState.h"
 #include "kiv/tree/node/PolygonShape.h"
 
 namespace kiv::test {

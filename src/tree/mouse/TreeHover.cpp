@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeEventTypes.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
 
 namespace kiv {
@@ -23,33 +26,37 @@ QString PlainText(const TTreeNodeShape& Shape) {
 
 }  // namespace
 
-void TCustomTree::HoverMove(TShiftState Shift, float X, float Y) {
+void TTreeMouseEditor::HoverMove(TShiftState Shift, float X, float Y) {
+  TCustomKivPanelExtended& Panel = FHost.Panel();
   const TPoint At = DiagramPoint(X, Y);
-  if (FDesigning) {
-    if (TTreeConnection* Connection = FConnections->Selected();
+  if (FHost.Designing()) {
+    if (TTreeConnection* Connection = FHost.Connections().Selected();
         Connection && Connection->Points().Clicked(Round(X), Round(Y)) != -1)
-      return SetCursor(crCross);
-    for (int I = FSelected->Count() - 1; I >= 0; --I) {
-      TTreeNodeShape* Shape = FSelected->GetShape(I);
+      return Panel.SetCursor(crCross);
+    const TSelectedShapeList& Selected = FHost.Selected();
+    for (int I = Selected.Count() - 1; I >= 0; --I) {
+      TTreeNodeShape* Shape = Selected.GetShape(I);
       if (Shape->GetResizingHandle(At.X, At.Y) != rcNone)
-        return SetCursor(Shape->GetHandleCursor(At.X, At.Y));
+        return Panel.SetCursor(Shape->GetHandleCursor(At.X, At.Y));
     }
   }
   if (Hover(Shift, X, Y, At)) return;
   if (TTreeConnection* Connection = ConnectionAt(X, Y)) {
-    SetCursor(FDesigning && OnClickConnection ? crHandPoint : Connection->Cursor());
+    Panel.SetCursor(FHost.Designing() && FHost.Events().OnClickConnection ? crHandPoint
+                                                                          : Connection->Cursor());
     return;
   }
-  SetCursor(OriginalCursor());
-  if (FShowHintShapes) SetHint(QString());
+  Panel.SetCursor(Panel.OriginalCursor());
+  if (FHost.ShowHintShapes()) Panel.SetHint(QString());
 }
 
-bool TCustomTree::Hover(TShiftState Shift, float X, float Y, TPoint At) {
+bool TTreeMouseEditor::Hover(TShiftState Shift, float X, float Y, TPoint At) {
+  TCustomKivPanelExtended& Panel = FHost.Panel();
   // The shapes that can be hit here and those the mouse was inside: no other
   // shape changes. Tried from the top of Shapes down.
-  std::vector<TTreeNodeShape*> Candidates = IMouse->Inside;
+  std::vector<TTreeNodeShape*> Candidates = FState.Inside;
   std::vector<TTreeDrawItem> Items;
-  IPaintIndex->ItemsIn(CrossBoxReach(At), Items);
+  FPaintIndex.ItemsIn(CrossBoxReach(At), Items);
   for (const TTreeDrawItem& Item : Items)
     if (Item.Kind != TTreeDrawKind::Connection) Candidates.push_back(Item.Shape());
   std::sort(Candidates.begin(), Candidates.end(), [](const TTreeNodeShape* A, const TTreeNodeShape* B) {
@@ -60,41 +67,43 @@ bool TCustomTree::Hover(TShiftState Shift, float X, float Y, TPoint At) {
   for (TTreeNodeShape* Shape : Candidates) {
     if (Shape->Clicked(X, Y)) {
       if (!Shape->MouseInside()) {
-        IMouse->Inside.push_back(Shape);
+        FState.Inside.push_back(Shape);
         Shape->DoMouseEnter(Shift, At.X, At.Y);
       }
       if (Shape->Cursor() != crDefault)
-        SetCursor(Shape->Cursor());
-      else if (Cursor() != OriginalCursor())
-        SetCursor(crDefault);
+        Panel.SetCursor(Shape->Cursor());
+      else if (Panel.Cursor() != Panel.OriginalCursor())
+        Panel.SetCursor(crDefault);
       ShowShapeHint(Shape);
       Shape->DoMouseMove(Shift, At.X, At.Y);
       Found = true;
       continue;
     }
     if (Shape->MouseInside()) {
-      std::erase(IMouse->Inside, Shape);
+      std::erase(FState.Inside, Shape);
       Shape->DoMouseLeave(Shift, At.X, At.Y);
     }
     if (Shape->CrossBoxClicked(X, Y)) {
-      SetCursor(OriginalCursor());
+      Panel.SetCursor(Panel.OriginalCursor());
       return true;
     }
   }
   return Found;
 }
 
-void TCustomTree::ShowShapeHint(TTreeNodeShape* Shape) {
-  if (!FShowHintShapes) return;
+void TTreeMouseEditor::ShowShapeHint(TTreeNodeShape* Shape) {
+  if (!FHost.ShowHintShapes()) return;
+  TCustomKivPanelExtended& Panel = FHost.Panel();
   QString Text = PlainText(*Shape);
-  const TRectF& Chart = ChartBounds();
-  const TRectF R = Shape->ProjectRect(Canvas(), Shape->Bounds());
+  const TRectF& Chart = Panel.ChartBounds();
+  const TRectF R = Shape->ProjectRect(Panel.Canvas(), Shape->Bounds());
   const bool PartlyOut =
       R.Right > Chart.Right || R.Bottom > Chart.Bottom || R.Left < Chart.Left || R.Top < Chart.Top;
-  if (Text.isEmpty() || !Shape->IsShownInTree() || !PartlyOut) return SetHint(QString());
-  if (OnShowHint) OnShowHint(this, Shape, Text);
-  SetHint(Text);
-  if (!Text.isEmpty()) SetShowHint(true);
+  if (Text.isEmpty() || !Shape->IsShownInTree() || !PartlyOut) return Panel.SetHint(QString());
+  if (const TShowHintShapeEvent& OnShowHint = FHost.Events().OnShowHint)
+    OnShowHint(FHost.TreeControl(), Shape, Text);
+  Panel.SetHint(Text);
+  if (!Text.isEmpty()) Panel.SetShowHint(true);
 }
 
 }  // namespace kiv

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -55,14 +57,14 @@ THandlePercent PercentOf(TTreeShapeHandle Handle) {
 
 }  // namespace
 
-bool TCustomTree::GrabConnectionPoint(float X, float Y, TPoint At) {
-  TTreeMouseState& M = *IMouse;
+bool TTreeMouseEditor::GrabConnectionPoint(float X, float Y, TPoint At) {
+  TTreeMouseState& M = FState;
   M.ConnHandle = -1;
-  TTreeConnection* Connection = FConnections->Selected();
+  TTreeConnection* Connection = FHost.Connections().Selected();
   if (!Connection) return false;
   TConnectionPoints& Points = Connection->Points();
   M.ConnHandle = Points.Clicked(Round(X), Round(Y));
-  if (M.ConnHandle != -1 || !FDesigning) return M.ConnHandle != -1;
+  if (M.ConnHandle != -1 || !FHost.Designing()) return M.ConnHandle != -1;
   if (Connection->Style() == csCurve) {
     if (Connection->Clicked(Round(X), Round(Y))) M.ConnHandle = Points.Add(At.X, At.Y);
   } else if (const int Segment = Connection->ClickedSegment(Round(X), Round(Y)); Segment != -1) {
@@ -71,47 +73,49 @@ bool TCustomTree::GrabConnectionPoint(float X, float Y, TPoint At) {
     Points.ChangeXStyle(M.ConnHandle, cpsFromRel);
     Points.ChangeYStyle(M.ConnHandle, cpsFromRel);
   }
-  if (M.ConnHandle != -1) Invalidate();
+  if (M.ConnHandle != -1) FHost.Panel().Invalidate();
   return M.ConnHandle != -1;
 }
 
-void TCustomTree::MoveConnectionPoint(TShiftState Shift, float X, float Y) {
-  EdgeScroll(X, Y);
+void TTreeMouseEditor::MoveConnectionPoint(TShiftState Shift, float X, float Y) {
+  FViewport.EdgeScroll(X, Y);
   const TPoint At = ClampedDiagramPoint(X, Y);
-  TTreeMouseState& M = *IMouse;
+  TTreeMouseState& M = FState;
   const int DX = At.X - M.OriginalX;
   const int DY = At.Y - M.OriginalY;
   M.OriginalX = At.X;
   M.OriginalY = At.Y;
-  TTreeConnection* Connection = FConnections->Selected();
+  TTreeConnection* Connection = FHost.Connections().Selected();
   if ((DX == 0 && DY == 0) || !Connection || M.ConnHandle >= Connection->Points().Count()) return;
   Connection->Points().Move(M.ConnHandle, DX, DY);
   // Held Shift drags the end freely: no snap waits for the release.
   if (Shift.Contains(ssShift))
-    FConnections->SetMagneticHandle(rcNone);
+    FHost.Connections().SetMagneticHandle(rcNone);
   else
     UpdateMagneticHandle();
 }
 
-void TCustomTree::UpdateMagneticHandle() {
-  TTreeConnection* Connection = FConnections->Selected();
+void TTreeMouseEditor::UpdateMagneticHandle() {
+  TTreeConnectionList& Connections = FHost.Connections();
+  TTreeConnection* Connection = Connections.Selected();
   TConnectionPoints& Points = Connection->Points();
-  const int Index = IMouse->ConnHandle;
+  const int Index = FState.ConnHandle;
   const bool First = Index == 0;
   if (!First && Index != Points.Count() - 1) return;
   Points.CalculatePosition(Index);
   const TPointF At{Points[Index].X, Points[Index].Y};
-  FConnections->SetMagneticPos(At);
+  Connections.SetMagneticPos(At);
   TTreeNodeShape* End = First ? Connection->FromShape() : Connection->ToShape();
-  FConnections->SetMagneticHandle(End ? MagneticHandleAt(*End, At) : rcNone);
+  Connections.SetMagneticHandle(End ? MagneticHandleAt(*End, At) : rcNone);
 }
 
-void TCustomTree::AttachMagneticEnd() {
-  const TTreeShapeHandle Handle = FConnections->MagneticHandle();
-  FConnections->SetMagneticHandle(rcNone);
-  Invalidate();
-  TTreeConnection* Connection = FConnections->Selected();
-  const int Index = IMouse->ConnHandle;
+void TTreeMouseEditor::AttachMagneticEnd() {
+  TTreeConnectionList& Connections = FHost.Connections();
+  const TTreeShapeHandle Handle = Connections.MagneticHandle();
+  Connections.SetMagneticHandle(rcNone);
+  FHost.Panel().Invalidate();
+  TTreeConnection* Connection = Connections.Selected();
+  const int Index = FState.ConnHandle;
   if (!Connection || Index < 0 || Index >= Connection->Points().Count()) return;
   const THandlePercent Percent = PercentOf(Handle);
   const TConnectionPointStyle Style = Index == 0 ? cpsFromPercent : cpsToPercent;

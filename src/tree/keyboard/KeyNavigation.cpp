@@ -1,11 +1,13 @@
 // The selection's moves by key, in explorer order and to the nearest shape.
-#include "kiv/tree/input/KeyNavigation.h"
+#include "kiv/tree/keyboard/KeyNavigation.h"
 
 #include <cmath>
 
 #include "kiv/platform/KivKeys.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 
 namespace kiv {
 
@@ -16,7 +18,7 @@ constexpr int PageSteps = 20;
 
 }  // namespace
 
-TTreeKeyNavigation::TTreeKeyNavigation(TCustomTree& Tree)
+TTreeKeyNavigation::TTreeKeyNavigation(ITreeHost& Tree)
     : FTree(Tree), FCircular(Tree.Navigation() == tnCircularExplorer) {}
 
 void TTreeKeyNavigation::Select(TTreeNodeShape* Shape) {

@@ -1,6 +1,6 @@
 // TKivScrollBar: the stored settings, the automatic range after a paint,
 // manual bars, and mirroring all of it onto the QScrollBar.
-#include "kiv/tree/view/KivScrollBar.h"
+#include "kiv/tree/viewport/KivScrollBar.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -9,10 +9,12 @@
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/format/TreePage.h"
+#include "kiv/tree/node/TreeLists.h"
 
 namespace kiv {
 
@@ -22,8 +24,8 @@ int ClampToInt(long long Value) { return int(std::clamp<long long>(Value, INT_MI
 
 }  // namespace
 
-TKivScrollBar::TKivScrollBar(TCustomTree* ATree, int ACode) : ITree(ATree), ICode(ACode) {
-  QWidget* Host = ITree->Widget();
+TKivScrollBar::TKivScrollBar(ITreeHost* ATree, int ACode) : ITree(ATree), ICode(ACode) {
+  QWidget* Host = ITree->Panel().Widget();
   if (!Host) return;
   IScroll = new QScrollBar(Horizontal() ? Qt::Horizontal : Qt::Vertical, Host);
   IScroll->hide();
@@ -31,7 +33,7 @@ TKivScrollBar::TKivScrollBar(TCustomTree* ATree, int ACode) : ITree(ATree), ICod
     IScroll->setFixedHeight(Thickness);
   else
     IScroll->setFixedWidth(Thickness);
-  ITree->AlignChildWidget(IScroll, Horizontal() ? TAlignLayout::Bottom : TAlignLayout::Right);
+  ITree->Panel().AlignChildWidget(IScroll, Horizontal() ? TAlignLayout::Bottom : TAlignLayout::Right);
   QObject::connect(IScroll, &QScrollBar::valueChanged, IScroll, [this](int Value) { BarMoved(Value); });
 }
 
@@ -51,10 +53,10 @@ const TClassInfo& TKivScrollBar::StaticClassInfo() {
   return Info;
 }
 
-bool TKivScrollBar::Quiet() const { return ITree->IsLoading() || ITree->Destroying(); }
+bool TKivScrollBar::Quiet() const { return ITree->Panel().IsLoading() || ITree->Panel().Destroying(); }
 
 int TKivScrollBar::Offset() const {
-  const TView3DOptions& View = ITree->View3DOptions();
+  const TView3DOptions& View = ITree->Panel().View3DOptions();
   return Horizontal() ? View.HorizOffset() : View.VertOffset();
 }
 
@@ -130,14 +132,14 @@ void TKivScrollBar::FollowPaint() {
 void TKivScrollBar::FollowDiagram() {
   if (ITree->Shapes().Count() == 0) return;
   // The diagram's extent on this axis as if the view were not scrolled.
-  const TTreeViewProjection View(*ITree);
+  const TTreeViewProjection View(ITree->Panel());
   const TRectF& Total = ITree->TotalBounds();
   const TViewPoint A = View.ToScreen({Total.Left, Total.Top});
   const TViewPoint B = View.ToScreen({Total.Right, Total.Bottom});
   const long long Offset = this->Offset();
   const long long From = Round64(Horizontal() ? A.X : A.Y) - Offset;
   const long long To = Round64(Horizontal() ? B.X : B.Y) - Offset;
-  const long long Page = Round64(Horizontal() ? ITree->Width() : ITree->Height());
+  const long long Page = Round64(Horizontal() ? ITree->Panel().Width() : ITree->Panel().Height());
   const bool BeforeStart = From + Offset < 0;
   const bool BeyondEnd = To + Offset >= Page;
   if (To - From + 1 <= 0 || !(BeforeStart || BeyondEnd)) {
@@ -169,7 +171,7 @@ void TKivScrollBar::FollowDiagram() {
 }
 
 void TKivScrollBar::Sync() {
-  if (!IScroll || ITree->Destroying()) return;
+  if (!IScroll || ITree->Panel().Destroying()) return;
   const QSignalBlocker Blocker(IScroll);
   if (IScroll->isHidden() == FVisible) {
     IScroll->setVisible(FVisible);
@@ -183,8 +185,8 @@ void TKivScrollBar::Sync() {
 }
 
 void TKivScrollBar::BarMoved(int Value) {
-  ITree->Forward([&] {
-    TView3DOptions& View = ITree->View3DOptions();
+  ITree->Panel().Forward([&] {
+    TView3DOptions& View = ITree->Panel().View3DOptions();
     if (Horizontal())
       View.SetHorizOffsetFloat(-Value);
     else

@@ -2,10 +2,12 @@
 // grid unless Ctrl is held.
 #include <vector>
 
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/format/TreeGrid.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
+#include "kiv/tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -22,28 +24,29 @@ int SnappedDelta(int Point, int& Stored, int Step) {
 
 }  // namespace
 
-void TCustomTree::MoveDragged(TShiftState Shift, float X, float Y) {
-  EdgeScroll(X, Y);
+void TTreeMouseEditor::MoveDragged(TShiftState Shift, float X, float Y) {
+  FViewport.EdgeScroll(X, Y);
   const TPoint At = ClampedDiagramPoint(X, Y);
-  TTreeMouseState& M = *IMouse;
+  TTreeMouseState& M = FState;
   int DX, DY;
-  if (!FSnapToGrid || Shift.Contains(ssCtrl)) {
+  if (!FHost.SnapToGrid() || Shift.Contains(ssCtrl)) {
     DX = At.X - M.OriginalX;
     DY = At.Y - M.OriginalY;
     M.OriginalX = At.X;
     M.OriginalY = At.Y;
   } else {
-    DX = SnappedDelta(At.X, M.OriginalX, FGrid->HorizStep());
-    DY = SnappedDelta(At.Y, M.OriginalY, FGrid->VertStep());
+    DX = SnappedDelta(At.X, M.OriginalX, FGrid.HorizStep());
+    DY = SnappedDelta(At.Y, M.OriginalY, FGrid.VertStep());
   }
   if (DX == 0 && DY == 0) return;
   if (M.Resizing != rcNone) return M.Dragged->Resize(M.Resizing, DX, DY);
   // A selected shape inside a selected sub-tree moves with its ancestor.
   const bool MoveChildren = !Shift.Contains(ssAlt);
   // A handler of OnMovingShape may change the selection meanwhile.
+  const TSelectedShapeList& Selected = FHost.Selected();
   std::vector<TTreeNodeShape*> Moving;
-  for (int I = 0; I < FSelected->Count(); ++I) {
-    TTreeNodeShape* Shape = FSelected->GetShape(I);
+  for (int I = 0; I < Selected.Count(); ++I) {
+    TTreeNodeShape* Shape = Selected.GetShape(I);
     if (!Shape->Parent() || !Shape->Parent()->Selected()) Moving.push_back(Shape);
   }
   for (TTreeNodeShape* Shape : Moving) Shape->MoveByDelta(DX, DY, MoveChildren);

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -16,24 +18,19 @@ constexpr int NotchDelta = 120;
 
 }  // namespace
 
-void TCustomTree::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
-  TCustomKivPanelExtended::MouseWheel(Shift, WheelDelta, Handled);
-  Handled = true;
+void TTreeViewport::Wheel(int WheelDelta) {
   IWheelRest += WheelDelta;
   const int Notches = IWheelRest / NotchDelta;
   IWheelRest -= Notches * NotchDelta;
   for (int I = 0; I < std::abs(Notches); ++I) WheelNotch(Notches < 0 ? 1 : -1);
 }
 
-void TCustomTree::WheelNotch(int Towards) {
-  TView3DOptions& View = View3DOptions();
-  switch (FWheelNavigation) {
-    case wnSelection: {
-      int Key = Towards > 0 ? Qt::Key_Down : Qt::Key_Up;
-      char16_t KeyChar = 0;
-      KeyDown(Key, KeyChar, {});
+void TTreeViewport::WheelNotch(int Towards) {
+  TView3DOptions& View = FHost.Panel().View3DOptions();
+  switch (FHost.WheelNavigation()) {
+    case wnSelection:
+      FPressKey(Towards > 0 ? Qt::Key_Down : Qt::Key_Up);
       break;
-    }
     case wnScrollVert:
       View.SetVertOffset(View.VertOffset() + 20 * Towards);
       break;

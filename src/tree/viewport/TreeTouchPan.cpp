@@ -3,8 +3,10 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "kiv/platform/KivGesture.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/viewport/KivScrollBar.h"
+#include "kiv/tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -13,13 +15,13 @@ namespace {
 // Within this many degrees of the diagonal a pan moves both ways.
 constexpr double DiagonalTolerance = 22;
 
-TCustomTree::TPanDirection PanDirectionOf(float DX, float DY) {
+TPanDirection PanDirectionOf(float DX, float DY) {
   const double AX = std::abs(DX);
   const double AY = std::abs(DY);
-  if (AX == 0 && AY == 0) return TCustomTree::pdUndecided;
+  if (AX == 0 && AY == 0) return pdUndecided;
   const double Degrees = std::atan2(AY, AX) / DegToRad;
-  if (std::abs(45 - Degrees) < DiagonalTolerance) return TCustomTree::pdArbitrary;
-  return AX > AY ? TCustomTree::pdHorizontal : TCustomTree::pdVertical;
+  if (std::abs(45 - Degrees) < DiagonalTolerance) return pdArbitrary;
+  return AX > AY ? pdHorizontal : pdVertical;
 }
 
 // The visible platform bar moves against the finger (its change event
@@ -34,8 +36,7 @@ bool PanBar(TKivScrollBar& Bar, float Distance) {
 
 }  // namespace
 
-void TCustomTree::DoGesture(const TGestureEventInfo& Info, bool& Handled) {
-  if (Info.GestureID != igiPan) return TCustomKivPanelExtended::DoGesture(Info, Handled);
+void TTreeViewport::TouchPan(const TGestureEventInfo& Info, bool& Handled) {
   if (Info.Begins) {
     IPanPoint = Info.Location;
     IPanDirection = pdUndecided;
@@ -46,8 +47,8 @@ void TCustomTree::DoGesture(const TGestureEventInfo& Info, bool& Handled) {
   const float DY = Info.Location.Y - IPanPoint.Y;
   if (IPanDirection == pdUndecided) IPanDirection = PanDirectionOf(DX, DY);
   bool Moved = false;
-  if (IPanDirection == pdHorizontal || IPanDirection == pdArbitrary) Moved = PanBar(*FHorzScroll, DX);
-  if (IPanDirection == pdVertical || IPanDirection == pdArbitrary) Moved = PanBar(*FVertScroll, DY) || Moved;
+  if (IPanDirection == pdHorizontal || IPanDirection == pdArbitrary) Moved = PanBar(FHorzScroll, DX);
+  if (IPanDirection == pdVertical || IPanDirection == pdArbitrary) Moved = PanBar(FVertScroll, DY) || Moved;
   Handled = Moved;
   if (Moved) IPanPoint = Info.Location;
 }

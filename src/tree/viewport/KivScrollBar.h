@@ -11,7 +11,7 @@ class QScrollBar;
 
 namespace kiv {
 
-class TCustomTree;
+class ITreeHost;
 
 /// One of the tree's two scroll bars: its range, position and visibility.
 class TKivScrollBar : public TPersistent {
@@ -19,7 +19,7 @@ class TKivScrollBar : public TPersistent {
 
  public:
   // ACode: HorizontalBar or VerticalBar.
-  TKivScrollBar(TCustomTree* ATree, int ACode);
+  TKivScrollBar(ITreeHost* ATree, int ACode);
   ~TKivScrollBar() override;
 
   static constexpr int HorizontalBar = 0;
@@ -86,7 +86,7 @@ class TKivScrollBar : public TPersistent {
   int FMax = 1000;
   int FPageSize = 0;
   bool FVisible = false;
-  TCustomTree* ITree;
+  ITreeHost* ITree;
   int ICode;
   QPointer<QScrollBar> IScroll;
 };

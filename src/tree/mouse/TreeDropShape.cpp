@@ -2,12 +2,16 @@
 // dropped onto the shape under the drop point (or the background) of this
 // tree or of another one, which then takes the whole sub-tree.
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeEventTypes.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/format/TreeDragDrop.h"
+#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
@@ -39,32 +43,27 @@ std::vector<TTreeNodeShape*> ShapesLinkedTo(TTreeNodeShape* Shape) {
 
 }  // namespace
 
-void TCustomTree::DragOver(const TDragObject& Data, TPointF Point, TDragOperation& Operation) {
-  TCustomKivPanelExtended::DragOver(Data, Point, Operation);
-  if (OnDragOver && Operation == TDragOperation::Move) return;
-  const auto* Source = dynamic_cast<const TCustomTree*>(Data.Source);
-  if (Source && Source != this && (!Source->FDragDrop->ToOtherTree() || !FDragDrop->FromOtherTree())) return;
+void TTreeMouseEditor::DragOver(const TTreeMouseEditor* Source, TDragOperation& Operation) const {
+  if (FHost.Panel().OnDragOver && Operation == TDragOperation::Move) return;
+  if (Source && Source != this && (!Source->FDragDrop.ToOtherTree() || !FDragDrop.FromOtherTree())) return;
   Operation = TDragOperation::Move;
 }
 
-void TCustomTree::DragDrop(const TDragObject& Data, TPointF Point) {
-  TCustomKivPanelExtended::DragDrop(Data, Point);
-  auto* Source = dynamic_cast<TCustomTree*>(Data.Source);
-  if (!Source) return;
-  TTreeNodeShape* D = std::exchange(Source->IMouse->Dragged, nullptr);
+void TTreeMouseEditor::DragDrop(TTreeMouseEditor& Source, TPointF Point) {
+  TTreeNodeShape* D = std::exchange(Source.FState.Dragged, nullptr);
   if (!D) return;
   DiagramPoint(Point.X, Point.Y);
-  TTreeNodeShape* Target = ClickedShape(Round(Point.X), Round(Point.Y));
-  if (Source != this) {
-    if (!Source->FDragDrop->ToOtherTree() || !FDragDrop->FromOtherTree()) return;
-    if (!Target && !FDragDrop->DragToRoot()) return;
+  TTreeNodeShape* Target = FPaintIndex.ShapeAt(Round(Point.X), Round(Point.Y));
+  if (&Source != this) {
+    if (!Source.FDragDrop.ToOtherTree() || !FDragDrop.FromOtherTree()) return;
+    if (!Target && !FDragDrop.DragToRoot()) return;
     // The link from the old parent comes along to start at the target.
     TTreeConnection* Link = LinkFromParent(D);
     if (Link) Link->SetFromShape(nullptr);
     D->SetParent(nullptr);
-    AdoptSubTree(*Source, D);
+    AdoptSubTree(Source, D);
     if (Link && Target) {
-      Link->SetTree(this);
+      Link->SetTree(&FHost);
       Link->SetFromShape(Target);
     } else {
       delete Link;
@@ -73,35 +72,31 @@ void TCustomTree::DragDrop(const TDragObject& Data, TPointF Point) {
   DropShape(D, Target);
 }
 
-void TCustomTree::DragEnd() {
-  TCustomKivPanelExtended::DragEnd();
-  // A drop on no tree moves nothing.
-  IMouse->Dragged = nullptr;
-}
-
-void TCustomTree::DropShape(TTreeNodeShape* D, TTreeNodeShape* T) {
-  IMouse->Dragged = nullptr;
+void TTreeMouseEditor::DropShape(TTreeNodeShape* D, TTreeNodeShape* T) {
+  FState.Dragged = nullptr;
   if (T) {
     if (T == D || T == D->Parent() || IsDescendant(T, D)) return;
     if (!D->Parent()) {
       T->AddConnection(D);
     } else if (TTreeConnection* Link = LinkFromParent(D)) {
-      Link->SetTree(this);
+      Link->SetTree(&FHost);
       Link->SetFromShape(T);
     }
     D->SetParent(T);
     D->SetVisible(T->Visible());
     if (T->Visible()) T->SetExpanded(true);
   } else {
-    if (!FDragDrop->DragToRoot()) return;
+    if (!FDragDrop.DragToRoot()) return;
     D->SetParent(nullptr);
     D->SetVisible(true);
   }
   D->Repaint();
-  if (OnDragDropShape) OnDragDropShape(this, D, T);
+  if (const TDragDropShapeEvent& OnDragDropShape = FHost.Events().OnDragDropShape)
+    OnDragDropShape(FHost.TreeControl(), D, T);
 }
 
-void TCustomTree::AdoptSubTree(TCustomTree& Source, TTreeNodeShape* D) {
+void TTreeMouseEditor::AdoptSubTree(TTreeMouseEditor& Source, TTreeNodeShape* D) {
+  ITreeHost& SourceTree = Source.FHost;
   std::vector<TTreeNodeShape*> Moving{D};
   ForEachDescendant(D, [&Moving](TTreeNodeShape* Child, int) { Moving.push_back(Child); });
   const std::unordered_set<const TTreeNodeShape*> Inside(Moving.begin(), Moving.end());
@@ -121,14 +116,14 @@ void TCustomTree::AdoptSubTree(TCustomTree& Source, TTreeNodeShape* D) {
     }
   }
   for (TTreeNodeShape* Shape : Moving) {
-    Source.ForgetShape(Shape);
-    Shape->SetTree(this);
+    SourceTree.ForgetShape(Shape);
+    Shape->SetTree(&FHost);
   }
-  for (TTreeConnection* Connection : Along) Connection->SetTree(this);
+  for (TTreeConnection* Connection : Along) Connection->SetTree(&FHost);
   // Both trees lay out and index everything again.
-  Source.PaintIndex().MarkAllChanged();
-  IPaintIndex->MarkAllChanged();
-  Source.Invalidate();
+  SourceTree.PaintIndex().MarkAllChanged();
+  FPaintIndex.MarkAllChanged();
+  SourceTree.Panel().Invalidate();
 }
 
 }  // namespace kiv

@@ -6,13 +6,13 @@
 
 namespace kiv {
 
-class TCustomTree;
+class ITreeHost;
 class TTreeNodeShape;
 
 /// Moves the selection with the arrow, page, home and end keys.
 class TTreeKeyNavigation {
  public:
-  explicit TTreeKeyNavigation(TCustomTree& Tree);
+  explicit TTreeKeyNavigation(ITreeHost& Tree);
 
   // Explorer order: the key moves through the shapes as an outline shows them.
   void Explorer(std::uint16_t Key);
@@ -31,7 +31,7 @@ class TTreeKeyNavigation {
   static TTreeNodeShape* LastVisibleDescendant(TTreeNodeShape* Shape);
   void Select(TTreeNodeShape* Shape);
 
-  TCustomTree& FTree;
+  ITreeHost& FTree;
   bool FCircular;
 };
 

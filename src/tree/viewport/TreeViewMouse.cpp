@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeEventTypes.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -26,58 +31,69 @@ constexpr float IndexSlack = 64;
 
 }  // namespace
 
-bool TCustomTree::StartZoomRectangle(TMouseButton Button, TShiftState Shift, float X, float Y) {
-  TKivZoom& Z = Zoom();
+bool TTreeViewport::StartZoomRectangle(TMouseButton Button, TShiftState Shift, float X, float Y) {
+  TCustomKivPanelExtended& Panel = FHost.Panel();
+  TKivZoom& Z = Panel.Zoom();
   if (!Z.Allow() || Button != Z.MouseButton() || !Shift.ContainsAll(Z.KeyShift())) return false;
   Z.Activate(Round(X), Round(Y));
-  UpdateZoomRectangle();
-  SetCancelMouse(true);
+  Panel.UpdateZoomRectangle();
+  Panel.SetCancelMouse(true);
   return true;
 }
 
-void TCustomTree::PanTo(float X, float Y) {
-  TKivPanning& P = Panning();
-  TView3DOptions& View = View3DOptions();
-  const TPanningMode Mode = AllowPanning();
+void TTreeViewport::StretchZoomRectangle(float X, float Y) {
+  TCustomKivPanelExtended& Panel = FHost.Panel();
+  TKivZoom& Z = Panel.Zoom();
+  Z.X1 = Round(X);
+  Z.Y1 = Round(Y);
+  Panel.UpdateZoomRectangle();
+}
+
+void TTreeViewport::PanTo(float X, float Y) {
+  TCustomKivPanelExtended& Panel = FHost.Panel();
+  TKivPanning& P = Panel.Panning();
+  TView3DOptions& View = Panel.View3DOptions();
+  const TPanningMode Mode = Panel.AllowPanning();
   if (Mode == pmBoth || Mode == pmHorizontal) View.SetHorizOffsetFloat(View.HorizOffsetFloat() + X - P.X0);
   if (Mode == pmBoth || Mode == pmVertical) View.SetVertOffsetFloat(View.VertOffsetFloat() + Y - P.Y0);
   if (X == P.X0 && Y == P.Y0) return;
   P.X0 = Round(X);
   P.Y0 = Round(Y);
   IScrolled = true;
-  SetCancelMouse(true);
-  if (OnScroll) OnScroll(this);
+  Panel.SetCancelMouse(true);
+  FireScroll();
 }
 
-void TCustomTree::FinishZoomRectangle() {
-  TKivZoom& Z = Zoom();
+void TTreeViewport::FinishZoomRectangle() {
+  TCustomKivPanelExtended& Panel = FHost.Panel();
+  TKivZoom& Z = Panel.Zoom();
   Z.SetActive(false);
-  Invalidate();
+  Panel.Invalidate();
   const TRectF R{float(std::min(Z.X0, Z.X1)), float(std::min(Z.Y0, Z.Y1)), float(std::max(Z.X0, Z.X1)),
                  float(std::max(Z.Y0, Z.Y1))};
-  if (OnZoomedArea) {
-    const TTreeViewProjection Projection(*this);
+  if (const TTreeZoomedAreaEvent& OnZoomedArea = FHost.Events().OnZoomedArea) {
+    const TTreeViewProjection Projection(Panel);
     const TViewPoint A = Projection.ToDiagram({R.Left, R.Top});
     const TViewPoint B = Projection.ToDiagram({R.Right, R.Bottom});
     OnZoomedArea(TRectF{float(A.X), float(A.Y), float(B.X), float(B.Y)});
-    if (CancelMouse()) return;
+    if (Panel.CancelMouse()) return;
   }
-  if (FDesigning) return SelectInRectangle(R);
+  if (FHost.Designing()) return SelectInRectangle(R);
   if (!Z.Allow()) return;
   if (Z.X1 - Z.X0 < -HomeDrag && Z.Y1 - Z.Y0 < -HomeDrag) return ZoomReset();
   ZoomRectangle(R);
-  if (OnZoom) OnZoom(this);
+  if (Panel.OnZoom) Panel.OnZoom(&Panel);
 }
 
-void TCustomTree::SelectInRectangle(const TRectF& R) {
+void TTreeViewport::SelectInRectangle(const TRectF& R) {
   // The index gives the shapes near R; their adjusted rectangles decide.
-  const TTreeViewProjection Projection(*this);
+  const TTreeViewProjection Projection(FHost.Panel());
   const TViewPoint A = Projection.ToDiagram({R.Left, R.Top});
   const TViewPoint B = Projection.ToDiagram({R.Right, R.Bottom});
   std::vector<TTreeDrawItem> Items;
-  IPaintIndex->ItemsIn(TRectF{float(std::min(A.X, B.X)) - IndexSlack, float(std::min(A.Y, B.Y)) - IndexSlack,
-                              float(std::max(A.X, B.X)) + IndexSlack, float(std::max(A.Y, B.Y)) + IndexSlack},
-                       Items);
+  FPaintIndex.ItemsIn(TRectF{float(std::min(A.X, B.X)) - IndexSlack, float(std::min(A.Y, B.Y)) - IndexSlack,
+                             float(std::max(A.X, B.X)) + IndexSlack, float(std::max(A.Y, B.Y)) + IndexSlack},
+                      Items);
   std::vector<TTreeNodeShape*> Inside;
   for (const TTreeDrawItem& Item : Items) {
     if (Item.Kind != TTreeDrawKind::Shape) continue;
@@ -94,7 +110,7 @@ void TCustomTree::SelectInRectangle(const TRectF& R) {
   std::sort(Inside.begin(), Inside.end(), [](const TTreeNodeShape* P, const TTreeNodeShape* Q) {
     return P->PaintState().ListOrder < Q->PaintState().ListOrder;
   });
-  FSelected->Clear();
+  FHost.Selected().Clear();
   for (TTreeNodeShape* Shape : Inside) Shape->SetSelected(true);
 }
 
