@@ -21,9 +21,9 @@
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/platform/KivRandom.h"
-#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace kiv::bench {
 namespace {

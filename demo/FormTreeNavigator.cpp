@@ -1,7 +1,7 @@
 // The demo window: its widgets, laid out as a bar of options over the tree
 // and, right of a splitter, the navigator; the handlers that tie the options
 // and the tree's events to the navigator; and opening diagram files.
-#include "kiv/demo/FormTreeNavigator.h"
+#include "FormTreeNavigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +25,9 @@
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/DiagramFileReader.h"
+#include "random/RandomTree.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
 #include "kiv/html/RichText.h"
 
+#include "html/RichTextStacks.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/KivCanvas.h"
-#include "kiv/html/RichTextStacks.h"
 
 namespace kiv {
 

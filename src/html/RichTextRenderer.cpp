@@ -4,14 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "html/RichTextFont.h"
+#include "html/RichTextImages.h"
+#include "html/RichTextStacks.h"
+#include "html/RichTextText.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/KivCanvas.h"
-#include "kiv/html/RichTextFont.h"
-#include "kiv/html/RichTextImages.h"
-#include "kiv/html/RichTextStacks.h"
-#include "kiv/html/RichTextText.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
 

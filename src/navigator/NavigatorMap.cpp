@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

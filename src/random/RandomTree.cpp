@@ -1,6 +1,6 @@
 // The random diagram: shapes, their colours and text, and the connections
 // between nearby shapes.
-#include "kiv/random/RandomTree.h"
+#include "random/RandomTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "panel/control/PanelScope.h"
+#include "platform/KivRandom.h"
 
 namespace kiv {
 

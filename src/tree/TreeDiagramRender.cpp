@@ -6,8 +6,8 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/tree/Tree.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

@@ -4,15 +4,15 @@
 // switches is switched back by scope guards, so a throwing handler or
 // listener leaves later paints working.
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreeAfterDrawEvent.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "panel/control/PanelScope.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 

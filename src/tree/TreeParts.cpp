@@ -4,11 +4,11 @@
 // which concern the tree and its parts alike.
 #include "kiv/platform/KivKeys.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/editor/TreeInPlaceEditor.h"
-#include "kiv/tree/keyboard/TreeKeyboard.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/editor/TreeInPlaceEditor.h"
+#include "tree/keyboard/TreeKeyboard.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -9,10 +9,10 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
-#include "kiv/platform/KivRandom.h"
-#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
 namespace {

@@ -9,11 +9,11 @@
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/platform/KivRandom.h"
-#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace kiv::test {
 namespace {

@@ -9,11 +9,11 @@
 #include "KivTreeArgs.h"
 #include "KivTreeProgress.h"
 #include "KivTreeRender.h"
-#include "kiv/platform/KivRandom.h"
-#include "kiv/random/RandomTree.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/DiagramFileReader.h"
 #include "kiv/tree/files/TreeFile.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"

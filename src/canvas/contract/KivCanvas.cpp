@@ -4,16 +4,16 @@
 #include <cmath>
 #include <span>
 
+#include "canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivCorners.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/contract/RoundRectOutline.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/platform/SystemFont.h"
+#include "platform/SystemFont.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/canvas/qt/CanvasPaths.h"
+#include "canvas/qt/CanvasPaths.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 // TKivCanvas3D: device attributes, the 2D shapes, bitmaps and gradient fills.
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivCanvas3D.h"
 
 #include <cmath>
 
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivPath.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivPath.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
 

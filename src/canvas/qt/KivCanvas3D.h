@@ -13,12 +13,12 @@
 #include <memory>
 #include <optional>
 
+#include "canvas/qt/CanvasText.h"
+#include "canvas/qt/QtBrush.h"
+#include "canvas/qt/QtPen.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/PlatformFont.h"
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/canvas/qt/CanvasText.h"
-#include "kiv/canvas/qt/QtBrush.h"
-#include "kiv/canvas/qt/QtPen.h"
 
 namespace kiv {
 

@@ -1,9 +1,9 @@
 // TKivCanvas3D: planes, ellipses, polygons, triangles, text and pictures at a depth.
 #include <cmath>
 
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {

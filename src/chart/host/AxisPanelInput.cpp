@@ -5,9 +5,9 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv {
 

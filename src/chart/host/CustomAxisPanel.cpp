@@ -4,8 +4,8 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/chart/host/ChartTool.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
 #include "kiv/panel/control/BackImage.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/base/StreamedEnumNames.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/base/StreamedEnumNames.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
 // Drawing of a back image in its four placement modes.
 #include "kiv/panel/control/BackImage.h"
-#include "kiv/panel/control/CanvasScopes.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/CanvasScopes.h"
 
 namespace kiv {
 

@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/panel/control/KivForm.h"
-#include "kiv/panel/control/PanelScope.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv {
 

@@ -8,9 +8,9 @@
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

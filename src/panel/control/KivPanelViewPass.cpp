@@ -4,7 +4,7 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/control/PanelScope.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

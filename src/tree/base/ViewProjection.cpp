@@ -1,5 +1,5 @@
 // The tree view's exact mapping between diagram points and control pixels.
-#include "kiv/tree/base/ViewProjection.h"
+#include "tree/base/ViewProjection.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "kiv/tree/connection/ArrowHead.h"
+#include "tree/connection/ArrowHead.h"
 
 #include <cmath>
 

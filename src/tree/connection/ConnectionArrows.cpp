@@ -5,8 +5,8 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/connection/ArrowHead.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "tree/connection/ArrowHead.h"
 
 namespace kiv {
 

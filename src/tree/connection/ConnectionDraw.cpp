@@ -8,10 +8,10 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/TreeLists.h"
+#include "tree/connection/ConnectionRoute.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/tree/connection/ConnectionHitTest.h"
+#include "tree/connection/ConnectionHitTest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/base/TreeTypes.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/shape/ShapeHitTest.h"
+#include "tree/connection/ConnectionRoute.h"
+#include "tree/shape/ShapeHitTest.h"
 
 namespace kiv {
 

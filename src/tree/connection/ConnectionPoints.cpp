@@ -6,12 +6,12 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/PropertyErrors.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 

@@ -5,10 +5,10 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/connection/ShapeConnectionPoint.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/connection/ShapeConnectionPoint.h"
 
 namespace kiv {
 

@@ -1,12 +1,12 @@
 // Detaching and destroying sub-trees with one pass over each list that stays.
-#include "kiv/tree/connection/ShapeRemoval.h"
+#include "tree/connection/ShapeRemoval.h"
 
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
+#include "tree/node/SubTreeWalk.h"
 
 namespace kiv {
 

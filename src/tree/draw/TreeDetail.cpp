@@ -6,8 +6,8 @@
 
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/tree/base/TreeTypes.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

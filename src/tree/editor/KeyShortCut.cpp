@@ -1,5 +1,5 @@
 // Shortcuts made of a key code and the modifiers held with it.
-#include "kiv/tree/editor/KeyShortCut.h"
+#include "tree/editor/KeyShortCut.h"
 
 namespace kiv {
 

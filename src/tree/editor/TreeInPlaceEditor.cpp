@@ -1,7 +1,7 @@
 // Editing a shape's text in place: the editor control over the shape,
 // following it as the view scrolls and zooms, committed or cancelled by the
 // tree or by the keys and focus of the editor control itself.
-#include "kiv/tree/editor/TreeInPlaceEditor.h"
+#include "tree/editor/TreeInPlaceEditor.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -10,21 +10,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "canvas/qt/CanvasText.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivControl.h"
-#include "kiv/platform/KivControlWidget.h"
 #include "kiv/platform/KivKeys.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
-#include "kiv/tree/editor/KeyShortCut.h"
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/format/TreeTextEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "platform/KivControlWidget.h"
+#include "tree/base/ViewProjection.h"
+#include "tree/editor/KeyShortCut.h"
 
 namespace kiv {
 

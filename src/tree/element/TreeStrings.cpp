@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivLimits.h"
 #include "kiv/tree/element/TreeElement.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 

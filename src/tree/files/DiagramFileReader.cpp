@@ -9,7 +9,7 @@
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
-#include "kiv/tree/text/TreeTextLoad.h"
+#include "tree/text/TreeTextLoad.h"
 
 namespace kiv {
 

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/base/StreamedEnumNames.h"
+#include "panel/base/StreamedEnumNames.h"
 
 namespace kiv {
 

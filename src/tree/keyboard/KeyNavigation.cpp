@@ -1,5 +1,5 @@
 // The selection's moves by key, in explorer order and to the nearest shape.
-#include "kiv/tree/keyboard/KeyNavigation.h"
+#include "tree/keyboard/KeyNavigation.h"
 
 #include <cmath>
 

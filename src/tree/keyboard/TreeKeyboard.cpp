@@ -1,15 +1,15 @@
 // What the tree does with keys: deleting, expanding, checking, navigating,
 // moving and resizing in designing mode, starting and ending edits.
-#include "kiv/tree/keyboard/TreeKeyboard.h"
+#include "tree/keyboard/TreeKeyboard.h"
 
 #include "kiv/platform/KivKeys.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/editor/KeyShortCut.h"
-#include "kiv/tree/editor/TreeInPlaceEditor.h"
-#include "kiv/tree/keyboard/KeyNavigation.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
+#include "tree/editor/KeyShortCut.h"
+#include "tree/editor/TreeInPlaceEditor.h"
+#include "tree/keyboard/KeyNavigation.h"
+#include "tree/mouse/TreeMouseEditor.h"
 
 namespace kiv {
 

@@ -11,16 +11,16 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/Persistent.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "panel/control/PanelScope.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 

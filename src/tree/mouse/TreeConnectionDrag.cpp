@@ -8,9 +8,9 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -11,10 +11,10 @@
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/format/TreeDragDrop.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
-#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/node/SubTreeWalk.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 

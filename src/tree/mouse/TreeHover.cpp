@@ -10,10 +10,10 @@
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 

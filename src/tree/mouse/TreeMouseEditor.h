@@ -12,7 +12,7 @@
 #include "kiv/platform/KivInput.h"
 #include "kiv/platform/KivTypes.h"
 #include "kiv/tree/base/TreeTypes.h"
-#include "kiv/tree/mouse/TreeMouseState.h"
+#include "tree/mouse/TreeMouseState.h"
 
 namespace kiv {
 

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "panel/zoom/KivPanning.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

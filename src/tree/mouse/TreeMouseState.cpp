@@ -1,5 +1,5 @@
 // Letting go of shapes that leave the tree.
-#include "kiv/tree/mouse/TreeMouseState.h"
+#include "tree/mouse/TreeMouseState.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/format/TreeGrid.h"
-#include "kiv/tree/mouse/TreeMouseEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -5,10 +5,10 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivLimits.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
 #include "kiv/tree/node/TreeSelection.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 

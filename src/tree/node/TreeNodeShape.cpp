@@ -15,17 +15,17 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivGeometry.h"
-#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/picture/TreePicture.h"
+#include "platform/KivLimits.h"
+#include "tree/node/NodeShapeExtras.h"
+#include "tree/node/SubTreeWalk.h"
 
 namespace kiv {
 

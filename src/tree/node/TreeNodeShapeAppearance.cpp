@@ -5,9 +5,9 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
+#include "tree/node/NodeShapeExtras.h"
 
 namespace kiv {
 

@@ -2,8 +2,8 @@
 // AssignFormat its format alone. Fields are copied silently.
 #include <memory>
 
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/node/NodeShapeExtras.h"
 
 namespace kiv {
 

@@ -3,13 +3,13 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/KivBlend.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
@@ -20,9 +20,9 @@
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/shape/SelectionHandles.h"
-#include "kiv/tree/shape/ShapeOutline.h"
-#include "kiv/tree/shape/ShapeTextLayout.h"
+#include "tree/shape/SelectionHandles.h"
+#include "tree/shape/ShapeOutline.h"
+#include "tree/shape/ShapeTextLayout.h"
 
 namespace kiv {
 namespace {

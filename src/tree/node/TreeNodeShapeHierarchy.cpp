@@ -8,9 +8,9 @@
 
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
-#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/node/NodeShapeExtras.h"
+#include "tree/node/SubTreeWalk.h"
 
 namespace kiv {
 

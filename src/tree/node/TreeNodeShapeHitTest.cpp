@@ -8,12 +8,12 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/format/TreeCrossBox.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/shape/SelectionHandles.h"
-#include "kiv/tree/shape/ShapeHitTest.h"
+#include "tree/base/ViewProjection.h"
+#include "tree/shape/SelectionHandles.h"
+#include "tree/shape/ShapeHitTest.h"
 
 namespace kiv {
 

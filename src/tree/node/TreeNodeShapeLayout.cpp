@@ -8,7 +8,7 @@
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/format/TreeCrossBox.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/shape/ShapeImagePlacement.h"
+#include "tree/shape/ShapeImagePlacement.h"
 
 namespace kiv {
 

@@ -2,11 +2,11 @@
 // the built-in pool, chosen by index; its alignment beside the node and its
 // size.
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/picture/TreeImageList.h"
-#include "kiv/tree/picture/TreeImagePool.h"
 #include "kiv/tree/picture/TreePicture.h"
+#include "tree/node/NodeShapeExtras.h"
+#include "tree/picture/TreeImagePool.h"
 
 namespace kiv {
 

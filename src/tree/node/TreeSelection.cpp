@@ -1,14 +1,14 @@
 #include "kiv/tree/node/TreeSelection.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/base/StreamedEnumNames.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "panel/base/StreamedEnumNames.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

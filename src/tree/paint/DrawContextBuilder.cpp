@@ -1,5 +1,5 @@
 // Gathers what every element needs to draw in one paint of a tree.
-#include "kiv/tree/paint/DrawContextBuilder.h"
+#include "tree/paint/DrawContextBuilder.h"
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"

@@ -1,4 +1,4 @@
-#include "kiv/tree/paint/RootBoundsTree.h"
+#include "tree/paint/RootBoundsTree.h"
 
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"

@@ -6,9 +6,9 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/format/TreeCrossBox.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/DrawContextBuilder.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
-#include "kiv/tree/paint/TreeWalk.h"
+#include "tree/paint/DrawContextBuilder.h"
+#include "tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreeWalk.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreePaintIndex.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,6 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/base/TreeHost.h"
@@ -19,8 +18,9 @@
 #include "kiv/tree/format/TreePage.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/DrawContextBuilder.h"
 #include "kiv/tree/paint/TreeChangeEvents.h"
+#include "panel/control/PanelScope.h"
+#include "tree/paint/DrawContextBuilder.h"
 
 namespace kiv {
 

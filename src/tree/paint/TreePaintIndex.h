@@ -13,10 +13,10 @@
 
 #include "kiv/platform/KivTypes.h"
 #include "kiv/tree/draw/TreeDetail.h"
-#include "kiv/tree/paint/RankBits.h"
-#include "kiv/tree/paint/RootBoundsTree.h"
-#include "kiv/tree/paint/TreeSpatialIndex.h"
-#include "kiv/tree/paint/TreeWalk.h"
+#include "tree/paint/RankBits.h"
+#include "tree/paint/RootBoundsTree.h"
+#include "tree/paint/TreeSpatialIndex.h"
+#include "tree/paint/TreeWalk.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/tree/picture/BuiltInPictures.h"
+#include "tree/picture/BuiltInPictures.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,9 +1,9 @@
-#include "kiv/tree/picture/TreeImagePool.h"
+#include "tree/picture/TreeImagePool.h"
 
 #include <QImage>
 
 #include "kiv/canvas/attributes/KivPicture.h"
-#include "kiv/tree/picture/BuiltInPictures.h"
+#include "tree/picture/BuiltInPictures.h"
 
 namespace kiv {
 

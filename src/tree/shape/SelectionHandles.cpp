@@ -1,4 +1,4 @@
-#include "kiv/tree/shape/SelectionHandles.h"
+#include "tree/shape/SelectionHandles.h"
 
 #include <cmath>
 

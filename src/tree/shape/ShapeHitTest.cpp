@@ -1,9 +1,9 @@
-#include "kiv/tree/shape/ShapeHitTest.h"
+#include "tree/shape/ShapeHitTest.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "kiv/tree/shape/ShapeOutline.h"
+#include "tree/shape/ShapeOutline.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/tree/shape/ShapeImagePlacement.h"
+#include "tree/shape/ShapeImagePlacement.h"
 
 namespace kiv {
 namespace {

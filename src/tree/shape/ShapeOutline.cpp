@@ -1,4 +1,4 @@
-#include "kiv/tree/shape/ShapeOutline.h"
+#include "tree/shape/ShapeOutline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kiv/tree/shape/ShapeTextLayout.h"
+#include "tree/shape/ShapeTextLayout.h"
 
 #include <cmath>
 

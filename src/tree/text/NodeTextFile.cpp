@@ -3,8 +3,8 @@
 #include <QSaveFile>
 
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/tree/node/SubTreeWalk.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/node/SubTreeWalk.h"
 
 namespace kiv {
 

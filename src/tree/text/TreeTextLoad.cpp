@@ -1,14 +1,14 @@
-#include "kiv/tree/text/TreeTextLoad.h"
+#include "tree/text/TreeTextLoad.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <optional>
 
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

@@ -12,9 +12,9 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/format/TreePage.h"
 #include "kiv/tree/node/TreeLists.h"
+#include "tree/base/ViewProjection.h"
 
 namespace kiv {
 

@@ -6,7 +6,7 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/viewport/KivScrollBar.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -5,11 +5,11 @@
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/format/TreeDragDrop.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/base/ViewProjection.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -6,7 +6,7 @@
 #include "kiv/platform/KivGesture.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/viewport/KivScrollBar.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -6,17 +6,17 @@
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "panel/zoom/KivPanning.h"
+#include "tree/base/ViewProjection.h"
+#include "tree/paint/TreePaintIndex.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

@@ -1,15 +1,15 @@
 // The viewport part's life with the view options: it takes their scroll and
 // zoom notifications while it exists, and answers a scroll with the scroll
 // bar, the editor's place and OnScroll.
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/viewport/TreeViewport.h"
 
 #include <utility>
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/editor/TreeInPlaceEditor.h"
 #include "kiv/tree/viewport/KivScrollBar.h"
+#include "tree/editor/TreeInPlaceEditor.h"
 
 namespace kiv {
 

@@ -7,7 +7,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

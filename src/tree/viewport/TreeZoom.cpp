@@ -6,12 +6,12 @@
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
-#include "kiv/tree/base/ViewProjection.h"
-#include "kiv/tree/editor/TreeInPlaceEditor.h"
-#include "kiv/tree/viewport/TreeViewport.h"
+#include "panel/control/PanelScope.h"
+#include "tree/base/ViewProjection.h"
+#include "tree/editor/TreeInPlaceEditor.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 

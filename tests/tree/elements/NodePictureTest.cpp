@@ -6,8 +6,8 @@
 #include "ElementsFixture.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/tree/picture/TreeImageList.h"
-#include "kiv/tree/picture/TreeImagePool.h"
 #include "kiv/tree/picture/TreePicture.h"
+#include "tree/picture/TreeImagePool.h"
 
 namespace kiv::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/tree/picture/TreeImagePool.h"
 #include "kiv/tree/picture/TreePicture.h"
+#include "tree/picture/TreeImagePool.h"
 
 namespace kiv::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/text/TreeTextLoad.h"
+#include "tree/text/TreeTextLoad.h"
 
 namespace kiv::test {
 namespace {

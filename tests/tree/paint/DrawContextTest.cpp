@@ -12,7 +12,7 @@
 #include "kiv/tree/draw/TreeDrawContext.h"
 #include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/node/TreeSelection.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
 namespace {

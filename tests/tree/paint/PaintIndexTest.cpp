@@ -9,7 +9,7 @@
 
 #include "PaintFixture.h"
 #include "kiv/tree/layout/ExplorerAlignChild.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
 namespace {
