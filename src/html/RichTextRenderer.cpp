@@ -45,6 +45,9 @@ void TRichTextRenderer::Render(const QString& Text) {
 
 int TRichTextRenderer::HeightOfW() const { return FCanvas.TextHeight(LetterW); }
 
+// Superscripts rise by half a line, in whole pixels, and come down by as much.
+int TRichTextRenderer::HalfHeightOfW() const { return HeightOfW() / 2; }
+
 void TRichTextRenderer::StartNewLine() {
   FY += HeightOfW();
   FX = FLeft;
@@ -102,11 +105,11 @@ void TRichTextRenderer::ApplyTag(const TRichTag& Tag, const QString& Text, bool 
     case rtSuper:
       SaveFont();
       ScaleFontSize(0.5, 0);
-      FY -= HeightOfW() / 2;
+      FY -= HalfHeightOfW();
       break;
     case rtSuperEnd:
       RestoreFont();
-      FY += HeightOfW() / 2;
+      FY += HalfHeightOfW();
       break;
     case rtHeading:
       SaveFont();

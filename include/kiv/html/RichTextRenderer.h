@@ -41,6 +41,7 @@ class TRichTextRenderer {
   void RestoreFont();
   void ScaleFontSize(double Factor, double Delta);
   int HeightOfW() const;
+  int HalfHeightOfW() const;
 
   TKivCanvas& FCanvas;
   const float FLeft;

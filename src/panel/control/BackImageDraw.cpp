@@ -80,7 +80,8 @@ void TBackImage::Draw(TCustomKivPanel& Panel, const TRectF& Rect, int Z) {
   TRectF Target;
   if (FMode == pbmCenter) {
     // Truncating halves: a rectangle larger than the bitmap moves the sides in.
-    const float DX = float((BitmapWidth - W) / 2), DY = float((BitmapHeight - H) / 2);
+    const int HalfExtraWidth = (BitmapWidth - W) / 2, HalfExtraHeight = (BitmapHeight - H) / 2;
+    const float DX = float(HalfExtraWidth), DY = float(HalfExtraHeight);
     Target = RectF(R.Left - DX, R.Top - DY, R.Right + DX, R.Bottom + DY);
   } else {
     Target = Offset(

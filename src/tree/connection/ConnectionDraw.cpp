@@ -160,7 +160,8 @@ void TTreeConnection::DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, floa
   const TView3DOptions& View = Host()->Panel().View3DOptions();
   const float Cx = Anchor.X + HOffset + View.HorizOffset();
   const float Top = Anchor.Y + VOffset + View.VertOffset();
-  const TRectF Box{Cx - Width / 2, Top, Cx + (Width - Width / 2),
+  const int LeftOfCentre = Width / 2;  // whole pixels; the odd one goes to the right
+  const TRectF Box{Cx - LeftOfCentre, Top, Cx + (Width - LeftOfCentre),
                    Top + float(Lines.size() * Canvas.TextHeight(QStringLiteral("W")))};
   while (Angle < 0) Angle += 360;
   FFormat->Draw(Host()->Panel(), Box, Angle, TreeZ);

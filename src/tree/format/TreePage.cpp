@@ -123,7 +123,8 @@ TRectF TTreePage::RectOfPage(int APage) const {
   const float H = float(Height());
   if (APage < 2) return {0, 0, W, H};
   const int Across = Columns();
-  const float Row = float((APage - 1) / Across);
+  const int RowIndex = (APage - 1) / Across;
+  const float Row = float(RowIndex);
   const float Column = float((APage - 1) % Across);
   return {Column * W, Row * H, Column * W + W, Row * H + H};
 }

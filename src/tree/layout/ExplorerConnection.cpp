@@ -36,7 +36,8 @@ void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   if (!Previous) {
     const bool PictureEdge =
         Tree.ShowImages() && From->CachedImageWidth() > 0 && From->ImageAlignment() != iaCenter;
-    const float H = PictureEdge ? float(From->CachedImageHeight() / 2 + 2) : From->Height() / 2.0f + 1;
+    const int HalfImage = From->CachedImageHeight() / 2;  // whole pixels, as the image is placed
+    const float H = PictureEdge ? float(HalfImage + 2) : From->Height() / 2.0f + 1;
     Start = {Corner.X, From->YCenter() + (To->YCenter() >= From->YCenter() ? H : -H)};
   } else {
     Start = CalcXYCross(Previous, From);

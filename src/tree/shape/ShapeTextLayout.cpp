@@ -50,16 +50,20 @@ TPoint ShapeTextLinePosition(const TShapeTextFrame& F, int Index, float LineWidt
       X = CX - Round(LineWidth / 2);
       break;
   }
+  // Half the vertical margin, in whole pixels, above the first line and below
+  // the last; centred text has half its lines, rounded down, above the centre.
+  constexpr int HalfMarginY = ShapeTextMarginY / 2;
+  const int WholeLinesAbove = N / 2;
   float Y;
   switch (F.VertAlign) {
     case vtaTop:
-      Y = R.Top + F.PenHalf + ShapeTextMarginY / 2 + Round(Index * LineH) + DY;
+      Y = R.Top + F.PenHalf + HalfMarginY + Round(Index * LineH) + DY;
       break;
     case vtaBottom:
-      Y = R.Bottom - F.PenHalf - ShapeTextMarginY / 2 - Round(LineH * (N - Index));
+      Y = R.Bottom - F.PenHalf - HalfMarginY - Round(LineH * (N - Index));
       break;
     default:
-      Y = CY + Round(Index * LineH - LineH * (N / 2) - (N % 2) * LineH / 2);
+      Y = CY + Round(Index * LineH - LineH * WholeLinesAbove - (N % 2) * LineH / 2);
       break;
   }
   return {Round(F.HorizOffset + X), Round(F.VertOffset + Y)};

@@ -28,7 +28,7 @@ bool StartsWith(const QByteArray& Bytes, std::initializer_list<unsigned char> Ma
 // character, mean the input is not text.
 QString Decode(QStringConverter::Encoding Encoding, QByteArrayView Bytes, const char* EncodingName) {
   QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
-  const QString Text = Decoder(Bytes);
+  QString Text = Decoder(Bytes);
   if (Decoder.hasError()) NotText(std::string("invalid ") + EncodingName);
   if (const qsizetype Nul = Text.indexOf(QChar(0)); Nul >= 0)
     NotText("a NUL character at character " + std::to_string(Nul));
@@ -54,7 +54,7 @@ QStringConverter::Encoding Utf16Order(const QByteArray& Bytes) {
 std::optional<QString> PlainUtf16(QStringConverter::Encoding Encoding, QByteArrayView Bytes) {
   if (Bytes.size() % 2 != 0) return std::nullopt;
   QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
-  const QString Text = Decoder(Bytes);
+  QString Text = Decoder(Bytes);
   if (Decoder.hasError()) return std::nullopt;
   for (const char32_t C : QStringView(Text).toUcs4()) {
     switch (QChar::category(C)) {
@@ -87,7 +87,7 @@ QString DecodeTextFile(const QByteArray& Bytes) {
   if (StartsWith(Bytes, {0xFF, 0xFE})) return Decode(QStringConverter::Utf16LE, View.sliced(2), "UTF-16");
   if (StartsWith(Bytes, {0xFE, 0xFF})) return Decode(QStringConverter::Utf16BE, View.sliced(2), "UTF-16");
   QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  const QString Text = Utf8(View);
+  QString Text = Utf8(View);
   // Zero bytes mean UTF-16 when they are a quarter of the bytes or more
   // (Latin text) or when the bytes are no UTF-8 (other scripts); a few zero
   // bytes in UTF-8 are NUL characters.
