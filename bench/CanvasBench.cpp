@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "canvas/qt/CanvasText.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/qt/CanvasText.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivColor.h"
-#include "kiv/platform/KivRandom.h"
+#include "platform/KivRandom.h"
 
 namespace kiv {
 namespace {

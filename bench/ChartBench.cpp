@@ -15,7 +15,7 @@
 
 #include "QtBenchMain.h"
 #include "kiv/chart/host/Chart.h"
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 
 namespace kiv {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "FormTreeNavigator.h"
 #include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
-#include "kiv/demo/FormTreeNavigator.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::bench {
 namespace {

@@ -17,9 +17,9 @@
 #include "BenchRatio.h"
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/demo/TreeUtils.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace kiv::bench {
 namespace {

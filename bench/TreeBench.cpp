@@ -21,9 +21,9 @@
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/demo/TreeUtils.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace kiv::bench {
 namespace {
@@ -194,17 +194,14 @@ void TreeMap(benchmark::State& State, int Count) {
   TDiagram& D = DiagramOf(Count);
   D.ShowView({0, 0});
   const TRectF Total = D.Tree->TotalBounds();
-  TKivTransform Transform;
-  Transform.Enabled = true;
-  Transform.Scale = {MapWidth / Total.Right, MapHeight / Total.Bottom, 0};
-  D.Tree->Canvas().SetTransform(&Transform);
+  const TDiagramArea Whole{
+      {0, 0}, {Total.Right, Total.Bottom}, {MapWidth / Total.Right, MapHeight / Total.Bottom}};
   QImage Image = Surface(MapWidth, MapHeight);
   QPainter Painter(&Image);
   for (auto _ : State) {
-    D.Tree->Draw(&Painter, TRectF{0, 0, Total.Right, Total.Bottom});
+    D.Tree->DrawDiagram(Painter, Whole);
     benchmark::ClobberMemory();
   }
-  D.Tree->Canvas().SetTransform(nullptr);
 }
 
 void SceneMap(benchmark::State& State, int Count) {

@@ -5,9 +5,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "canvas/qt/CanvasText.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/qt/CanvasText.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 

@@ -21,10 +21,10 @@
 
 #include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
-#include "kiv/demo/TreeUtils.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace kiv::bench {
 namespace {

@@ -1,23 +1,21 @@
 # kiv_module(TARGET NAME [INTERNAL]): makes TARGET the library of module NAME.
-# Its headers are included as "kiv/NAME/...", from the build tree and once
-# installed; unless INTERNAL, it is installed and exported as KivTree::NAME.
+# Its public headers sit in include/kiv/NAME/ and are included as
+# "kiv/NAME/...", from the checkout and once installed; its private headers sit
+# beside its sources in src/NAME/ and are included as "NAME/...", by the
+# library's own sources and tests only. Unless INTERNAL, the module is installed
+# and exported as KivTree::NAME with its public headers; an INTERNAL module is
+# not installed, and the project's programs that link it see src/ as well.
 include(GNUInstallDirs)
-
-# The build's include folder holds one link per module, named after it and
-# pointing at its source folder, so no bare header name can collide with a
-# user's own.
-set(KIV_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/include)
-file(MAKE_DIRECTORY ${KIV_INCLUDE_ROOT}/kiv)
 
 function(kiv_module TARGET NAME)
   cmake_parse_arguments(PARSE_ARGV 2 KIV_MODULE "INTERNAL" "" "")
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${KIV_INCLUDE_ROOT}/kiv/${NAME} SYMBOLIC)
-  target_include_directories(${TARGET} PUBLIC
-    $<BUILD_INTERFACE:${KIV_INCLUDE_ROOT}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_include_directories(${TARGET}
+    PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    PRIVATE ${PROJECT_SOURCE_DIR}/src)
   # The headers themselves need C++20, so every user compiles with it.
   target_compile_features(${TARGET} PUBLIC cxx_std_20)
   if(KIV_MODULE_INTERNAL)
+    target_include_directories(${TARGET} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
     return()
   endif()
   add_library(KivTree::${NAME} ALIAS ${TARGET})
@@ -26,8 +24,7 @@ function(kiv_module TARGET NAME)
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kiv/${NAME}
-    FILES_MATCHING PATTERN "*.h")
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/kiv/${NAME}/
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kiv/${NAME})
   set_property(GLOBAL APPEND PROPERTY KIV_INSTALLED_TARGETS ${TARGET})
 endfunction()

@@ -1,5 +1,5 @@
 // Reads the demo's command line.
-#include "kiv/demo/DemoOptions.h"
+#include "DemoOptions.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // The demo window: its widgets, laid out as a bar of options over the tree
 // and, right of a splitter, the navigator; the handlers that tie the options
 // and the tree's events to the navigator; and opening diagram files.
-#include "kiv/demo/FormTreeNavigator.h"
+#include "FormTreeNavigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,14 +20,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "KivTreeRender.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/demo/TreeUtils.h"
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/files/DiagramFileReader.h"
+#include "random/RandomTree.h"
 
 namespace kiv {
 
@@ -267,7 +267,7 @@ void TFormTreeNavigator::AcceptDroppedFiles() {
 
 std::optional<QString> TFormTreeNavigator::OpenDiagram(const QString& FileName) {
   try {
-    kivtree::LoadDiagram(Tree1(), FileName);
+    LoadDiagramFile(Tree1(), FileName);
   } catch (const std::exception& E) {
     return QString::fromUtf8(E.what());
   }

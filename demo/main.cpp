@@ -10,11 +10,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "kiv/demo/DemoOptions.h"
-#include "kiv/demo/FormTreeNavigator.h"
+#include "DemoOptions.h"
+#include "FormTreeNavigator.h"
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
+#include "platform/KivRandom.h"
 
 namespace {
 

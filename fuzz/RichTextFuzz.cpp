@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "FuzzApplication.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivCanvas3D.h"
+#include "html/RichTextStacks.h"
 #include "kiv/html/RichText.h"
-#include "kiv/html/RichTextStacks.h"
 #include "kiv/platform/KivExceptions.h"
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {

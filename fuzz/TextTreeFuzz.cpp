@@ -5,7 +5,7 @@
 
 #include "FuzzApplication.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/tree/files/TreeTextLoad.h"
+#include "tree/text/TreeTextLoad.h"
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
   kiv::fuzz::StartApplication(Argc, Argv);

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "component/StoredFormReader.h"
+#include "component/StoredFormWriter.h"
 #include "kiv/component/Component.h"
-#include "kiv/component/StoredFormReader.h"
-#include "kiv/component/StoredFormWriter.h"
 #include "kiv/platform/KivExceptions.h"
 
 namespace kiv {

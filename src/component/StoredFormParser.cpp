@@ -1,4 +1,4 @@
-#include "kiv/component/StoredFormParser.h"
+#include "component/StoredFormParser.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "kiv/component/StoredFormReader.h"
+#include "component/StoredFormReader.h"
 
 #include <new>
 

@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kiv/component/StoredFormParser.h"
+#include "component/StoredFormParser.h"
 #include "kiv/component/StoredValue.h"
 
 namespace kiv {

@@ -1,4 +1,4 @@
-#include "kiv/component/StoredFormWriter.h"
+#include "component/StoredFormWriter.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "kiv/html/RichText.h"
 
+#include "html/RichTextStacks.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/KivCanvas.h"
-#include "kiv/html/RichTextStacks.h"
 
 namespace kiv {
 
@@ -69,7 +69,9 @@ void RichTextDraw(TKivCanvas& Canvas, const QString& Text, float X, float Y) {
   const TRichTextStateSnapshot Before(Canvas.Font());
   const int Width = RichTextMeasure(Canvas, Text).Width;
   Before.Restore(Canvas.Font());
-  const float Left = Align == TextAlignCenter ? X - Width / 2 : X - Width;
+  // Centred text starts half its width, in whole pixels, to the left.
+  const int HalfWidth = Width / 2;
+  const float Left = Align == TextAlignCenter ? X - HalfWidth : X - Width;
   const TTextAlignGuard LeftAligned(Canvas, 0);
   Interpret(Canvas, Text, Left, Y, true);
 }

@@ -1,6 +1,6 @@
-#include "kiv/html/RichTextAttributes.h"
+#include "html/RichTextAttributes.h"
 
-#include "kiv/html/RichTextText.h"
+#include "html/RichTextText.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/html/RichTextColor.h"
+#include "html/RichTextColor.h"
 
 #include <QColor>
 

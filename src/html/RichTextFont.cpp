@@ -1,14 +1,14 @@
-#include "kiv/html/RichTextFont.h"
+#include "html/RichTextFont.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "html/RichTextAttributes.h"
+#include "html/RichTextColor.h"
+#include "html/RichTextText.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/html/RichTextAttributes.h"
-#include "kiv/html/RichTextColor.h"
-#include "kiv/html/RichTextText.h"
 #include "kiv/platform/KivExceptions.h"
 
 namespace kiv {

@@ -1,10 +1,10 @@
-#include "kiv/html/RichTextImages.h"
+#include "html/RichTextImages.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "kiv/html/RichTextAttributes.h"
-#include "kiv/html/RichTextText.h"
+#include "html/RichTextAttributes.h"
+#include "html/RichTextText.h"
 
 namespace kiv {
 

@@ -4,14 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "html/RichTextFont.h"
+#include "html/RichTextImages.h"
+#include "html/RichTextStacks.h"
+#include "html/RichTextText.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/KivCanvas.h"
-#include "kiv/html/RichTextFont.h"
-#include "kiv/html/RichTextImages.h"
-#include "kiv/html/RichTextStacks.h"
-#include "kiv/html/RichTextText.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
 
@@ -44,6 +44,9 @@ void TRichTextRenderer::Render(const QString& Text) {
 }
 
 int TRichTextRenderer::HeightOfW() const { return FCanvas.TextHeight(LetterW); }
+
+// Superscripts rise by half a line, in whole pixels, and come down by as much.
+int TRichTextRenderer::HalfHeightOfW() const { return HeightOfW() / 2; }
 
 void TRichTextRenderer::StartNewLine() {
   FY += HeightOfW();
@@ -102,11 +105,11 @@ void TRichTextRenderer::ApplyTag(const TRichTag& Tag, const QString& Text, bool 
     case rtSuper:
       SaveFont();
       ScaleFontSize(0.5, 0);
-      FY -= HeightOfW() / 2;
+      FY -= HalfHeightOfW();
       break;
     case rtSuperEnd:
       RestoreFont();
-      FY += HeightOfW() / 2;
+      FY += HalfHeightOfW();
       break;
     case rtHeading:
       SaveFont();

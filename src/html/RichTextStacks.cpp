@@ -1,4 +1,4 @@
-#include "kiv/html/RichTextStacks.h"
+#include "html/RichTextStacks.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "kiv/html/RichTextText.h"
+#include "html/RichTextText.h"
 
 namespace kiv {
 

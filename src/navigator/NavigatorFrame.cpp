@@ -12,10 +12,10 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

@@ -1,14 +1,14 @@
 // The navigator's live map: edits of the tree reach the map region by region,
 // once per burst.
-#include "kiv/navigator/NavigatorLiveMap.h"
+#include "navigator/NavigatorLiveMap.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/control/TreeChangeEvents.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/paint/TreeChangeEvents.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 

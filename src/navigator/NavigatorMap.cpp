@@ -1,23 +1,19 @@
 // The navigator's map: the whole diagram drawn at 100 % into an image of
 // the quality's size, which becomes the chart's stretched back image, and
-// the redrawing of parts of it after edits. The tree's view, buffering and
-// repainting are put back as they were.
+// the redrawing of parts of it after edits. The tree draws them without
+// scrolling or zooming its own view.
 #include <QMetaObject>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
-#include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/canvas/contract/KivTransform.h"
-#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 
@@ -84,13 +80,10 @@ QSize MapSize(float Width, float Height, TNavigatorQuality Quality) {
 void TTreeNavigator::RefreshTreeMap() {
   if (IRefreshing || !FTree) return;
   TTemporaryValue<bool> Refreshing(IRefreshing, true);
-  // The passes below draw the tree elsewhere; its own layout comes back.
-  TScopeExit RestoreMetrics(
-      [Tree = FTree, Metrics = FTree->PassMetrics()] { Tree->RestorePassMetrics(Metrics); });
   TKivSize Size = TotalSize();
   if (Size.Width == 0 || Size.Height == 0) {
     // Total bounds come from a drawing pass: one into a single pixel.
-    FTree->KivCreateBitmap(0, TRectF{0, 0, 1, 1});
+    FTree->DiagramImage(TRectF{0, 0, 1, 1}, QSize(1, 1));
     Size = TotalSize();
     if (Size.Width == 0 || Size.Height == 0) return;
   }
@@ -102,36 +95,8 @@ void TTreeNavigator::RefreshTreeMap() {
 }
 
 QImage TTreeNavigator::RenderMap(float Width, float Height) {
-  QImage Map(MapSize(Width, Height, FQuality), QImage::Format_ARGB32_Premultiplied);
-  Map.fill(Qt::transparent);
-  QPainter Painter(&Map);
-  // The whole pass is scaled so that (0, 0)-(Width, Height) fills the map.
-  DrawTreeScaled(Painter, TRectF{0, 0, Width, Height}, {0, 0}, {Map.width() / Width, Map.height() / Height});
-  return Map;
-}
-
-void TTreeNavigator::DrawTreeScaled(QPainter& Painter, const TRectF& Rect, TPointF Offset, TPointF Scale) {
-  TView3DOptions& View = FTree->View3DOptions();
-  // The view goes to 100 % at the offsets without telling anyone, and back.
-  TScopeExit RestoreView([&View, Zoom = View.ZoomFloat(), X = View.HorizOffsetFloat(),
-                          Y = View.VertOffsetFloat(), Scrolled = std::exchange(View.OnScrolled, nullptr),
-                          Zooming = std::exchange(View.OnChangedZoom, nullptr)] {
-    View.SetZoomFloat(Zoom);
-    View.SetHorizOffsetFloat(X);
-    View.SetVertOffsetFloat(Y);
-    View.OnScrolled = Scrolled;
-    View.OnChangedZoom = Zooming;
-  });
-  View.SetZoomFloat(100);
-  View.SetHorizOffsetFloat(Offset.X);
-  View.SetVertOffsetFloat(Offset.Y);
-  TKivTransform Scaling;
-  Scaling.Enabled = true;
-  Scaling.Scale = {Scale.X, Scale.Y, 0};
-  TCanvas3D& Canvas = FTree->Canvas();
-  TScopeExit RemoveScale([&Canvas, Previous = Canvas.Transform()] { Canvas.SetTransform(Previous); });
-  Canvas.SetTransform(&Scaling);
-  FTree->DrawUnbuffered(Painter, Rect);
+  // (0, 0)-(Width, Height) fills the map.
+  return FTree->DiagramImage(TRectF{0, 0, Width, Height}, MapSize(Width, Height, FQuality));
 }
 
 TPointF TTreeNavigator::MapScale() {
@@ -141,13 +106,11 @@ TPointF TTreeNavigator::MapScale() {
 void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
   if (IRefreshing || !FTree || BackImage().IsEmpty()) return;
   TTemporaryValue<bool> Refreshing(IRefreshing, true);
-  TScopeExit RestoreMetrics(
-      [Tree = FTree, Metrics = FTree->PassMetrics()] { Tree->RestorePassMetrics(Metrics); });
   const TPointF Scale = MapScale();
   // Each pass shows more of the diagram than it redraws: pictures and text
   // of shapes just outside reach in, and the bevels and borders at the
   // pass's edges stay outside.
-  const TRectF& Chart = FTree->ChartBounds();
+  const TRectF Chart = FTree->ChartBounds();
   const float Room = SpillRoom + std::max(0.0f, Chart.Left) + std::max(0.0f, Chart.Top);
   QRegion Dirty;
   for (const TRectF& Area : Areas) Dirty += MapPixelsOf(Area, Scale, BackImage().Image().rect());
@@ -166,12 +129,11 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
       // The pass starts at a whole diagram unit (whole offsets keep the
       // projection's rounding as in the whole map); the painter shifts it
       // back to where the whole map has it.
-      const TPointF Offset{Chart.Left - std::floor(Pixels.left() / Scale.X - Room),
-                           Chart.Top - std::floor(Pixels.top() / Scale.Y - Room)};
-      Painter.translate(-Offset.X * Scale.X, -Offset.Y * Scale.Y);
-      const TRectF Rect{0, 0, Pixels.width() / Scale.X + 2 * Room + 2,
-                        Pixels.height() / Scale.Y + 2 * Room + 2};
-      DrawTreeScaled(Painter, Rect, Offset, Scale);
+      const TPointF Origin{std::floor(Pixels.left() / Scale.X - Room) - Chart.Left,
+                           std::floor(Pixels.top() / Scale.Y - Room) - Chart.Top};
+      Painter.translate(Origin.X * Scale.X, Origin.Y * Scale.Y);
+      const TKivSize Size{Pixels.width() / Scale.X + 2 * Room + 2, Pixels.height() / Scale.Y + 2 * Room + 2};
+      FTree->DrawDiagram(Painter, {Origin, Size, Scale});
     }
   }
   Invalidate();

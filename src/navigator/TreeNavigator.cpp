@@ -5,10 +5,10 @@
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/navigator/NavigatorLiveMap.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "navigator/NavigatorLiveMap.h"
 
 namespace kiv {
 

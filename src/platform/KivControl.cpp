@@ -4,8 +4,8 @@
 #include <QDrag>
 #include <QMimeData>
 
-#include "kiv/platform/KivControlWidget.h"
 #include "kiv/platform/KivMath.h"
+#include "platform/KivControlWidget.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/platform/KivControlWidget.h"
+#include "platform/KivControlWidget.h"
 
 #include <QApplication>
 #include <QGestureEvent>

@@ -1,4 +1,4 @@
-#include "kiv/platform/KivRandom.h"
+#include "platform/KivRandom.h"
 
 #include <chrono>
 #include <random>

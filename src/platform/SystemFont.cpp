@@ -1,4 +1,4 @@
-#include "kiv/platform/SystemFont.h"
+#include "platform/SystemFont.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -7,20 +7,26 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/tree/node/SubTreeWalk.h"
-#include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/picture/TreeImageList.h"
+#include "panel/control/PanelScope.h"
+#include "tree/connection/ShapeRemoval.h"
+#include "tree/editor/TreeInPlaceEditor.h"
+#include "tree/keyboard/TreeKeyboard.h"
+#include "tree/mouse/TreeMouseEditor.h"
+#include "tree/node/SubTreeWalk.h"
+#include "tree/paint/TreePaintIndex.h"
+#include "tree/text/TreeTextLoad.h"
+#include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
 
@@ -55,7 +61,6 @@ TCustomTree::TCustomTree(TComponent* AOwner)
     : TCustomKivPanelExtended(AOwner),
       FGlobalFormat([this](TPersistent* Sender) { GlobalFormatChanged(Sender); }) {
   RegisterTreeClasses();
-  IMouse = std::make_unique<TTreeMouseState>();
   SetAutoRepaint(false);
   FAssignParent = IsDesigning();
   FNoOwnerShapes = !IsDesigning();
@@ -79,8 +84,21 @@ TCustomTree::TCustomTree(TComponent* AOwner)
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
-  View3DOptions().OnScrolled = [this](bool IsHoriz) { ViewScrolled(IsHoriz); };
-  View3DOptions().OnChangedZoom = [this](int NewZoom) { ViewZoomChanging(NewZoom); };
+  FEditor = std::make_unique<TTreeInPlaceEditor>(*this, *FTextEditor);
+  // The wheel moves the selection as the arrow keys do, OnKeyDown included.
+  const auto PressKey = [this](int Key) {
+    char16_t KeyChar = 0;
+    KeyDown(Key, KeyChar, {});
+  };
+  FViewport = std::make_unique<TTreeViewport>(*this, *FHorzScroll, *FVertScroll, *FDragDrop, *IPaintIndex,
+                                              *FEditor, PressKey);
+  // A release that never came is made up as the platform's would be.
+  const auto Release = [this](TMouseButton Button, TShiftState Shift, float X, float Y) {
+    MouseUp(Button, Shift, X, Y);
+  };
+  FMouse = std::make_unique<TTreeMouseEditor>(*this, *IPaintIndex, *FDragDrop, *FGrid, *FViewport, *FEditor,
+                                              IPolygonMode, IZoomPriority, Release);
+  FKeyboard = std::make_unique<TTreeKeyboard>(*this, *FEditor, *FMouse);
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);
@@ -174,6 +192,11 @@ void TCustomTree::GlobalFormatChanged(TPersistent* Sender) {
   CanvasChanged(Sender);
 }
 
+void TCustomTree::ChangeManager(std::unique_ptr<TChildManager> NewManager) {
+  FGlobalFormat.SetChildManager(std::move(NewManager));
+  Invalidate();
+}
+
 void TCustomTree::SetDesigning(bool Value) {
   // Only leaving design mode drops the selection; setting false again (an
   // Assign, a stored form) keeps it.
@@ -219,8 +242,14 @@ TTreeNodeShape* TCustomTree::ClickedShape(int X, int Y) const { return IPaintInd
 
 void TCustomTree::ShapeChanged(TTreeNodeShape* Shape) { IPaintIndex->MarkChanged(Shape); }
 
-bool TCustomTree::RectsOverlap(const TRectF& A, const TRectF& B) {
-  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+void TCustomTree::DiagramChanged() { IPaintIndex->MarkAllChanged(); }
+
+void TCustomTree::ShapeListed(TTreeNodeShape* Shape, bool Bottom) { IPaintIndex->PlaceInList(Shape, Bottom); }
+
+void TCustomTree::RootLeaving(TTreeNodeShape* Root) { IPaintIndex->ForgetRoot(Root); }
+
+void TCustomTree::DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) {
+  TShapeRemoval(*this, Tops).Destroy(Self);
 }
 
 void TCustomTree::IncludeInTotalBounds(const TRectF& R) {
@@ -280,20 +309,15 @@ TTreeNodeShape* CreateShape(const TClassInfo& AClass, TComponent* Owner) {
 TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, TTreeNodeShape* AParentShape,
                                            const TClassInfo& AClass) {
   TTreeNodeShape* Shape = CreateShape(AClass, FNoOwnerShapes ? nullptr : Owner());
-  Shape->FTree = this;
-  if (Shape->FChildren) Shape->FChildren->SetTree(this);
+  Shape->BindTree(this);
   FShapes->Add(Shape);
   IPaintIndex->PlaceInList(Shape);
   AddNewShape(Shape, X, Y, AText, AParentShape);
-  if (AParentShape) {
-    Shape->FParent = AParentShape;
-    Shape->FBrotherIndex = AParentShape->Children().Add(Shape);
-    Shape->FVisible = AParentShape->Expanded();
-    if (FCreateConnections) AParentShape->AddConnection(Shape);
-  } else {
+  Shape->LinkAsNewShape(AParentShape);
+  if (!AParentShape)
     FRoots->Add(Shape);
-    Shape->FBrotherIndex = -1;
-  }
+  else if (FCreateConnections)
+    AParentShape->AddConnection(Shape);
   ShapeChanged(Shape);
   if (OnNewShape) OnNewShape(this, Shape);
   return Shape;
@@ -302,30 +326,19 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
 void TCustomTree::AddNewShape(TTreeNodeShape* AShape, int X, int Y, const QString& AText,
                               TTreeNodeShape* AParentShape) {
   AShape->SetTree(this);
-  if (FAssignParent && AParentShape) {
+  const bool FromParent = FAssignParent && AParentShape;
+  if (FromParent) {
     AShape->Assign(*AParentShape);
-    const int DX = X - AShape->FX0;
-    const int DY = Y - AShape->FY0;
-    AShape->FX0 += DX;
-    AShape->FX1 += DX;
-    AShape->FY0 += DY;
-    AShape->FY1 += DY;
   } else if (AShape->Style() != tssCustom) {
-    AShape->FTransparent = AShape->FTransparent || FGlobalFormat.Transparent();
-    if (FGlobalFormat.ImageIndex() != AShape->FImageIndex) {
-      AShape->FImageIndex = FGlobalFormat.ImageIndex();
-      AShape->UpdateImageSize();
-    }
-    AShape->FCursor = FGlobalFormat.Cursor();
-    AShape->FShowCross = FGlobalFormat.ShowCross();
+    AShape->TakeNewShapeFormat(FGlobalFormat.Transparent(), FGlobalFormat.ImageIndex(),
+                               FGlobalFormat.ShowCross());
+    AShape->SetCursor(FGlobalFormat.Cursor());
   }
   if (!FNoOwnerShapes) AShape->SetName(FindFreeName(AShape).toStdString());
-  AShape->FX0 = X;
-  AShape->FY0 = Y;
-  if (!AText.isEmpty()) {
-    AShape->FText.SetSingle(AText);
-  }
-  if (AShape->FAutoSize) AShape->IAutoSized = false;
+  // A copy of the parent keeps the parent's size.
+  AShape->StoreOrigin(X, Y, FromParent);
+  if (!AText.isEmpty()) AShape->ReplaceTextSilently(AText);
+  if (AShape->AutoSize()) AShape->InvalidateSize();
 }
 
 QString TCustomTree::FindFreeName(const TTreeNodeShape* AShape) const {
@@ -459,6 +472,22 @@ void TCustomTree::EndUpdate() {
   TKivControl::EndUpdate();
 }
 
+// ---- text trees ----
+
+TTreeNodeShape* TCustomTree::LoadFromStrings(const QStringList& Strings) {
+  TTemporaryValue<bool> NoFormatFromParents(FAssignParent, false);
+  SetAutoRepaint(false);
+  TScopeExit Finish([this] {
+    SetAutoRepaint(true);
+    Invalidate();
+  });
+  return AddTextLines(*this, Strings);
+}
+
+TTreeNodeShape* TCustomTree::LoadFromTextFile(const QString& FileName) {
+  return LoadFromStrings(ReadTextFileLines(FileName));
+}
+
 // ---- expanding and collapsing ----
 
 int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
@@ -466,11 +495,10 @@ int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
   WalkDescendants(
       Shape,
       [&Changed, Expand](TTreeNodeShape* Child, int) {
-        if (Child->FVisible == Expand) return false;
-        Child->FVisible = Expand;
+        if (!Child->StoreVisible(Expand)) return false;
         ++Changed;
         // Below an expanded child, its own children change with it.
-        return Child->FExpanded && Child->HasChilds();
+        return Child->Expanded() && Child->HasChilds();
       },
       [this, Expand](TTreeNodeShape* Child) {
         // A selection inside a collapsed sub-tree moves up to the collapsed shape.
@@ -484,7 +512,7 @@ int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
 
 int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
-  Shape->FExpanded = Expand;
+  Shape->StoreExpanded(Expand);
   const int Changed = ExpandChildren(Shape, Expand);
   ShapeChanged(Shape);
   StopEditing();

@@ -8,7 +8,7 @@
 
 #include "ChartFixture.h"
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 
 namespace kiv::test {
 namespace {

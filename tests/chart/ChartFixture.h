@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "kiv/chart/element/ChartTool.h"
 #include "kiv/chart/host/Chart.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
 
 namespace kiv::test {

@@ -8,8 +8,8 @@
 
 #include "ChartFixture.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv::test {
 namespace {

@@ -16,13 +16,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "FormTreeNavigator.h"
 #include "TestFiles.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/demo/FormTreeNavigator.h"
 #include "kiv/navigator/TreeNavigator.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "platform/KivRandom.h"
 
 namespace kiv {
 namespace {

@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include "RichTextTestCanvas.h"
+#include "html/RichTextImages.h"
+#include "html/RichTextStacks.h"
 #include "kiv/html/RichText.h"
-#include "kiv/html/RichTextImages.h"
-#include "kiv/html/RichTextStacks.h"
 
 namespace kiv {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RichTextFixture.h"
-#include "kiv/html/RichTextFont.h"
+#include "html/RichTextFont.h"
 #include "kiv/platform/KivExceptions.h"
 
 namespace kiv {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "RichTextFixture.h"
-#include "kiv/html/RichTextFont.h"
+#include "html/RichTextFont.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RichTextFixture.h"
-#include "kiv/html/RichTextImages.h"
+#include "html/RichTextImages.h"
 
 namespace kiv {
 namespace {

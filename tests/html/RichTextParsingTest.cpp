@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "kiv/html/RichTextAttributes.h"
-#include "kiv/html/RichTextColor.h"
-#include "kiv/html/RichTextStacks.h"
-#include "kiv/html/RichTextText.h"
+#include "html/RichTextAttributes.h"
+#include "html/RichTextColor.h"
+#include "html/RichTextStacks.h"
+#include "html/RichTextText.h"
 #include "kiv/html/RichTextTokenizer.h"
 
 namespace kiv {

@@ -6,9 +6,9 @@
 
 #include "NavigatorFixture.h"
 #include "kiv/component/StoredForm.h"
-#include "kiv/navigator/NavigatorLiveMap.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "navigator/NavigatorLiveMap.h"
+#include "platform/KivRandom.h"
 
 namespace kiv {
 namespace {

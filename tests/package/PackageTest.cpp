@@ -95,11 +95,11 @@ class PackageTest : public ::testing::Test {
 
 TEST_F(PackageTest, InstallsLibrariesHeadersByModuleTheCommandAndThePackageConfig) {
   const char* Headers[] = {
-      "include/kiv/platform/KivTypes.h",       "include/kiv/component/Component.h",
-      "include/kiv/canvas/qt/KivCanvas3D.h",   "include/kiv/html/RichText.h",
-      "include/kiv/panel/control/KivPanel.h",  "include/kiv/tree/Tree.h",
-      "include/kiv/tree/node/TreeNodeShape.h", "include/kiv/tree/connection/TreeConnection.h",
-      "include/kiv/chart/host/Chart.h",        "include/kiv/tools/rectangle/RectangleTool.h",
+      "include/kiv/platform/KivTypes.h",        "include/kiv/component/Component.h",
+      "include/kiv/canvas/contract/Canvas3D.h", "include/kiv/html/RichText.h",
+      "include/kiv/panel/control/KivPanel.h",   "include/kiv/tree/Tree.h",
+      "include/kiv/tree/node/TreeNodeShape.h",  "include/kiv/tree/connection/TreeConnection.h",
+      "include/kiv/chart/host/Chart.h",         "include/kiv/tools/rectangle/RectangleTool.h",
       "include/kiv/navigator/TreeNavigator.h"};
   for (const char* Header : Headers) EXPECT_TRUE(QFile::exists(Installed(Header))) << Header;
   EXPECT_TRUE(QFileInfo(Installed("bin/kivtree")).isExecutable());
@@ -117,12 +117,21 @@ TEST_F(PackageTest, InstallsLibrariesHeadersByModuleTheCommandAndThePackageConfi
                          "KivTreeTargets.cmake",
                          "RichTextRegistration.cpp"};
   for (const char* Name : Files) EXPECT_FALSE(FindInstalled(Name).isEmpty()) << Name;
-  // Only headers go under include/, and the demo's parts are not part of the package.
+  // Only headers go under include/, and the demo's parts and the random
+  // diagram are not part of the package.
   const QStringList Included = FilesUnder(Installed("include"));
   EXPECT_EQ(Included.filter(QRegularExpression("\\.h$")).size(), Included.size())
       << Included.join(' ').toStdString();
-  EXPECT_FALSE(QFile::exists(Installed("include/kiv/demo")));
-  EXPECT_TRUE(FindInstalled("libkiv_demo_utils.a").isEmpty());
+  for (const char* Internal : {"demo", "random"})
+    EXPECT_FALSE(QFile::exists(Installed("include/kiv/") + Internal)) << Internal;
+  for (const char* Internal : {"libkiv_demo_form.a", "libkiv_random.a"})
+    EXPECT_TRUE(FindInstalled(Internal).isEmpty()) << Internal;
+  // The inside of the modules stays inside: the canvas's Qt painter, the
+  // tree's paint index, its parts and the rich text's tag stacks.
+  for (const char* Private :
+       {"canvas/qt/KivCanvas3D.h", "tree/paint/TreePaintIndex.h", "tree/viewport/TreeViewport.h",
+        "tree/mouse/TreeMouseEditor.h", "html/RichTextStacks.h"})
+    EXPECT_FALSE(QFile::exists(Installed("include/kiv/") + Private)) << Private;
 }
 
 TEST_F(PackageTest, ExportsOneTargetPerModule) {
@@ -132,8 +141,10 @@ TEST_F(PackageTest, ExportsOneTargetPerModule) {
     EXPECT_TRUE(Targets.contains(QStringLiteral("add_library(KivTree::%1 ").arg(Module))) << Module;
 }
 
-TEST_F(PackageTest, EveryModuleHeaderThatAnInstalledHeaderIncludesIsInstalled) {
-  static const QRegularExpression Include(QStringLiteral("^#include [\"<](kiv/[^\">]+)[\">]"),
+// Every header of the project that an installed header includes is spelled
+// "kiv/..." and installed: none reaches a private header of a module.
+TEST_F(PackageTest, EveryProjectHeaderThatAnInstalledHeaderIncludesIsInstalled) {
+  static const QRegularExpression Include(QStringLiteral("^#include (?:\"([^\"]+)\"|<(kiv/[^>]+)>)"),
                                           QRegularExpression::MultilineOption);
   const QString Root = Installed("include");
   const QStringList Headers = FilesUnder(Root);
@@ -141,7 +152,8 @@ TEST_F(PackageTest, EveryModuleHeaderThatAnInstalledHeaderIncludesIsInstalled) {
   for (const QString& Header : Headers) {
     auto Matches = Include.globalMatch(ReadText(QDir(Root).filePath(Header)));
     while (Matches.hasNext()) {
-      const QString Included = Matches.next().captured(1);
+      const QRegularExpressionMatch Match = Matches.next();
+      const QString Included = Match.captured(1).isEmpty() ? Match.captured(2) : Match.captured(1);
       EXPECT_TRUE(QFile::exists(QDir(Root).filePath(Included)))
           << Header.toStdString() << " includes " << Included.toStdString();
     }

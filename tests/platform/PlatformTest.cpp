@@ -6,8 +6,8 @@
 
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/platform/KivRandom.h"
-#include "kiv/platform/SystemFont.h"
+#include "platform/KivRandom.h"
+#include "platform/SystemFont.h"
 
 using namespace kiv;
 

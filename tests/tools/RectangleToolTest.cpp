@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartToolFixture.h"
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 
 namespace kiv::test {
 namespace {

@@ -1,9 +1,9 @@
+// kivtree's pictures: the whole diagram fitted or zoomed, or a view of it,
+// as a bitmap or an SVG document.
 #include "KivTreeRender.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +11,6 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/files/TreeFile.h"
-#include "kiv/tree/files/TreeTextLoad.h"
 
 namespace kivtree {
 
@@ -24,27 +22,6 @@ constexpr double FittedSide = 4096;
 constexpr double MaxSide = 16384;
 // Blank pixels round a whole diagram, so that outlines on its edges show.
 constexpr double PictureMargin = 2;
-// Larger inputs are refused rather than loaded into memory.
-constexpr qint64 MaxInputSize = qint64(1) << 30;
-
-QByteArray ReadInput(const QString& FileName) {
-  QFile File(FileName);
-  if (!File.open(QIODevice::ReadOnly))
-    throw EFileError("Cannot open " + FileName.toStdString() + ": " + File.errorString().toStdString());
-  if (File.size() > MaxInputSize)
-    throw EFileError(FileName.toStdString() + ": input larger than 1 GiB is refused");
-  const QByteArray Bytes = File.readAll();
-  if (File.error() != QFileDevice::NoError)
-    throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
-  return Bytes;
-}
-
-bool IsStoredForm(const QString& Text) {
-  static const QRegularExpression Header(
-      QStringLiteral("^\\s*object\\s+([A-Za-z_]\\w*\\s*:\\s*)?[A-Za-z_]\\w*\\s*(\\r?\\n|$)"));
-  return Header.match(Text).hasMatch();
-}
-
 // A picture shows the diagram, not the control: no bevels.
 void PrepareForPicture(TCustomTree& Tree, double ZoomPercent) {
   Tree.SetBevelInner(bvNone);
@@ -83,26 +60,6 @@ void CheckOutputFolder(const QString& FileName) {
   if (!Folder.exists()) throw EFileError(Where + " does not exist");
   if (!Folder.isDir()) throw EFileError(Where + " is not a folder");
   if (!Folder.isWritable()) throw EFileError(Where + " is not writable");
-}
-
-void LoadDiagramBytes(TCustomTree& Tree, const QByteArray& Bytes) {
-  const QString Text = DecodeTextFile(Bytes);
-  if (IsStoredForm(Text)) {
-    const QByteArray Utf8 = Text.toUtf8();
-    ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
-  } else {
-    Tree.Clear();
-    Tree.LoadFromStrings(SplitTextLines(Text));
-  }
-}
-
-void LoadDiagram(TCustomTree& Tree, const QString& FileName) {
-  const QByteArray Bytes = ReadInput(FileName);
-  try {
-    LoadDiagramBytes(Tree, Bytes);
-  } catch (const EReadError& E) {
-    throw EReadError(FileName.toStdString() + ": " + E.what());
-  }
 }
 
 void SaveWholePicture(TCustomTree& Tree, const QString& FileName, std::optional<double> ZoomPercent,

@@ -1,7 +1,5 @@
 #pragma once
-// Loading diagrams for kivtree and drawing them into picture files: bitmaps,
-// or SVG documents.
-#include <QByteArray>
+// Drawing diagrams into kivtree's picture files: bitmaps, or SVG documents.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,14 +16,6 @@ bool IsPictureFile(const QString& FileName);
 // Refuses (kiv::EFileError) an output whose folder is missing or not
 // writable, before any work is done for it.
 void CheckOutputFolder(const QString& FileName);
-
-// Replaces Tree's diagram by a file's: a stored-form diagram when its first
-// line is an "object" header, else an indented text tree; kiv::EFileError
-// when it cannot be read and kiv::EReadError naming the file when it holds no
-// text or a malformed diagram, both leaving the tree as it was.
-void LoadDiagram(kiv::TCustomTree& Tree, const QString& FileName);
-// The same from a file's bytes; kiv::EReadError without a file name.
-void LoadDiagramBytes(kiv::TCustomTree& Tree, const QByteArray& Bytes);
 
 // Told of each step of a long piece of work as it begins.
 using TStepEvent = std::function<void(const QString& Step)>;

@@ -1,5 +1,5 @@
 // kivtree: draws tree diagrams without a display. Writes random diagrams
-// (the demo's generator) as stored forms or pictures, and renders stored-form
+// (the demo's diagram) as stored forms or pictures, and renders stored-form
 // diagrams and indented text trees to PNG, BMP, JPEG or SVG.
 #include <QApplication>
 #include <QTextStream>
@@ -9,10 +9,11 @@
 #include "KivTreeArgs.h"
 #include "KivTreeProgress.h"
 #include "KivTreeRender.h"
-#include "kiv/demo/TreeUtils.h"
-#include "kiv/platform/KivRandom.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/files/DiagramFileReader.h"
 #include "kiv/tree/files/TreeFile.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
 
 namespace {
 
@@ -38,9 +39,8 @@ void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProg
     kiv::RandSeed(*Args.Seed);
   else
     kiv::Randomize();
-  kiv::RandomConnections = Args.Connections;
   Progress.Step(QStringLiteral("making %1 random shapes").arg(Args.Count));
-  kiv::FillRandomTree(Tree, Args.Count);
+  kiv::FillRandomTree(Tree, {.ShapeCount = Args.Count, .RandomConnections = Args.Connections});
   if (kivtree::IsPictureFile(Args.Output)) {
     kivtree::SaveWholePicture(Tree, Args.Output, std::nullopt,
                               [&](const QString& Step) { Progress.Step(Step); });
@@ -52,7 +52,7 @@ void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProg
 
 void RunRender(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProgress& Progress) {
   Progress.Step(QStringLiteral("loading ") + Args.Input);
-  kivtree::LoadDiagram(Tree, Args.Input);
+  kiv::LoadDiagramFile(Tree, Args.Input);
   if (Args.Expand) {
     Progress.Step(QStringLiteral("expanding"));
     Tree.FullExpandCollapse(true);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivLimits.h"
-#include "kiv/platform/SystemFont.h"
+#include "platform/KivLimits.h"
+#include "platform/SystemFont.h"
 
 namespace kiv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivColor.h"
-#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 

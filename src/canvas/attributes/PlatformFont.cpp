@@ -1,6 +1,6 @@
 #include "kiv/canvas/attributes/PlatformFont.h"
 
-#include "kiv/platform/SystemFont.h"
+#include "platform/SystemFont.h"
 
 namespace kiv {
 namespace {

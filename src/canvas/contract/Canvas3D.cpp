@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
@@ -106,8 +106,6 @@ TAlphaColor TCanvas3D::GetPixel3D(int X, int Y, int Z) {
   return GetPixel(Round(P.X), Round(P.Y));
 }
 
-bool TCanvas3D::Supports3DText() const { Abstract("Supports3DText"); }
-
 void TCanvas3D::SetPixel3D(int X, int Y, int Z, TAlphaColor Value) {
   const TPointF P = Calculate3DPosition(X, Y, Z);
   SetPixel(Round(P.X), Round(P.Y), Value);
@@ -137,12 +135,6 @@ void TCanvas3D::DrawShadowShape(const TKivShadow& Shadow, const TRectF& Rect, do
 
 QString TCanvas3D::Description() const { return QString(); }
 QString TCanvas3D::EditorClass() const { return QString(); }
-void TCanvas3D::Calculate2DPosition(int&, int&, int) { Abstract("Calculate2DPosition"); }
-TPointF TCanvas3D::Calculate3DPosition(int, int, int) { Abstract("Calculate3DPosition"); }
-TPointF TCanvas3D::Calculate3DPosition(float, float, float) { Abstract("Calculate3DPosition"); }
-TRectF TCanvas3D::InitWindow(QPainter*, TView3DOptions*, TAlphaColor, bool, const TRectF&) {
-  Abstract("InitWindow");
-}
 bool TCanvas3D::IsAvailable() const { return true; }
 
 void TCanvas3D::Assign(TCanvas3D& Source) {
@@ -150,19 +142,8 @@ void TCanvas3D::Assign(TCanvas3D& Source) {
   F3DOptions = Source.F3DOptions;
 }
 
-void TCanvas3D::Projection(int, const TRectF&, const TRectF&) { Abstract("Projection"); }
-void TCanvas3D::ShowImage(QPainter*, QPainter*, const TRectF&) { Abstract("ShowImage"); }
-bool TCanvas3D::ReDrawBitmap() { Abstract("ReDrawBitmap"); }
 bool TCanvas3D::RenderToBitmap(QImage&, const TRectF&) { return false; }
-void TCanvas3D::Arrow(bool, const TPointF&, const TPointF&, int, int, int, int, int) { Abstract("Arrow"); }
-void TCanvas3D::ClipCube(const TRectF&, int, int) { Abstract("ClipCube"); }
-void TCanvas3D::Cone(bool, int, int, int, int, int, int, bool, int) { Abstract("Cone"); }
-void TCanvas3D::Cube(int, int, int, int, int, int, bool, int) { Abstract("Cube"); }
-void TCanvas3D::Cube(int, int, int, int, int, int, int, bool, int) { Abstract("Cube"); }
-void TCanvas3D::Cylinder(bool, int, int, int, int, int, int, bool) { Abstract("Cylinder"); }
-void TCanvas3D::Diamond(int, int, int, int, int, int) { Abstract("Diamond"); }
 void TCanvas3D::DisableRotation() {}
-void TCanvas3D::EllipseWithZ(float, float, float, float, int) { Abstract("EllipseWithZ"); }
 void TCanvas3D::EnableRotation() {}
 
 void TCanvas3D::HorizLine3D(int Left, int Right, int Y, int Z) {
@@ -207,38 +188,12 @@ void TCanvas3D::LineWithZ(int X0, int Y0, int X1, int Y1, int Z) {
 void TCanvas3D::MoveTo3D(int X, int Y, int Z) { TKivCanvas::MoveTo(Calculate3DPosition(X, Y, Z)); }
 void TCanvas3D::LineTo3D(int X, int Y, int Z) { TKivCanvas::LineTo(Calculate3DPosition(X, Y, Z)); }
 
-void TCanvas3D::Pie3D(int, int, int, int, int, int, double, double, bool, bool, int, const TKivGradient*, int,
-                      int, TKivTransparency, bool, bool, bool) {
-  Abstract("Pie3D");
-}
-void TCanvas3D::Plane3D(const TPoint&, const TPoint&, int, int) { Abstract("Plane3D"); }
-void TCanvas3D::PlaneWithZ(const TPointF&, const TPointF&, const TPointF&, const TPointF&, int) {
-  Abstract("PlaneWithZ");
-}
-void TCanvas3D::PlaneFour3D(TFourPoints&, int, int) { Abstract("PlaneFour3D"); }
-void TCanvas3D::Polygon3D(const std::vector<TPoint3D>&) { Abstract("Polygon3D"); }
 void TCanvas3D::Polygon3DConcave(const std::vector<TPoint3D>& Points, bool) { Polygon3D(Points); }
 void TCanvas3D::PolygonWithZ(const TPointArray& Points, int Z) { Polygon(Calc3DPoints(Points, Z)); }
 void TCanvas3D::PolygonConcave(const TPointArray& Points, int Z) { PolygonWithZ(Points, Z); }
 void TCanvas3D::Polyline(const TPointArray& Points, int Z) { Polyline(Calc3DPoints(Points, Z)); }
-void TCanvas3D::Pyramid(bool, int, int, int, int, int, int, bool) { Abstract("Pyramid"); }
-void TCanvas3D::PyramidTrunc(const TRectF&, int, int, int, int, bool, bool) { Abstract("PyramidTrunc"); }
-void TCanvas3D::RectangleWithZ(const TRectF&, int) { Abstract("RectangleWithZ"); }
-void TCanvas3D::RectangleY(int, int, int, int, int) { Abstract("RectangleY"); }
-void TCanvas3D::RectangleZ(int, int, int, int, int) { Abstract("RectangleZ"); }
-void TCanvas3D::RotateLabel3D(int, int, int, const QString&, double) { Abstract("RotateLabel3D"); }
 void TCanvas3D::RoundRectWithZ(const TRectF& R, int, int, int Z) { RectangleWithZ(R, Z); }
-void TCanvas3D::Sphere(float, float, float, float) { Abstract("Sphere"); }
-void TCanvas3D::StretchDraw(const TRectF&, const QImage&, int, TCanvas3DPlane) { Abstract("StretchDraw"); }
-void TCanvas3D::Surface3D(int, bool, bool, bool, int, int, const TSurfaceCalcPoints&, TKivCachedMesh*&) {
-  Abstract("Surface3D");
-}
-void TCanvas3D::TextOut3D(int, int, int, const QString&, bool) { Abstract("TextOut3D"); }
-void TCanvas3D::Triangle3D(const TTrianglePoints3D&, const TTriangleColors3D&) { Abstract("Triangle3D"); }
 void TCanvas3D::Triangles(const std::vector<TTrianglePoints3D>&, bool, TKivCachedMesh*&) {}
-void TCanvas3D::TriangleWithZ(const TPointF&, const TPointF&, const TPointF&, int) {
-  Abstract("TriangleWithZ");
-}
 
 void TCanvas3D::TriSurface(int NumTriangles, bool, bool, bool, TKivTransparency,
                            const TTriangleCalcPoints& CalcPoints, TKivCachedMesh*&) {
@@ -311,7 +266,7 @@ void TCanvas3D::Arrow(bool Filled, int ArrowPercent, const TPointF& FromPoint, c
   if (Filled)
     Polygon(P);
   else
-    TKivCanvas::Polyline(ClosedOutline(P));
+    Polyline(ClosedOutline(P));
 }
 
 TPointArray TCanvas3D::GetArrowPoints(const TPointF& FromPoint, const TPointF& ToPoint, float ArrowWidth,

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <span>
 
+#include "canvas/contract/RoundRectOutline.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivCorners.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/contract/RoundRectOutline.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/platform/SystemFont.h"
+#include "platform/SystemFont.h"
 
 namespace kiv {
 
@@ -41,34 +41,13 @@ void TKivCanvas::ConnectAttributes() {
 void TKivCanvas::SetRichTextRenderer(TRichTextDraw Renderer) { GRichTextRenderer = Renderer; }
 TRichTextDraw TKivCanvas::RichTextRenderer() { return GRichTextRenderer; }
 
-void TKivCanvas::Abstract(const char* Operation) {
-  throw EAbstractError(std::string("Abstract method called: ") + Operation);
-}
-
-// ---- virtual operations ----
+// ---- the canvas state and the device ----
 
 void TKivCanvas::SetReferenceCanvas(QPainter* Value) { FCanvas = Value; }
 void TKivCanvas::ApplyBrush(const TKivBrush&) {}
 void TKivCanvas::ApplyFont() { SetCharacterExtra(FFont->InterCharSize()); }
 void TKivCanvas::ApplyPen() {}
-void TKivCanvas::LineTo(int X, int Y) { LineTo(float(X), float(Y)); }
-TAlphaColor TKivCanvas::BackColor() const { Abstract("BackColor"); }
-TCanvasBackMode TKivCanvas::BackMode() const { Abstract("BackMode"); }
-bool TKivCanvas::IsNoBMPGrid() const { Abstract("IsNoBMPGrid"); }
-bool TKivCanvas::Monochrome() const { Abstract("Monochrome"); }
-TAlphaColor TKivCanvas::GetPixel(int, int) { Abstract("GetPixel"); }
-bool TKivCanvas::SupportsFullRotation() const { Abstract("SupportsFullRotation"); }
-bool TKivCanvas::SupportsXORMode() const { Abstract("SupportsXORMode"); }
-int TKivCanvas::TextAlign() const { Abstract("TextAlign"); }
-bool TKivCanvas::UseBuffer() const { Abstract("UseBuffer"); }
-void TKivCanvas::SetBackColor(TAlphaColor) { Abstract("SetBackColor"); }
-void TKivCanvas::SetBackMode(TCanvasBackMode) { Abstract("SetBackMode"); }
-void TKivCanvas::ResetFastLine() { Abstract("ResetFastLine"); }
 void TKivCanvas::SetCharacterExtra(int) {}
-void TKivCanvas::SetMonochrome(bool) { Abstract("SetMonochrome"); }
-void TKivCanvas::SetPixel(int, int, TAlphaColor) { Abstract("SetPixel"); }
-void TKivCanvas::SetTextAlign(int) { Abstract("SetTextAlign"); }
-void TKivCanvas::SetUseBuffer(bool) { Abstract("SetUseBuffer"); }
 
 void TKivCanvas::AssignBrush(const TKivBrush& ABrush, TAlphaColor AColor, TAlphaColor ABackColor) {
   FBrush->SetOnChange({});
@@ -103,7 +82,9 @@ void TKivCanvas::EndBlending(std::unique_ptr<TKivBlend>) {
   ITranspStack.pop_back();
 }
 
-void TKivCanvas::Arc(int, int, int, int, int, int, int, int) { Abstract("Arc"); }
+// ---- operations that follow from others ----
+
+void TKivCanvas::LineTo(int X, int Y) { LineTo(float(X), float(Y)); }
 
 void TKivCanvas::Arc(int Left, int Top, int Right, int Bottom, double StartAngle, double EndAngle) {
   const int A = (Right - Left) / 2, B = (Bottom - Top) / 2;
@@ -119,10 +100,6 @@ void TKivCanvas::Arc(int Left, int Top, int Right, int Bottom, double StartAngle
 
 void TKivCanvas::ArcTo(int, int, int, int, int, int, int, int, bool) {}
 void TKivCanvas::Donut(const TRectF&, double, double, double) {}
-void TKivCanvas::Donut(int, int, int, int, double, double, double) { Abstract("Donut"); }
-void TKivCanvas::Draw(int, int, const QImage&) { Abstract("Draw"); }
-void TKivCanvas::Ellipse(float, float, float, float) { Abstract("Ellipse"); }
-void TKivCanvas::FillRect(const TRectF&) { Abstract("FillRect"); }
 
 void TKivCanvas::PrepareFramePen() {
   FPen->SetWidth(1);
@@ -151,18 +128,8 @@ void TKivCanvas::TileDraw(int X, int Y, int Width, int Height, const QImage& Gra
     for (int Left = 0; Left < Width; Left += Graphic.width()) Draw(X + Left, Y + Top, Graphic);
 }
 
-void TKivCanvas::LineTo(float, float) { Abstract("LineTo"); }
-void TKivCanvas::MoveTo(float, float) { Abstract("MoveTo"); }
-void TKivCanvas::Pie(const TRectF&, double, double) { Abstract("Pie"); }
-void TKivCanvas::Pie(int, int, int, int, int, int, int, int) { Abstract("Pie"); }
-void TKivCanvas::Rectangle(float, float, float, float) { Abstract("Rectangle"); }
-void TKivCanvas::RoundRect(int, int, int, int, int, int) { Abstract("RoundRect"); }
-void TKivCanvas::StretchDraw(const TRectF&, const QImage&) { Abstract("StretchDraw"); }
-void TKivCanvas::TextOut(float, float, const QString&) { Abstract("TextOut"); }
 int TKivCanvas::TextHeight(const QString& St) { return Round(TextSize(St).Y); }
-TPointF TKivCanvas::TextSize(const QString&) { Abstract("TextSize"); }
 int TKivCanvas::TextWidth(const QString& St) { return Round(TextSize(St).X); }
-void TKivCanvas::ClipRectangle(const TRectF&) { Abstract("ClipRectangle"); }
 void TKivCanvas::ClipRectangle(const TRectF& Rect, float, float) { ClipRectangle(Rect); }
 void TKivCanvas::ClipEllipse(const TRectF& Rect, bool) { ClipRectangle(Rect); }
 
@@ -172,8 +139,6 @@ void TKivCanvas::ClipPolygon(const TPointArray& Points, int NumPoints, bool) {
   const TRectF R = BoundsOf(std::span(Points).first(Count));
   ClipRectangle(TRectF{R.Left, R.Top, R.Right + 1, R.Bottom + 1});
 }
-
-std::unique_ptr<TKivBasePath> TKivCanvas::CreatePath() { Abstract("CreatePath"); }
 
 void TKivCanvas::Curve(const TPointArray& Points, float, bool Closed, int) {
   if (Closed)
@@ -192,22 +157,12 @@ void TKivCanvas::DoVertLine(float X, float Y0, float Y1) {
   LineTo(X, Y1);
 }
 
-void TKivCanvas::EraseBackground(const TRectF&) { Abstract("EraseBackground"); }
-void TKivCanvas::GradientFill(const TRectF&, TAlphaColor, TAlphaColor, TGradientDirection, int, int, int) {
-  Abstract("GradientFill");
-}
-void TKivCanvas::Invalidate() { Abstract("Invalidate"); }
-
 void TKivCanvas::Line(float X0, float Y0, float X1, float Y1) {
   MoveTo(X0, Y0);
   LineTo(X1, Y1);
 }
 
-void TKivCanvas::Polyline(const TPointArray&) { Abstract("Polyline"); }
-void TKivCanvas::Polygon(const TPointArray&) { Abstract("Polygon"); }
 void TKivCanvas::PolygonConcave(const TPointArray& Points) { Polygon(Points); }
-void TKivCanvas::RotateLabel(int, int, const QString&, double) { Abstract("RotateLabel"); }
-void TKivCanvas::UnClipRectangle() { Abstract("UnClipRectangle"); }
 
 // ---- non-virtual operations ----
 
@@ -366,10 +321,12 @@ TPointF TKivCanvas::TextOrigin(float X, float Y, const QString& Text) {
     Y -= TextHeight(Text);
     Align -= TA_BOTTOM;
   }
-  if (Align == TA_CENTER)
-    X -= TextWidth(Text) / 2;
-  else if (Align == TA_RIGHT)
+  if (Align == TA_CENTER) {
+    const int HalfWidth = TextWidth(Text) / 2;  // truncated
+    X -= HalfWidth;
+  } else if (Align == TA_RIGHT) {
     X -= TextWidth(Text);
+  }
   return {X, Y};
 }
 

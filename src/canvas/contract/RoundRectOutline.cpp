@@ -1,4 +1,4 @@
-#include "kiv/canvas/contract/RoundRectOutline.h"
+#include "canvas/contract/RoundRectOutline.h"
 
 #include <algorithm>
 #include <cmath>

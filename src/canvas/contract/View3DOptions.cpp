@@ -4,8 +4,8 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivControl.h"
-#include "kiv/platform/KivLimits.h"
 #include "kiv/platform/KivMath.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 

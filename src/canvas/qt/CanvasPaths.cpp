@@ -1,4 +1,4 @@
-#include "kiv/canvas/qt/CanvasPaths.h"
+#include "canvas/qt/CanvasPaths.h"
 
 #include <cmath>
 
@@ -19,6 +19,14 @@ QPolygonF ToQPolygonF(const TPointArray& Points) {
   Result.reserve(qsizetype(Points.size()));
   for (const TPointF& P : Points) Result.append(ToQPointF(P));
   return Result;
+}
+
+std::optional<QRectF> UprightRectangle(const TFourPoints& P) {
+  const bool Upright = P[0].Y == P[1].Y && P[1].X == P[2].X && P[2].Y == P[3].Y && P[3].X == P[0].X;
+  // A mirrored rectangle (corners from right to left or bottom to top) keeps
+  // its polygon: antialiased, Qt draws its edges differently.
+  if (!Upright || P[0].X > P[2].X || P[0].Y > P[2].Y) return std::nullopt;
+  return QRectF(ToQPointF(P[0]), ToQPointF(P[2]));
 }
 
 // Qt measures arc angles counter-clockwise, so a clockwise angle changes sign.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
+#include <optional>
 
 #include "kiv/platform/KivTypes.h"
 
@@ -12,6 +13,11 @@ namespace kiv {
 inline QRectF ToQRectF(const TRectF& R) { return QRectF(R.Left, R.Top, R.Width(), R.Height()); }
 inline QPointF ToQPointF(const TPointF& P) { return QPointF(P.X, P.Y); }
 QPolygonF ToQPolygonF(const TPointArray& Points);
+
+// The rectangle whose outline the four points trace, from its top-left corner
+// clockwise on screen, if they trace one. A painter draws that rectangle with
+// the pixels of the polygon through the points.
+std::optional<QRectF> UprightRectangle(const TFourPoints& P);
 
 // A pie slice (HolePercent 0) or donut slice inside R. The outer radii leave
 // room for a stroke of Thickness, so that the outline stays inside R.

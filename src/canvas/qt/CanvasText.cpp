@@ -1,4 +1,4 @@
-#include "kiv/canvas/qt/CanvasText.h"
+#include "canvas/qt/CanvasText.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

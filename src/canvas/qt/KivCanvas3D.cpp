@@ -1,14 +1,14 @@
 // TKivCanvas3D: device attributes, the 2D shapes, bitmaps and gradient fills.
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivCanvas3D.h"
 
 #include <cmath>
 
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivPath.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivPath.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
 
@@ -141,6 +141,15 @@ void TKivCanvas3D::Polygon(const TPointArray& Points) {
   if (Points.empty()) return;
   const QPolygonF Shape = ToQPolygonF(Points);
   FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawPolygon(Shape); });
+}
+
+void TKivCanvas3D::DrawFourPoints(const TFourPoints& P) {
+  // 2D and orthogonal views keep a rectangle upright: it reaches the painter
+  // as a rectangle, the same pixels as its polygon for less work.
+  if (const std::optional<QRectF> R = UprightRectangle(P))
+    FillAndOutline(Filled(), true, [&](QPainter& Painter) { Painter.drawRect(*R); });
+  else
+    Polygon(TPointArray(P.begin(), P.end()));
 }
 
 void TKivCanvas3D::Pie(const TRectF& R, double StartAngle, double EndAngle) {

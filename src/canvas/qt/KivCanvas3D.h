@@ -13,12 +13,12 @@
 #include <memory>
 #include <optional>
 
+#include "canvas/qt/CanvasText.h"
+#include "canvas/qt/QtBrush.h"
+#include "canvas/qt/QtPen.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/PlatformFont.h"
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/canvas/qt/CanvasText.h"
-#include "kiv/canvas/qt/QtBrush.h"
-#include "kiv/canvas/qt/QtPen.h"
 
 namespace kiv {
 
@@ -148,7 +148,7 @@ class TKivCanvas3D : public TCanvas3D {
   void EnableRotation() override;
 
   // ---- 3D-aware operations ----
-  // PlanePoints as a filled and outlined quadrilateral.
+  // PlanePoints as a filled and outlined quadrilateral (a rectangle when upright).
   virtual void DrawPlanePoints();
   // The quadrilateral of the last plane operation, projected.
   const TFourPoints& PlanePoints() const { return IPoints; }
@@ -235,6 +235,9 @@ class TKivCanvas3D : public TCanvas3D {
 
   void RestoreClip();
   void EndBufferScene();
+
+  // A filled and outlined quadrilateral, drawn as a rectangle when it is one.
+  void DrawFourPoints(const TFourPoints& P);
 
   // Projected faces, far ones first.
   void DrawSolid(std::vector<TFace> Faces);

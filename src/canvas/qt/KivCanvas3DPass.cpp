@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QSize>
 
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {

@@ -1,14 +1,14 @@
 // TKivCanvas3D: planes, ellipses, polygons, triangles, text and pictures at a depth.
 #include <cmath>
 
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
-void TKivCanvas3D::DrawPlanePoints() { Polygon(TPointArray(IPoints.begin(), IPoints.end())); }
+void TKivCanvas3D::DrawPlanePoints() { DrawFourPoints(IPoints); }
 
 void TKivCanvas3D::RectangleWithZ(const TRectF& Rect, int Z) {
   FourPointsFromRect(Rect, Z, IPoints);
@@ -82,7 +82,7 @@ void TKivCanvas3D::Plane3D(const TPoint& A, const TPoint& B, int Z0, int Z1) {
 void TKivCanvas3D::PlaneFour3D(TFourPoints& Points, int Z0, int Z1) {
   Points = {Calculate3DPosition(Points[0], Z0), Calculate3DPosition(Points[1], Z0),
             Calculate3DPosition(Points[2], Z1), Calculate3DPosition(Points[3], Z1)};
-  Polygon(TPointArray(Points.begin(), Points.end()));
+  DrawFourPoints(Points);
 }
 
 void TKivCanvas3D::RectangleY(int Left, int Top, int Right, int Z0, int Z1) {

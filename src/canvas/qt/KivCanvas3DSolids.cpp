@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivBrush.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {

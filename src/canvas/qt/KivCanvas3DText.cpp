@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivMath.h"
 

@@ -1,7 +1,7 @@
-#include "kiv/canvas/qt/KivPath.h"
+#include "canvas/qt/KivPath.h"
 
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivCanvas3D.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/canvas/qt/QtBrush.h"
+#include "canvas/qt/QtBrush.h"
 
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/platform/KivColor.h"

@@ -4,8 +4,8 @@
 #include <QBrush>
 #include <QImage>
 
+#include "canvas/qt/QtGradient.h"
 #include "kiv/canvas/attributes/PlatformBrush.h"
-#include "kiv/canvas/qt/QtGradient.h"
 
 namespace kiv {
 

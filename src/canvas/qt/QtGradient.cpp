@@ -1,4 +1,4 @@
-#include "kiv/canvas/qt/QtGradient.h"
+#include "canvas/qt/QtGradient.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

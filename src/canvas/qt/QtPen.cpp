@@ -1,7 +1,7 @@
-#include "kiv/canvas/qt/QtPen.h"
+#include "canvas/qt/QtPen.h"
 
+#include "canvas/qt/QtGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/qt/QtGradient.h"
 #include "kiv/platform/KivColor.h"
 
 namespace kiv {

@@ -1,10 +1,10 @@
-#include "kiv/canvas/qt/ShadowShape.h"
+#include "canvas/qt/ShadowShape.h"
 
 #include <cmath>
 
+#include "canvas/qt/CanvasPaths.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/canvas/qt/CanvasPaths.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivColor.h"
 
 namespace kiv {

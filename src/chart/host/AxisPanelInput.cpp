@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv {
 
@@ -20,7 +20,7 @@ bool TCustomAxisPanel::ToolsClaimMouse(TToolMouseKind Kind, TMouseButton Button,
 void TCustomAxisPanel::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
   // The panel's own handling; the zoom and panning drags start below, after
   // the tools had their say.
-  TCustomKivPanel::MouseDown(Button, Shift, X, Y);
+  TCustomKivPanel::MouseDown(Button, Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   if (CancelMouse() || Zoom().Active() || Panning().Active()) return;
   if (ToolsClaimMouse(tmkDown, Button, Shift, Round(X), Round(Y)))
     // The press belongs to a tool (a drag of its box): its release is not a
@@ -32,7 +32,7 @@ void TCustomAxisPanel::MouseDown(TMouseButton Button, TShiftState Shift, float X
 }
 
 void TCustomAxisPanel::MouseMove(TShiftState Shift, float X, float Y) {
-  TCustomKivPanel::MouseMove(Shift, X, Y);
+  TCustomKivPanel::MouseMove(Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   if (IsDesigning()) return;
   const int MX = Round(X), MY = Round(Y);
   if (ToolsClaimMouse(tmkMove, mbLeft, Shift, MX, MY)) return;
@@ -47,7 +47,7 @@ void TCustomAxisPanel::MouseMove(TShiftState Shift, float X, float Y) {
 
 void TCustomAxisPanel::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
   SetCancelMouse(false);
-  TCustomKivPanel::MouseUp(Button, Shift, X, Y);
+  TCustomKivPanel::MouseUp(Button, Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   if (Zoom().Active() && Button == Zoom().MouseButton()) FinishZoomDrag();
   Panning().SetActive(false);
   ToolsClaimMouse(tmkUp, Button, Shift, Round(X), Round(Y));

@@ -2,8 +2,8 @@
 // registration of the chart classes.
 #include "kiv/chart/host/Chart.h"
 
-#include "kiv/chart/element/ChartTool.h"
-#include "kiv/chart/host/UserOptions.h"
+#include "chart/host/UserOptions.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
 

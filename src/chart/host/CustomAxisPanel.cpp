@@ -2,10 +2,10 @@
 #include "kiv/chart/host/CustomAxisPanel.h"
 
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/chart/element/ChartTool.h"
+#include "kiv/chart/host/ChartTool.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

@@ -1,5 +1,5 @@
 // Reading the per-user options of the charts through QSettings.
-#include "kiv/chart/host/UserOptions.h"
+#include "chart/host/UserOptions.h"
 
 #include <QSettings>
 

@@ -4,10 +4,10 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/chart/text/CustomTextShape.h"
-#include "kiv/panel/control/CanvasScopes.h"
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/CanvasScopes.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

@@ -3,8 +3,8 @@
 #include "kiv/chart/text/TextShape.h"
 
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/shapes/FramedShapeProperties.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/shapes/FramedShapeProperties.h"
 
 namespace kiv {
 

@@ -8,21 +8,17 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/panel/control/KivForm.h"
-#include "kiv/panel/control/PanelScope.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv {
-
-bool KivPrintBackground = true;
-bool KivClipWhenPrinting = true;
-bool KivClipWhenMetafiling = true;
 
 namespace {
 
@@ -238,8 +234,8 @@ void TCustomKivPanel::SetBrushCanvas(TAlphaColor AColor, const TKivBrush& ABrush
 
 bool TCustomKivPanel::CanClip() const {
   if (InternalCanvas->SupportsFullRotation() && FView3D) return false;
-  if (FPrinting) return KivClipWhenPrinting;
-  if (InternalCanvas->Metafiling()) return KivClipWhenMetafiling;
+  if (FPrinting) return FPrintOptions.ClipWhenPrinting();
+  if (InternalCanvas->Metafiling()) return FPrintOptions.ClipWhenMetafiling();
   return true;
 }
 

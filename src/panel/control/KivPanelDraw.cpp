@@ -4,14 +4,14 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 
@@ -91,7 +91,7 @@ void TCustomKivPanel::Draw(QPainter* UserCanvas, const TRectF& UserRect) {
     UserState.Restore();
   });
 
-  FChartBounds = C.InitWindow(UserCanvas, FView3DOptions.get(), Color(), FView3D, UserRect);
+  FChartBounds = C.InitWindow(UserCanvas, &View3DOptions(), Color(), FView3D, UserRect);
   CalcChartRect();
   if (FCustomChartRect) {
     FChartRect = ICachedChartRect;

@@ -11,11 +11,11 @@
 #include <QSvgGenerator>
 #include <functional>
 
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 
@@ -69,7 +69,7 @@ class TMetafilingScope {
 
 // The image format named by the file's extension.
 QByteArray FormatOfFile(const QString& FileName) {
-  const QByteArray Suffix = QFileInfo(FileName).suffix().toLower().toLatin1();
+  QByteArray Suffix = QFileInfo(FileName).suffix().toLower().toLatin1();
   if (Suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(Suffix))
     throw EFileError("Unknown bitmap file format \"" + Suffix.toStdString() + "\" of file \"" +
                      FileName.toStdString() + "\"");
@@ -83,6 +83,13 @@ void CopyImageToClipboard(const QImage& Image) {
 }  // namespace
 
 void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
+  TScopeExit Repaint([this, WasBuffered = BufferedDisplay()] {
+    if (!WasBuffered) Invalidate();
+  });
+  DrawWithoutBuffer(Target, Rect);
+}
+
+void TCustomKivPanel::DrawWithoutBuffer(QPainter& Target, const TRectF& Rect) {
   const bool WasBuffered = BufferedDisplay();
   auto* QtCanvas = dynamic_cast<TKivCanvas3D*>(InternalCanvas.get());
   // The buffer survives the pass; only its contents are out of date after it.
@@ -92,7 +99,6 @@ void TCustomKivPanel::DrawUnbuffered(QPainter& Target, const TRectF& Rect) {
     InternalCanvas->SetUseBuffer(WasBuffered);
     InternalCanvas->SetReferenceCanvas(FDeviceCanvas);
     if (QtCanvas) QtCanvas->SetKeepBitmap(WasKept);
-    if (!WasBuffered) Invalidate();
   });
   InternalCanvas->SetUseBuffer(false);
   TTemporaryValue<bool> NoRepaint(FAutoRepaint, false);

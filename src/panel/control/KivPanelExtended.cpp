@@ -4,8 +4,8 @@
 
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/StreamedEnumNames.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "panel/base/StreamedEnumNames.h"
 
 namespace kiv {
 

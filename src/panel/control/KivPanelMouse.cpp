@@ -1,6 +1,6 @@
 // TCustomKivPanel: mouse handling and the mouse events sent to listeners.
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/zoom/KivPanning.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv {
 

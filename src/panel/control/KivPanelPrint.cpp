@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

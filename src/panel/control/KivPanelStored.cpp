@@ -5,7 +5,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/control/KivPanel.h"
-#include "kiv/platform/KivLimits.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/panel/control/LegacyColors.h"
+#include "panel/control/LegacyColors.h"
 
 #include <string_view>
 

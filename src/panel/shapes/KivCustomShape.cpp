@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "kiv/canvas/attributes/KivTransparency.h"
-#include "kiv/panel/control/LegacyColors.h"
 #include "kiv/panel/shapes/KivShape.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/LegacyColors.h"
 
 namespace kiv {
 

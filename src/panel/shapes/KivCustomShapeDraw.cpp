@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "kiv/panel/control/CanvasScopes.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/panel/shapes/KivCustomShape.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/CanvasScopes.h"
 
 namespace kiv {
 

@@ -1,6 +1,6 @@
 #include "kiv/panel/shapes/KivShape.h"
 
-#include "kiv/panel/shapes/FramedShapeProperties.h"
+#include "panel/shapes/FramedShapeProperties.h"
 
 namespace kiv {
 

@@ -1,4 +1,4 @@
-#include "kiv/panel/zoom/KivPanning.h"
+#include "panel/zoom/KivPanning.h"
 
 #include "kiv/component/ClassBuilder.h"
 

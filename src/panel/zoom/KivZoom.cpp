@@ -1,8 +1,8 @@
 #include "kiv/panel/zoom/KivZoom.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/StreamedEnumNames.h"
 #include "kiv/platform/EnumSet.h"
+#include "panel/base/StreamedEnumNames.h"
 
 namespace kiv {
 

@@ -1,28 +1,23 @@
 // TAnnotationTool: construction, properties, copying, stored form and the
-// registration of the tool classes.
+// registration of its class.
 #include "kiv/tools/annotation/AnnotationTool.h"
 
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tools/rectangle/RectangleTool.h"
 
 namespace kiv {
 
-void RegisterToolClasses() {
-  static const bool Registered = [] {
-    RegisterClass(TAnnotationTool::StaticClassInfo());
-    RegisterClass(TRectangleTool::StaticClassInfo());
-    return true;
-  }();
+namespace {
+
+void RegisterAnnotationToolClass() {
+  static const bool Registered = (RegisterClass(TAnnotationTool::StaticClassInfo()), true);
   (void)Registered;
 }
 
-namespace {
-
-// A form can name the tool classes before any tool exists.
-const bool ToolClassesRegistered = (RegisterToolClasses(), true);
+// A form can name the class before any tool exists.
+const bool AnnotationToolClassRegistered = (RegisterAnnotationToolClass(), true);
 
 }  // namespace
 
@@ -68,7 +63,7 @@ TAnnotationTool::TAnnotationTool(TComponent* AOwner)
       FCallout(std::make_unique<TAnnotationCallout>([this](TPersistent*) { Repaint(); })),
       FSelected(std::make_unique<TKivSelected>()),
       FShape(CreateTextShape()) {
-  RegisterToolClasses();
+  RegisterAnnotationToolClass();
 }
 
 TAnnotationTool::~TAnnotationTool() = default;

@@ -1,8 +1,8 @@
 // TAnnotationTool: drawing the box, its text and its callout over the chart.
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/tools/annotation/AnnotationTool.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
 

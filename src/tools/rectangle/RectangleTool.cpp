@@ -4,10 +4,27 @@
 
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/panel/control/PanelScope.h"
+#include "kiv/component/ClassRegistry.h"
 #include "kiv/platform/KivMath.h"
+#include "panel/control/PanelScope.h"
 
 namespace kiv {
+
+void RegisterToolClasses() {
+  static const bool Registered = [] {
+    RegisterClass(TAnnotationTool::StaticClassInfo());
+    RegisterClass(TRectangleTool::StaticClassInfo());
+    return true;
+  }();
+  (void)Registered;
+}
+
+namespace {
+
+// A form can name the tool classes before any tool exists.
+const bool ToolClassesRegistered = (RegisterToolClasses(), true);
+
+}  // namespace
 
 const TClassInfo& TRectangleTool::StaticClassInfo() {
   using T = TRectangleTool;
@@ -24,6 +41,7 @@ const TClassInfo& TRectangleTool::StaticClassInfo() {
 }
 
 TRectangleTool::TRectangleTool(TComponent* AOwner) : TAnnotationTool(AOwner) {
+  RegisterToolClasses();
   SetKeepCursor(true);
   TTextShape& Box = Shape();
   Box.SetAutoSize(false);

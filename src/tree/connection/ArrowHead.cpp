@@ -1,4 +1,4 @@
-#include "kiv/tree/connection/ArrowHead.h"
+#include "tree/connection/ArrowHead.h"
 
 #include <cmath>
 
@@ -6,8 +6,15 @@
 
 namespace kiv {
 
+namespace {
+
+// An arrow is as wide as it is long; its half width is whole pixels.
+int HalfSize(int Size) { return Size / 2; }
+
+}  // namespace
+
 std::array<TPointF, 3> ArrowHeadPoints(const TPointF& Tip, int Size, int Angle) {
-  const float H = float(Size / 2);
+  const float H = float(HalfSize(Size));
   std::array<TPointF, 3> P{TPointF{Tip.X - Size, Tip.Y - H}, TPointF{Tip.X - Size, Tip.Y + H}, Tip};
   if (Angle != 0) {
     const double C = std::cos(Angle * DegToRad), S = std::sin(Angle * DegToRad);
@@ -20,7 +27,7 @@ std::array<TPointF, 3> ArrowHeadPoints(const TPointF& Tip, int Size, int Angle) 
 }
 
 TRectF ArrowBox(const TPointF& At, int Size) {
-  const float H = float(Size / 2);
+  const float H = float(HalfSize(Size));
   return {At.X - H, At.Y - H, At.X - H + Size, At.Y - H + Size};
 }
 

@@ -2,9 +2,11 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/connection/ArrowHead.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivGeometry.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "tree/connection/ArrowHead.h"
 
 namespace kiv {
 
@@ -108,11 +110,11 @@ void TConnectionArrow::Assign(const TPersistent& Source) {
 }
 
 void TConnectionArrow::Draw(const TConnectionPoint& Point, int Angle) {
-  TCustomTree* Tree = IOwner ? IOwner->Tree() : nullptr;
+  ITreeHost* Tree = IOwner ? IOwner->Host() : nullptr;
   if (!Tree) return;
   const TPointF At{Point.X, Point.Y};
-  if (!TCustomTree::RectsOverlap(ArrowBox(At, FSize), Tree->VisibleBounds())) return;
-  TCanvas3D& Canvas = Tree->Canvas();
+  if (!RectsOverlap(ArrowBox(At, FSize), Tree->VisibleBounds())) return;
+  TCanvas3D& Canvas = Tree->Panel().Canvas();
   TKivPen& Pen = Border();
   Canvas.AssignVisiblePenColor(Pen, Pen.Color());
   TConnectionArrowBrush& Fill = Brush();

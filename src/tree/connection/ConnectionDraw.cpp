@@ -3,13 +3,15 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
+#include "kiv/tree/base/ChildManager.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/layout/ChildManager.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/element/TreeStrings.h"
+#include "kiv/tree/node/TreeLists.h"
+#include "tree/connection/ConnectionRoute.h"
 
 namespace kiv {
 
@@ -41,9 +43,9 @@ TAlphaColor HandleColorFor(TConnectionPointStyle Style, TAlphaColor Other) {
 }  // namespace
 
 bool TTreeConnection::Draw() {
-  if (!Visible() || !Tree()) return true;
+  if (!Visible() || !Host()) return true;
   if (FStyle == csAuto) {
-    TChildManager* Manager = Tree()->GlobalFormat().ChildManager();
+    TChildManager* Manager = Host()->ChildManager();
     return Manager ? Manager->DrawConnection(this) : true;
   }
   DrawConnectionLines();
@@ -60,9 +62,9 @@ void TTreeConnection::UpdateRoute() {
 void TTreeConnection::DrawConnectionLines() {
   UpdateRoute();
   if (FPoints->Count() == 0) return;
-  if (!TCustomTree::RectsOverlap(IBounds, Tree()->VisibleBounds())) return;
+  if (!RectsOverlap(IBounds, Host()->VisibleBounds())) return;
   AssignConnectionPen();
-  DrawRoute(Tree()->Canvas());
+  DrawRoute(Host()->Panel().Canvas());
   const int EndAngle = DrawArrows();
   DrawText(TextAngleFor(EndAngle, TextIfAny() ? TextIfAny()->Angle() : 0));
 }
@@ -101,9 +103,9 @@ int TTreeConnection::DrawArrows() {
 }
 
 void TTreeConnection::DrawText(int Angle) {
-  if (TextLineCount() == 0 || (TextIfAny() && !TextIfAny()->Visible()) || FPoints->Count() == 0 || !Tree())
+  if (TextLineCount() == 0 || (TextIfAny() && !TextIfAny()->Visible()) || FPoints->Count() == 0 || !Host())
     return;
-  TCanvas3D& Canvas = Tree()->Canvas();
+  TCanvas3D& Canvas = Host()->Panel().Canvas();
   Canvas.SetTextAlign(TA_CENTER);
   Canvas.AssignFont(EffectiveFont());
   Canvas.SetBackMode(cbmTransparent);
@@ -155,25 +157,26 @@ void TTreeConnection::DrawTextBox(TCanvas3D& Canvas, const TPointF& Anchor, floa
   int Widest = 0;
   for (const QString& Line : Lines) Widest = std::max(Widest, Canvas.TextWidth(Line));
   const int Width = Widest + Canvas.TextWidth(QStringLiteral("W"));
-  const TView3DOptions& View = Tree()->View3DOptions();
+  const TView3DOptions& View = Host()->Panel().View3DOptions();
   const float Cx = Anchor.X + HOffset + View.HorizOffset();
   const float Top = Anchor.Y + VOffset + View.VertOffset();
-  const TRectF Box{Cx - Width / 2, Top, Cx + (Width - Width / 2),
+  const int LeftOfCentre = Width / 2;  // whole pixels; the odd one goes to the right
+  const TRectF Box{Cx - LeftOfCentre, Top, Cx + (Width - LeftOfCentre),
                    Top + float(Lines.size() * Canvas.TextHeight(QStringLiteral("W")))};
   while (Angle < 0) Angle += 360;
-  FFormat->Draw(*Tree(), Box, Angle, TreeZ);
+  FFormat->Draw(Host()->Panel(), Box, Angle, TreeZ);
 }
 
 void TTreeConnection::DrawHandles() {
-  if (!Tree()) return;
-  TCanvas3D& Canvas = Tree()->Canvas();
+  if (!Host()) return;
+  TCanvas3D& Canvas = Host()->Panel().Canvas();
   const TAlphaColor StartColor = Canvas.Brush().Color();
   const TConnectionPoints& P = *FPoints;
   for (int I = 0; I < P.Count(); ++I) {
     Canvas.Brush().SetColor(HandleColorFor(P[I].XStyle, StartColor));
-    Tree()->DrawHandle(this, rcCustom, Round(P[I].X), Round(P[I].Y));
+    Host()->DrawHandle(this, rcCustom, Round(P[I].X), Round(P[I].Y));
     if (FStyle != csCurve || I + 1 >= P.Count()) continue;
-    const TKivPen& Vector = Tree()->Connections().ControlVector();
+    const TKivPen& Vector = Host()->Connections().ControlVector();
     Canvas.Brush().SetColor(Vector.Color());
     Canvas.Pen().SetColor(Vector.Color());
     Canvas.Pen().SetWidth(Vector.Width());

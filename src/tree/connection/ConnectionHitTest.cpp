@@ -1,15 +1,16 @@
-#include "kiv/tree/connection/ConnectionHitTest.h"
+#include "tree/connection/ConnectionHitTest.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/TreeTypes.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/base/TreeTypes.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/node/ShapeHitTest.h"
+#include "tree/connection/ConnectionRoute.h"
+#include "tree/shape/ShapeHitTest.h"
 
 namespace kiv {
 
@@ -66,8 +67,8 @@ int CurveHit(const TPointArray& Points, float X, float Y) {
 }
 
 int TTreeConnection::ClickedSegment(int X, int Y) {
-  if (!Visible() || !Tree()) return -1;
-  TCanvas3D& Canvas = Tree()->Canvas();
+  if (!Visible() || !Host()) return -1;
+  TCanvas3D& Canvas = Host()->Panel().Canvas();
   Canvas.Calculate2DPosition(X, Y, TreeZ);
   TPointArray Points;
   for (const TConnectionPoint& P : FPoints->Items()) Points.push_back({P.X, P.Y});

@@ -1,8 +1,9 @@
 // The operations of the connection lists that act on the connections
 // themselves: hit tests, deletion and lookup.
-#include "kiv/tree/Tree.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/TreeLists.h"
 
 namespace kiv {
 
@@ -20,7 +21,7 @@ TTreeConnection* TNodeConnectionList::Clicked(int X, int Y) const {
 }
 
 bool TNodeConnectionList::DeleteConnection(TTreeConnection* AConnection) {
-  if (TCustomTree* Tree = AConnection->Tree()) Tree->Invalidate();
+  if (ITreeHost* Tree = AConnection->Host()) Tree->Panel().Invalidate();
   return Remove(AConnection) != -1;
 }
 

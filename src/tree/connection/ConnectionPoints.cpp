@@ -5,11 +5,13 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/PropertyErrors.h"
-#include "kiv/platform/KivLimits.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -26,8 +28,8 @@ struct TAxis {
   float Origin(const TTreeNodeShape& S) const { return float(Horizontal ? S.X0() : S.Y0()); }
   float Extent(const TTreeNodeShape& S) const { return float(Horizontal ? S.Width() : S.Height()); }
   float Shift(const TTreeConnection& C) const {
-    if (!C.Tree()) return 0;
-    const TRectF& B = C.Tree()->ChartBounds();
+    if (!C.Host()) return 0;
+    const TRectF& B = C.Host()->Panel().ChartBounds();
     return Horizontal ? B.Left : B.Top;
   }
 };
@@ -44,7 +46,7 @@ void TConnectionPoints::CheckAuto() {
 }
 
 void TConnectionPoints::FreezeAutoPoints() {
-  IConnection.FStyle = csLine;
+  IConnection.StoreStyle(csLine);
   const int Last = Count() - 1;
   for (int I = 0; Last > 0 && I <= Last; ++I) {
     // The last point (of two or more) follows the target when there is one.
@@ -196,9 +198,9 @@ void TConnectionPoints::CalculatePosition(int Index) {
 }
 
 int TConnectionPoints::Clicked(int X, int Y) const {
-  TCustomTree* Tree = IConnection.Tree();
+  ITreeHost* Tree = IConnection.Host();
   if (!Tree) return -1;
-  Tree->Canvas().Calculate2DPosition(X, Y, TreeZ);
+  Tree->Panel().Canvas().Calculate2DPosition(X, Y, TreeZ);
   const float S = float(Tree->Selected().HandleSize());
   for (int I = 0; I < Count(); ++I)
     if (std::fabs(Item[I].X - X) <= S && std::fabs(Item[I].Y - Y) <= S) return I;

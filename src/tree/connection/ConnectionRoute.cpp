@@ -1,9 +1,9 @@
-#include "kiv/tree/connection/ConnectionRoute.h"
+#include "tree/connection/ConnectionRoute.h"
 
 #include <cmath>
 
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/connection/ConnectionHitTest.h"
+#include "tree/connection/ConnectionHitTest.h"
 
 namespace kiv {
 

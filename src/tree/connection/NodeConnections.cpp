@@ -2,10 +2,13 @@
 // and the points where they meet the node.
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassRegistry.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/connection/ShapeConnectionPoint.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/tree/base/TreeEventTypes.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/connection/ShapeConnectionPoint.h"
 
 namespace kiv {
 
@@ -14,9 +17,9 @@ namespace {
 // Without owner when the tree keeps its elements ownerless; otherwise owned
 // by the node's owner and, when both nodes are named, named after them.
 TTreeConnection* NewConnection(TTreeNodeShape& From, TTreeNodeShape& To) {
-  TCustomTree* Tree = From.Tree();
+  ITreeHost* Tree = From.Host();
   if (Tree && Tree->NoOwnerShapes()) {
-    const TClassInfo& Class = Tree->GlobalFormat().ConnectionClass();
+    const TClassInfo& Class = Tree->ConnectionClass();
     if (!Class.Create) return new TTreeConnection(nullptr);
     TComponent* Made = Class.Create(nullptr);
     if (auto* Connection = dynamic_cast<TTreeConnection*>(Made)) return Connection;
@@ -45,26 +48,25 @@ TNodeConnectionList& TTreeNodeShape::Connections() {
 TTreeConnection* TTreeNodeShape::AddConnection(TTreeNodeShape* AToShape) {
   if (FConnections)
     if (TTreeConnection* Existing = FConnections->ToShape(AToShape)) return Existing;
-  TCustomTree* ATree = Tree();
-  if (ATree && ATree->OnAddingConnection) {
+  ITreeHost* ATree = Host();
+  if (ATree && ATree->Events().OnAddingConnection) {
     bool Add = true;
-    ATree->OnAddingConnection(this, AToShape, Add);
+    ATree->Events().OnAddingConnection(this, AToShape, Add);
     if (!Add) return nullptr;
   }
   TTreeConnection* Connection = NewConnection(*this, *AToShape);
   if (ATree && ATree->AssignParent()) {
     const TTreeConnection* Model = FirstConnection(this);
     if (!Model) Model = FirstConnection(Parent());
-    if (Model) Connection->FStyle = Model->Style();
+    if (Model) Connection->StoreStyle(Model->Style());
   }
   Connections().Add(Connection);
-  Connection->FFromShape = this;
-  Connection->FToShape = AToShape;
+  Connection->StoreEnds(this, AToShape);
   AToShape->AddParentLink(this);
   Connection->SetTree(ATree);
   if (ATree) {
-    if (ATree->OnNewConnection) ATree->OnNewConnection(ATree, Connection);
-    ATree->Invalidate();
+    if (ATree->Events().OnNewConnection) ATree->Events().OnNewConnection(ATree->TreeControl(), Connection);
+    ATree->Panel().Invalidate();
   }
   return Connection;
 }

@@ -1,4 +1,4 @@
-#include "kiv/tree/connection/ShapeConnectionPoint.h"
+#include "tree/connection/ShapeConnectionPoint.h"
 
 #include "kiv/platform/KivMath.h"
 

@@ -2,7 +2,7 @@
 // Where a connection meets a node outline: the point on a node of a given
 // style, facing another rectangle.
 #include "kiv/platform/KivTypes.h"
-#include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/base/TreeTypes.h"
 
 namespace kiv {
 

@@ -1,8 +1,11 @@
 #include "kiv/tree/connection/TreeConnection.h"
 
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 
 namespace kiv {
 
@@ -32,18 +35,18 @@ TTreeConnection::~TTreeConnection() { Unlink(); }
 // (unless a removal of whole sub-trees took it out of them already). A
 // refusal by OnDeleting cannot keep a connection that is going away.
 void TTreeConnection::Unlink() {
-  if (Tree() && Tree()->Clearing()) return;
+  if (Host() && Host()->Clearing()) return;
   if (!IDetached && FFromShape) {
-    if (Tree()) Tree()->ShapeChanged(FFromShape);
+    if (Host()) Host()->ShapeChanged(FFromShape);
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
-  if (!Tree()) return;
-  TTreeConnection& T = Tree()->GlobalFormat().Connection();
+  if (!Host()) return;
+  TTreeConnection& T = Host()->DefaultConnection();
   if (T.FArrowFrom && T.FArrowFrom->Owner() == this) T.FArrowFrom->SetOwner(nullptr);
   if (T.FArrowTo && T.FArrowTo->Owner() == this) T.FArrowTo->SetOwner(nullptr);
   if (IDetached) return;
-  TTreeConnectionList& List = Tree()->Connections();
+  TTreeConnectionList& List = Host()->Connections();
   if (!List.DeleteConnection(this)) {
     if (List.Selected() == this) List.SetSelected(nullptr);
     List.Remove(this);
@@ -55,7 +58,7 @@ TNotifyEvent TTreeConnection::ChangedCallback() {
 }
 
 void TTreeConnection::ElementChanged(TPersistent* Sender) {
-  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
+  if (Host() && FFromShape) Host()->ShapeChanged(FFromShape);
   TCustomTreeElement::ElementChanged(Sender);
 }
 
@@ -78,8 +81,8 @@ const TKivPen* TTreeConnection::ShownBorder() const {
 }
 
 const TTreeConnection* TTreeConnection::Template() const {
-  if (!Tree()) return nullptr;
-  const TTreeConnection* T = &Tree()->GlobalFormat().Connection();
+  if (!Host()) return nullptr;
+  const TTreeConnection* T = &Host()->DefaultConnection();
   return T == this ? nullptr : T;
 }
 
@@ -89,13 +92,13 @@ void TTreeConnection::SetFromShape(TTreeNodeShape* Value) {
     FFromShape->Connections().Remove(this);
     if (FToShape) FToShape->RemoveParentLink(FFromShape);
   }
-  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
+  if (Host() && FFromShape) Host()->ShapeChanged(FFromShape);
   FFromShape = Value;
   if (FFromShape) {
     FFromShape->Connections().Add(this);
     if (FToShape) FToShape->AddParentLink(FFromShape);
   }
-  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
+  if (Host() && FFromShape) Host()->ShapeChanged(FFromShape);
   Repaint();
 }
 
@@ -106,7 +109,7 @@ void TTreeConnection::SetToShape(TTreeNodeShape* Value) {
     if (Value) Value->AddParentLink(FFromShape);
   }
   FToShape = Value;
-  if (Tree() && FFromShape) Tree()->ShapeChanged(FFromShape);
+  if (Host() && FFromShape) Host()->ShapeChanged(FFromShape);
   Repaint();
 }
 
@@ -158,7 +161,7 @@ TTreeConnectionPen& TTreeConnection::Border() {
 }
 
 TConnectionFormat& TTreeConnection::Format() {
-  if (!FFormat) FFormat = std::make_unique<TConnectionFormat>(Tree());
+  if (!FFormat) FFormat = std::make_unique<TConnectionFormat>(Host() ? &Host()->Panel() : nullptr);
   return *FFormat;
 }
 
@@ -215,21 +218,21 @@ TConnectionArrow& TTreeConnection::EffectiveArrowTo() {
 void TTreeConnection::AssignConnectionPen() {
   const TTreeConnection* T = Template();
   TKivPen& Pen = FBorder || !T ? Border() : const_cast<TTreeConnection*>(T)->Border();
-  TCanvas3D& Canvas = Tree()->Canvas();
+  TCanvas3D& Canvas = Host()->Panel().Canvas();
   Canvas.AssignVisiblePenColor(Pen, Pen.Color());
   Canvas.Brush().SetStyle(TBrushKind::None);
 }
 
-void TTreeConnection::SetTree(TCustomTree* Value) {
-  if (Tree() == Value) return;
-  if (Tree()) {
-    TTreeConnectionList& Old = Tree()->Connections();
+void TTreeConnection::SetTree(ITreeHost* Value) {
+  if (Host() == Value) return;
+  if (Host()) {
+    TTreeConnectionList& Old = Host()->Connections();
     if (Old.Selected() == this) Old.SetSelected(nullptr);
     Old.Remove(this);
   }
   TCustomTreeElement::SetTree(Value);
-  if (Tree()) Tree()->Connections().Add(this);
-  if (FFormat) FFormat->SetParentChart(Tree());
+  if (Host()) Host()->Connections().Add(this);
+  if (FFormat) FFormat->SetParentChart(Host() ? &Host()->Panel() : nullptr);
 }
 
 void TTreeConnection::Assign(const TPersistent& Source) {

@@ -1,9 +1,10 @@
 // The tree's global format: the objects new elements take their format from.
+#include "kiv/tree/control/TreeGlobal.h"
+
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/layout/ExplorerAlignChild.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
 
@@ -21,10 +22,5 @@ TTreeGlobal::TTreeGlobal(const TNotifyEvent& Changed)
 TTreeGlobal::~TTreeGlobal() = default;
 
 void TTreeGlobal::SetChildManager(std::unique_ptr<TChildManager> Value) { FChildManager = std::move(Value); }
-
-void TCustomTree::ChangeManager(std::unique_ptr<TChildManager> NewManager) {
-  FGlobalFormat.SetChildManager(std::move(NewManager));
-  Invalidate();
-}
 
 }  // namespace kiv

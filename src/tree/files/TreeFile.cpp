@@ -12,16 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "component/StoredFormWriter.h"
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/component/StoredForm.h"
-#include "kiv/component/StoredFormWriter.h"
-#include "kiv/panel/control/PanelScope.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/files/TreeFileGlobalFormat.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "panel/control/PanelScope.h"
+#include "tree/files/TreeFileGlobalFormat.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv {
 

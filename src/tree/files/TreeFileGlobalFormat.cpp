@@ -1,4 +1,4 @@
-#include "kiv/tree/files/TreeFileGlobalFormat.h"
+#include "tree/files/TreeFileGlobalFormat.h"
 
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/format/TreeCrossBox.h"
+#include "kiv/tree/layout/ExplorerAlignChild.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
@@ -20,7 +22,7 @@ void SetFixed(TConnectionPoint& P, const TPointF& At) { P = {cpsFixed, cpsFixed,
 void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   TTreeNodeShape* From = AConnection->FromShape();
   TTreeNodeShape* To = AConnection->ToShape();
-  TCustomTree& Tree = *To->Tree();
+  ITreeHost& Tree = *To->Host();
   const int BoxSize = Tree.CrossBox().Visible() ? Tree.CrossBox().Size() : 0;
   TConnectionPoints& Points = AConnection->Points();
   Points.SetCount(3);
@@ -34,7 +36,8 @@ void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   if (!Previous) {
     const bool PictureEdge =
         Tree.ShowImages() && From->CachedImageWidth() > 0 && From->ImageAlignment() != iaCenter;
-    const float H = PictureEdge ? float(From->CachedImageHeight() / 2 + 2) : From->Height() / 2.0f + 1;
+    const int HalfImage = From->CachedImageHeight() / 2;  // whole pixels, as the image is placed
+    const float H = PictureEdge ? float(HalfImage + 2) : From->Height() / 2.0f + 1;
     Start = {Corner.X, From->YCenter() + (To->YCenter() >= From->YCenter() ? H : -H)};
   } else {
     Start = CalcXYCross(Previous, From);
@@ -48,7 +51,7 @@ void TTreeExplorerAlignChild::PlaceConnection(TTreeConnection* AConnection) {
   const TConnectionArrow* ArrowTo = AConnection->ShownArrowTo();
   const float Gap = ArrowTo && ArrowTo->Style() != casNone ? float(ExplorerArrowGap) : 0;
   const float EndX = (RightSide ? To->AdjustedRectangle().Right + Gap : To->AdjustedRectangle().Left - Gap) +
-                     Tree.ChartBounds().Left;
+                     Tree.Panel().ChartBounds().Left;
   SetFixed(Points[2], {EndX, Corner.Y});
 }
 
@@ -56,8 +59,8 @@ bool TTreeExplorerAlignChild::DrawConnection(TTreeConnection* AConnection) {
   PlaceConnection(AConnection);
   TTreeNodeShape* From = AConnection->FromShape();
   TTreeNodeShape* To = AConnection->ToShape();
-  TCustomTree& Tree = *To->Tree();
-  TCanvas3D& Canvas = Tree.Canvas();
+  ITreeHost& Tree = *To->Host();
+  TCanvas3D& Canvas = Tree.Panel().Canvas();
   const TRectF& Visible = Tree.VisibleBounds();
   TTreeNodeCrossBox& Cross = Tree.CrossBox();
   const int BoxSize = Cross.Visible() ? Cross.Size() : 0;

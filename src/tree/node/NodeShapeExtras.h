@@ -7,11 +7,11 @@
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/tree/TreeTypes.h"
-#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/base/TreeTypes.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
+#include "kiv/tree/picture/TreePicture.h"
 
 namespace kiv {
 

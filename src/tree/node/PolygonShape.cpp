@@ -5,9 +5,10 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivLimits.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
+#include "kiv/tree/node/TreeSelection.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -200,7 +201,7 @@ TPointF TPolygonShape::Centroid() const {
 }
 
 int TPolygonShape::ClickedPoint(int X, int Y) const {
-  const int Size = Tree() ? Tree()->Selected().HandleSize() : 3;
+  const int Size = Tree() ? Host()->Selected().HandleSize() : 3;
   for (int I = 0; I < FPoints->Count(); ++I) {
     const TPointItem& P = FPoints->Item(I);
     if (std::abs(P.X() - X) <= Size && std::abs(P.Y() - Y) <= Size) return I;
@@ -233,7 +234,7 @@ void TPolygonShape::RecalcSize(TCanvas3D&) {
 }
 
 void TPolygonShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!Tree() || !Tree()->NegativeCoordinates()) {
+  if (!Host() || !Host()->NegativeCoordinates()) {
     OfsX = std::max(OfsX, -X0());
     OfsY = std::max(OfsY, -Y0());
   }

@@ -2,7 +2,7 @@
 // each point is a handle that can be dragged.
 #include <algorithm>
 
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/node/PolygonShape.h"
 
 namespace kiv {
@@ -18,7 +18,7 @@ int TPolygonShape::GetShapePoints(const TRectF&, TShapePoints& Points) const {
 
 void TPolygonShape::DrawHandles() {
   for (int I = 0; I < FPoints->Count(); ++I)
-    Tree()->DrawHandle(this, rcCustom, FPoints->Item(I).X(), FPoints->Item(I).Y());
+    Host()->DrawHandle(this, rcCustom, FPoints->Item(I).X(), FPoints->Item(I).Y());
 }
 
 TTreeShapeHandle TPolygonShape::GetResizingHandle(int X, int Y) {

@@ -1,6 +1,9 @@
+// TTreeNodeShape's core: construction and destruction, its class info for
+// stored forms, joining and leaving a tree, geometry, the automatic size and
+// position, moving and resizing, and its state (expanded, visible, selected,
+// checked, cross box).
 #include "kiv/tree/node/TreeNodeShape.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -10,20 +13,19 @@
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
-#include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/KivLimits.h"
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/control/ShapeRemoval.h"
-#include "kiv/tree/node/NodeShapeExtras.h"
+#include "kiv/tree/base/TreeEventTypes.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/tree/node/SubTreeWalk.h"
-#include "kiv/tree/node/TreeImageList.h"
-#include "kiv/tree/node/TreeImagePool.h"
-#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/picture/TreePicture.h"
+#include "platform/KivLimits.h"
+#include "tree/node/NodeShapeExtras.h"
+#include "tree/node/SubTreeWalk.h"
 
 namespace kiv {
 
@@ -48,26 +50,6 @@ bool IsCheckedImage(TTreeNodeImageIndex Index) {
   return Index == tiFolderCloseChecked || Index == tiChecked || Index == tiRadioChecked ||
          Index == tiFolderRadioChecked;
 }
-
-// Whether a brush made as a copy of Source holds nothing but a colour.
-bool IsPlainBrush(const TKivBrush& Source) {
-  const TTreeShapeBrush& Plain = TTreeShapeBrush::Plain();
-  return Source.Kind() == Plain.Kind() && Source.BackColor() == Plain.BackColor() &&
-         !Source.GradientIfAny() && !Source.ImageIfAny();
-}
-
-// Copies Source into Mine (created by Make when missing), or drops Mine when
-// there is no source.
-template <class T, class TMake>
-void CopyOrRemove(std::unique_ptr<T>& Mine, const T* Source, TMake Make) {
-  if (!Source) {
-    Mine.reset();
-    return;
-  }
-  if (!Mine) Make();
-  Mine->Assign(*Source);
-}
-
 }  // namespace
 
 TTreeNodeShape::TTreeNodeShape(TComponent* AOwner) : TCustomTreeElement(AOwner) {
@@ -82,11 +64,11 @@ TTreeNodeShape::TTreeNodeShape(TComponent* AOwner, TTreeShapeStyle AStyle) : TTr
 }
 
 TTreeNodeShape::~TTreeNodeShape() {
-  TCustomTree* const OldTree = Tree();
+  ITreeHost* const OldTree = Host();
   const bool Clearing = OldTree && OldTree->Clearing();
   if (OldTree && !Clearing && !IDetached) {
     // The sub-tree leaves the tree's lists together, then the descendants go.
-    TShapeRemoval(*OldTree, {this}).Destroy(this);
+    OldTree->DestroySubTrees({this}, this);
   } else if (!OldTree) {
     Clear();
     // The connections that end here belong to other nodes.
@@ -101,7 +83,12 @@ TTreeNodeShape::~TTreeNodeShape() {
   }
   FConnections.reset();
   if (FExtras) FExtras->Parents.reset();
-  if (OldTree && !OldTree->Destroying()) OldTree->Invalidate();
+  if (OldTree && !OldTree->Panel().Destroying()) OldTree->Panel().Invalidate();
+}
+
+TNodeShapeExtras& TTreeNodeShape::Extras() {
+  if (!FExtras) FExtras = std::make_unique<TNodeShapeExtras>();
+  return *FExtras;
 }
 
 const TClassInfo& TTreeNodeShape::StaticClassInfo() {
@@ -171,32 +158,31 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
   return Info;
 }
 
-// ---- change handling ----
+// ---- the tree ----
 
 void TTreeNodeShape::ElementChanged(TPersistent* Sender) {
   if (FAutoSize) IAutoSized = false;
-  if (Tree()) Tree()->ShapeChanged(this);
+  if (Host()) Host()->ShapeChanged(this);
   TCustomTreeElement::ElementChanged(Sender);
 }
 
-void TTreeNodeShape::SetTree(TCustomTree* Value) {
-  if (Value == Tree()) return;
-  if (Tree()) {
+void TTreeNodeShape::SetTree(ITreeHost* Value) {
+  if (Value == Host()) return;
+  if (Host()) {
     if (FParent)
-      Tree()->ShapeChanged(FParent);
+      Host()->ShapeChanged(FParent);
     else
-      Tree()->PaintIndex().ForgetRoot(this);
-    Tree()->Shapes().RemoveFromEnd(this);
-    if (!FParent) Tree()->Roots().RemoveFromEnd(this);
-    if (FSelected) Tree()->Selected().Drop(this);
-    if (Owner() == Tree()) Tree()->RemoveComponent(this);
+      Host()->RootLeaving(this);
+    Host()->Shapes().RemoveFromEnd(this);
+    if (!FParent) Host()->Roots().RemoveFromEnd(this);
+    if (FSelected) Host()->Selected().Drop(this);
+    if (Owner() == &Host()->Panel()) Host()->Panel().RemoveComponent(this);
   }
-  TCustomTreeElement::SetTree(Value);
-  if (FChildren) FChildren->SetTree(Value);
+  BindTree(Value);
   if (FExtras && FExtras->Parents) FExtras->Parents->SetTree(Value);
   if (Value) {
     Value->Shapes().Add(this);
-    Value->PaintIndex().PlaceInList(this);
+    Value->ShapeListed(this, false);
     Value->ShapeChanged(this);
     // A node that joins a tree was in none of its lists, so a child needs no
     // removal from Roots.
@@ -208,10 +194,15 @@ void TTreeNodeShape::SetTree(TCustomTree* Value) {
   }
 }
 
+void TTreeNodeShape::BindTree(ITreeHost* ATree) {
+  TCustomTreeElement::SetTree(ATree);
+  if (FChildren) FChildren->SetTree(ATree);
+}
+
 // ---- geometry ----
 
 void TTreeNodeShape::EnsureSize() const {
-  if (!IAutoSized && Tree()) const_cast<TTreeNodeShape*>(this)->RecalcSize(Tree()->Canvas());
+  if (!IAutoSized && Host()) const_cast<TTreeNodeShape*>(this)->RecalcSize(Host()->Panel().Canvas());
 }
 
 void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
@@ -241,6 +232,15 @@ void TTreeNodeShape::SetRectSilently(int AX0, int AY0, int AX1, int AY1) {
   FY0 = AY0;
   FX1 = AX1;
   FY1 = AY1;
+}
+
+void TTreeNodeShape::StoreOrigin(int X, int Y, bool KeepSize) {
+  if (KeepSize) {
+    FX1 += X - FX0;
+    FY1 += Y - FY0;
+  }
+  FX0 = X;
+  FY0 = Y;
 }
 
 void TTreeNodeShape::SetSizeState(bool AAutoSize, bool AAutoSized) {
@@ -308,31 +308,26 @@ void TTreeNodeShape::SetY1(int Value) {
   ElementChanged(this);
 }
 
-float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + Tree()->ChartBounds().Left; }
+float TTreeNodeShape::XCenter() const { return (X0() + X1()) * 0.5f + Host()->Panel().ChartBounds().Left; }
 
-float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + Tree()->ChartBounds().Top; }
+float TTreeNodeShape::YCenter() const { return (Y0() + Y1()) * 0.5f + Host()->Panel().ChartBounds().Top; }
 
 TRectF TTreeNodeShape::Bounds() const {
-  const TRectF& CB = Tree()->ChartBounds();
+  const TRectF& CB = Host()->Panel().ChartBounds();
   const int R = X1();
   const int B = Y1();
   return {FX0 + CB.Left, FY0 + CB.Top, R + CB.Left, B + CB.Top};
 }
 
-bool TTreeNodeShape::InsideTreeBounds() const {
-  return TCustomTree::RectsOverlap(Bounds(), Tree()->VisibleBounds());
-}
+bool TTreeNodeShape::InsideTreeBounds() const { return RectsOverlap(Bounds(), Host()->VisibleBounds()); }
+
+// ---- size and automatic position ----
 
 void TTreeNodeShape::SetAutoSize(bool Value) {
   if (Value == FAutoSize) return;
   FAutoSize = Value;
   IAutoSized = !Value;
   Repaint();
-}
-
-TNodeShapeExtras& TTreeNodeShape::Extras() {
-  if (!FExtras) FExtras = std::make_unique<TNodeShapeExtras>();
-  return *FExtras;
 }
 
 TTreeShapeAutoPosition& TTreeNodeShape::AutoPosition() {
@@ -370,8 +365,10 @@ void TTreeNodeShape::StoreAutoPosition(bool Left, bool Top) {
   FNoAutoTop = !Top;
 }
 
+// ---- moving and resizing ----
+
 void TTreeNodeShape::MoveRelative(int OfsX, int OfsY, bool MoveChilds) {
-  if (!Tree() || !Tree()->NegativeCoordinates()) {
+  if (!Host() || !Host()->NegativeCoordinates()) {
     if (FX0 + OfsX < 0) OfsX = -FX0;
     if (FY0 + OfsY < 0) OfsY = -FY0;
   }
@@ -406,7 +403,7 @@ void TTreeNodeShape::MoveDescendants(int OfsX, int OfsY) {
 }
 
 void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
-  if (Tree() && Tree()->OnMovingShape) Tree()->OnMovingShape(this, DeltaX, DeltaY);
+  if (Host() && Host()->Events().OnMovingShape) Host()->Events().OnMovingShape(this, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
   if (DeltaX != 0) SetAutoPositionFlag(true, false);
   if (DeltaY != 0) SetAutoPositionFlag(false, false);
@@ -414,7 +411,8 @@ void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
 }
 
 void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
-  if (Tree() && Tree()->OnResizingShape) Tree()->OnResizingShape(this, ACorner, DeltaX, DeltaY);
+  if (Host() && Host()->Events().OnResizingShape)
+    Host()->Events().OnResizingShape(this, ACorner, DeltaX, DeltaY);
   if (DeltaX == 0 && DeltaY == 0) return;
   EnsureSize();
   const bool MoveLeft = ACorner == rcLeftTop || ACorner == rcLeftBottom || ACorner == rcLeft;
@@ -441,195 +439,12 @@ void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
   ElementChanged(this);
 }
 
-// ---- hierarchy ----
-
-void TTreeNodeShape::SetParent(TTreeNodeShape* Value) {
-  if (Value == this || Value == FParent || (Value && Value->FParent == this)) return;
-  const bool WasRoot = !FParent;
-  if (Tree()) {
-    if (FParent)
-      Tree()->ShapeChanged(FParent);
-    else if (Value)
-      Tree()->PaintIndex().ForgetRoot(this);
-  }
-  if (FParent) FParent->RemoveChild(this);
-  FParent = Value;
-  if (Value) {
-    FBrotherIndex = Value->Children().Add(this);
-    if (!Tree()) {
-      TCustomTreeElement::SetTree(Value->Tree());
-      if (FChildren) FChildren->SetTree(Tree());
-    }
-    if (Tree() && WasRoot) Tree()->Roots().Remove(this);
-    // A stored form gives the shape's own visibility (a hidden child of an
-    // expanded parent stays hidden); otherwise it follows the parent.
-    if (!IsLoading()) FVisible = Value->FExpanded;
-  } else {
-    if (Tree()) Tree()->Roots().Add(this);
-    FBrotherIndex = -1;
-    if (!IsLoading()) FVisible = true;
-  }
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::RemoveChild(TTreeNodeShape* Child) {
-  if (!FChildren) return;
-  TNodeShapeList& List = *FChildren;
-  int Index = Child->FBrotherIndex;
-  if (Index < 0 || Index >= List.Count() || List[Index] != Child) Index = List.IndexOf(Child);
-  if (Index < 0) return;
-  for (int I = Index + 1; I < List.Count(); ++I) --List[I]->FBrotherIndex;
-  Child->FBrotherIndex = -1;
-  List.Delete(Index);
-  if (FConnections) FConnections->DeleteAllTo(Child);
-}
-
-void TTreeNodeShape::SetBrotherIndex(int Value) {
-  if (Value == FBrotherIndex || !FParent || Value < 0 || Value >= FParent->Count()) return;
-  TNodeShapeList& Siblings = FParent->Children();
-  TTreeNodeShape* Other = Siblings[Value];
-  Siblings.Exchange(FBrotherIndex, Value);
-  Other->FBrotherIndex = FBrotherIndex;
-  FBrotherIndex = Value;
-  if (Tree()) Tree()->ShapeChanged(FParent);
-  Repaint();
-}
-
-TNodeShapeList& TTreeNodeShape::Children() {
-  if (!FChildren) FChildren = std::make_unique<TNodeShapeList>(Tree());
-  return *FChildren;
-}
-
-const TNodeShapeList& TTreeNodeShape::Children() const {
-  static const TNodeShapeList NoChildren;
-  return FChildren ? *FChildren : NoChildren;
-}
-
-TTreeNodeShape* TTreeNodeShape::PreviousBrother() const {
-  return FParent && FBrotherIndex > 0 ? FParent->Children()[FBrotherIndex - 1] : nullptr;
-}
-
-TTreeNodeShape* TTreeNodeShape::Root() {
-  TTreeNodeShape* Node = this;
-  while (Node->FParent) Node = Node->FParent;
-  return Node;
-}
-
-int TTreeNodeShape::Level() const {
-  int Result = 0;
-  for (const TTreeNodeShape* Node = FParent; Node; Node = Node->FParent) ++Result;
-  return Result;
-}
-
-TNodeShapeList& TTreeNodeShape::Parents() {
-  std::unique_ptr<TNodeShapeList>& List = Extras().Parents;
-  if (!List) {
-    List = std::make_unique<TNodeShapeList>(Tree());
-    if (IParents0) List->Add(std::exchange(IParents0, nullptr));
-  }
-  return *List;
-}
-
-const TNodeShapeList* TTreeNodeShape::ParentsIfAny() const {
-  return FExtras ? FExtras->Parents.get() : nullptr;
-}
-
-void TTreeNodeShape::AddParentLink(TTreeNodeShape* AParent) {
-  if (ParentsIfAny() || IParents0)
-    Parents().Add(AParent);
-  else
-    IParents0 = AParent;
-}
-
-void TTreeNodeShape::RemoveParentLink(TTreeNodeShape* AParent) {
-  if (ParentsIfAny())
-    Parents().Remove(AParent);
-  else if (IParents0 == AParent)
-    IParents0 = nullptr;
-}
-
-TTreeNodeShape* TTreeNodeShape::AddChild(const QString& AText) {
-  TTreeNodeShape* Child = Tree()->AddShape(FX0 + 19, 1, AText, this);
-  Repaint();
-  return Child;
-}
-
-TTreeNodeShape* TTreeNodeShape::AddChildObject(const QString& AText, void* AData) {
-  TTreeNodeShape* Child = AddChild(AText);
-  Child->SetData(AData);
-  return Child;
-}
-
-void TTreeNodeShape::MoveChildTo(TTreeNodeShape* Child, int Index) {
-  const int From = Child->FBrotherIndex;
-  TNodeShapeList& List = Children();
-  List.Move(From, Index);
-  for (int I = std::min(From, Index); I <= std::max(From, Index); ++I) List[I]->FBrotherIndex = I;
-}
-
-TTreeNodeShape* TTreeNodeShape::AddChildFirst(const QString& AText) { return Insert(0, AText); }
-
-TTreeNodeShape* TTreeNodeShape::Insert(int Index, const QString& AText) {
-  TTreeNodeShape* Child = AddChild(AText);
-  MoveChildTo(Child, Index);
-  return Child;
-}
-
-TTreeNodeShape* TTreeNodeShape::AddBrother(const QString& AText) {
-  return FParent ? FParent->AddChild(AText) : nullptr;
-}
-
-void TTreeNodeShape::Clear() {
-  if (Tree() && !Tree()->Clearing()) {
-    std::vector<TTreeNodeShape*> Children;
-    for (int I = 0; I < Count(); ++I) Children.push_back(FChildren->GetShape(I));
-    TShapeRemoval(*Tree(), Children).Destroy();
-  } else {
-    // Deepest first, so that no node destroys a sub-tree of its own.
-    std::vector<TTreeNodeShape*> Descendants;
-    ForEachDescendant(this, [&Descendants](TTreeNodeShape* Child, int) { Descendants.push_back(Child); });
-    for (auto Node = Descendants.rbegin(); Node != Descendants.rend(); ++Node) delete *Node;
-  }
-  if (FConnections) FConnections->DestroyAll();
-}
-
-void TTreeNodeShape::SortChildsText(bool AscendingOrder, bool IgnoreCase) {
-  Children().Sort(AscendingOrder, IgnoreCase);
-  if (Tree()) Tree()->ShapeChanged(this);
-}
-
-void TTreeNodeShape::BringToFront() {
-  if (Tree()) {
-    TNodeShapeList& Siblings = FParent ? FParent->Children() : Tree()->Roots();
-    Siblings.Move(Siblings.IndexOf(this), Siblings.Count() - 1);
-    TTreeShapeList& All = Tree()->Shapes();
-    All.Move(All.IndexOf(this), All.Count() - 1);
-    Tree()->PaintIndex().PlaceInList(this);
-  }
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SendToBack() {
-  if (Tree()) {
-    TNodeShapeList& Siblings = FParent ? FParent->Children() : Tree()->Roots();
-    Siblings.Move(Siblings.IndexOf(this), 0);
-    TTreeShapeList& All = Tree()->Shapes();
-    All.Move(All.IndexOf(this), 0);
-    Tree()->PaintIndex().PlaceInList(this, true);
-  }
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SelectChilds() {
-  ForEachDescendant(this, [](TTreeNodeShape* Child, int) { Child->SetSelected(true); });
-}
-
 // ---- state ----
 
 void TTreeNodeShape::SetExpanded(bool Value) {
   if (Value == FExpanded) return;
-  if (Tree())
-    Tree()->ExpandCollapse(this, Value);
+  if (Host())
+    Host()->ExpandCollapse(this, Value);
   else
     FExpanded = Value;
 }
@@ -647,14 +462,24 @@ void TTreeNodeShape::SetVisible(bool Value) {
   ElementChanged(this);
 }
 
+bool TTreeNodeShape::StoreVisible(bool Value) {
+  if (Value == FVisible) return false;
+  FVisible = Value;
+  return true;
+}
+
 void TTreeNodeShape::SetSelected(bool Value) {
   if (Value == FSelected) return;
   FSelected = Value;
-  if (!Tree()) return;
+  if (!Host()) return;
   if (Value)
-    Tree()->Selected().Add(this);
+    Host()->Selected().Add(this);
   else
-    Tree()->Selected().Remove(this);
+    Host()->Selected().Remove(this);
+}
+
+void TTreeNodeShape::SelectChilds() {
+  ForEachDescendant(this, [](TTreeNodeShape* Child, int) { Child->SetSelected(true); });
 }
 
 bool TTreeNodeShape::Checked() const { return ImageListIndex() == -1 && IsCheckedImage(FImageIndex); }
@@ -666,7 +491,7 @@ void TTreeNodeShape::SetChecked(bool Value) {
     const int Index = FImageIndex;
     SetImageIndex(TTreeNodeImageIndex(Index % 2 == 1 ? Index + 1 : Index - 1));
   }
-  if (Tree() && Tree()->OnCheckedShape) Tree()->OnCheckedShape(this);
+  if (Host() && Host()->Events().OnCheckedShape) Host()->Events().OnCheckedShape(this);
 }
 
 bool TTreeNodeShape::HasCheckImage() const {
@@ -689,399 +514,6 @@ void TTreeNodeShape::SetShowCross(TTreeNodeShapeShowCross Value) {
   if (Value == FShowCross) return;
   FShowCross = Value;
   ElementChanged(this);
-}
-
-// ---- appearance ----
-
-void TTreeNodeShape::SetStyle(TTreeShapeStyle Value) {
-  if (Value == FStyle) return;
-  FStyle = Value;
-  ElementChanged(this);
-}
-
-const TTreeShapeBrush* TTreeNodeShape::BrushIfAny() const { return FExtras ? FExtras->Brush.get() : nullptr; }
-
-const TTreeShapeBrush* TTreeNodeShape::StoredBrush() const {
-  if (const TTreeShapeBrush* Own = BrushIfAny()) return Own;
-  if (!IPlainFill) return nullptr;
-  // Only ever read, and filled again before each use.
-  thread_local TTreeShapeBrush StandIn;
-  StandIn.SetColor(FColor);
-  return &StandIn;
-}
-
-TAlphaColor TTreeNodeShape::Color() const {
-  if (const TTreeShapeBrush* Own = BrushIfAny()) return Own->Color();
-  return IPlainFill ? FColor : 0xFFFFFFFF;
-}
-
-void TTreeNodeShape::SetColor(TAlphaColor Value) {
-  if (!IPlainFill && !BrushIfAny()) {
-    // The brush Brush would make, a copy of the global one, is kept as its
-    // colour alone when that is all it holds.
-    const TKivBrush* Global = Tree() ? &Tree()->GlobalFormat().Brush() : nullptr;
-    IPlainFill = !Global || IsPlainBrush(*Global);
-    FColor = Global ? Global->Color() : TTreeShapeBrush::Plain().Color();
-  }
-  if (!IPlainFill) {
-    Brush().SetColor(Value);
-  } else if (Value != FColor) {
-    FColor = Value;
-    ElementChanged(this);
-  }
-}
-
-TAlphaColor TTreeNodeShape::BackColor() { return Brush().BackColor(); }
-
-void TTreeNodeShape::SetBackColor(TAlphaColor Value) { Brush().SetBackColor(Value); }
-
-TTreeShapeBrush& TTreeNodeShape::Brush() {
-  std::unique_ptr<TTreeShapeBrush>& Own = Extras().Brush;
-  if (!Own) {
-    Own = std::make_unique<TTreeShapeBrush>();
-    if (IPlainFill)
-      Own->SetColor(FColor);
-    else if (Tree())
-      Own->Assign(Tree()->GlobalFormat().Brush());
-    IPlainFill = false;
-    Own->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
-  }
-  return *Own;
-}
-
-void TTreeNodeShape::SetBrush(const TKivBrush* Value) {
-  if (Value) {
-    Brush().Assign(*Value);
-  } else {
-    IPlainFill = false;
-    if (FExtras) FExtras->Brush.reset();
-  }
-  ElementChanged(FExtras ? FExtras->Brush.get() : nullptr);
-}
-
-const TKivPen* TTreeNodeShape::BorderIfAny() const { return FExtras ? FExtras->Border.get() : nullptr; }
-
-TKivPen& TTreeNodeShape::Border() {
-  std::unique_ptr<TKivPen>& Own = Extras().Border;
-  if (!Own) {
-    Own = std::make_unique<TKivPen>();
-    if (Tree()) Own->Assign(Tree()->GlobalFormat().Border());
-    Own->SetOnChange([this](TPersistent* S) { ElementChanged(S); });
-  }
-  return *Own;
-}
-
-void TTreeNodeShape::SetBorder(const TKivPen* Value) {
-  if (Value)
-    Border().Assign(*Value);
-  else if (FExtras)
-    FExtras->Border.reset();
-  ElementChanged(FExtras ? FExtras->Border.get() : nullptr);
-}
-
-const TKivGradient* TTreeNodeShape::GradientIfAny() const {
-  return FExtras ? FExtras->Gradient.get() : nullptr;
-}
-
-TKivGradient& TTreeNodeShape::Gradient() {
-  std::unique_ptr<TKivGradient>& Own = Extras().Gradient;
-  if (!Own) Own = std::make_unique<TKivGradient>([this](TPersistent* S) { ElementChanged(S); });
-  return *Own;
-}
-
-void TTreeNodeShape::SetGradient(const TKivGradient* Value) {
-  if (Value)
-    Gradient().Assign(*Value);
-  else if (FExtras)
-    FExtras->Gradient.reset();
-  ElementChanged(FExtras ? FExtras->Gradient.get() : nullptr);
-}
-
-const TKivShadow* TTreeNodeShape::ShadowIfAny() const { return FExtras ? FExtras->Shadow.get() : nullptr; }
-
-TKivShadow& TTreeNodeShape::Shadow() {
-  std::unique_ptr<TKivShadow>& Own = Extras().Shadow;
-  if (!Own) Own = std::make_unique<TKivShadow>([this](TPersistent* S) { ElementChanged(S); });
-  return *Own;
-}
-
-void TTreeNodeShape::SetShadow(const TKivShadow* Value) {
-  if (Value)
-    Shadow().Assign(*Value);
-  else if (FExtras)
-    FExtras->Shadow.reset();
-  ElementChanged(FExtras ? FExtras->Shadow.get() : nullptr);
-}
-
-void TTreeNodeShape::SetGradientClip(bool Value) {
-  if (Value == FGradientClip) return;
-  FGradientClip = Value;
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SetTransparent(bool Value) {
-  if (Value == FTransparent) return;
-  FTransparent = Value;
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SetTransparency(TKivTransparency Value) {
-  if (Value == FTransparency) return;
-  FTransparency = Value;
-  ElementChanged(this);
-}
-
-int TTreeNodeShape::RoundSize() const { return FExtras ? FExtras->RoundSize : 3; }
-
-void TTreeNodeShape::SetRoundSize(int Value) {
-  if (Value == RoundSize()) return;
-  Extras().RoundSize = Value;
-  ElementChanged(this);
-}
-
-const TKivPen& TTreeNodeShape::EffectiveBorder() {
-  if (const TKivPen* Own = BorderIfAny()) return *Own;
-  if (Tree()) return Tree()->GlobalFormat().Border();
-  return Border();
-}
-
-const TKivBrush& TTreeNodeShape::EffectiveBrush() {
-  if (const TTreeShapeBrush* Own = BrushIfAny()) return *Own;
-  if (IPlainFill) return Brush();
-  if (Tree()) return Tree()->GlobalFormat().Brush();
-  return Brush();
-}
-
-// ---- picture ----
-
-const TTreePicture* TTreeNodeShape::ImageIfAny() const { return FExtras ? FExtras->Image.get() : nullptr; }
-
-int TTreeNodeShape::ImageListIndex() const { return FExtras ? FExtras->ImageListIndex : -1; }
-
-int TTreeNodeShape::ImageWidth() const { return FExtras ? FExtras->ImageWidth : 0; }
-
-int TTreeNodeShape::ImageHeight() const { return FExtras ? FExtras->ImageHeight : 0; }
-
-TTreePicture& TTreeNodeShape::OwnPicture() {
-  std::unique_ptr<TTreePicture>& Own = Extras().Image;
-  if (!Own) {
-    Own = std::make_unique<TTreePicture>();
-    Own->SetOnChange([this](TPersistent* S) { ImageChanged(S); });
-  }
-  return *Own;
-}
-
-void TTreeNodeShape::ImageChanged(TPersistent* Sender) {
-  if (ImageIfAny() && !ImageIfAny()->IsEmpty()) {
-    FImageIndex = tiNone;
-    Extras().ImageListIndex = -1;
-  }
-  UpdateImageSize();
-  ElementChanged(Sender);
-}
-
-TPicture* TTreeNodeShape::GetPicture() {
-  if (ImageListIndex() != -1 && Tree() && Tree()->Images()) {
-    TTreePicture& Own = OwnPicture();
-    // Filled silently: a picture from the list is not a picture of our own.
-    TNotifyEvent Saved = Own.OnChange();
-    Own.SetOnChange({});
-    Tree()->Images()->GetBitmap(ImageListIndex(), Own);
-    Own.SetOnChange(std::move(Saved));
-    return &Own;
-  }
-  if (FImageIndex == tiNone) return FExtras ? FExtras->Image.get() : nullptr;
-  if (Tree() && Tree()->ImageLevels())
-    if (TPicture* Level = Tree()->ImageLevels()->LevelPicture(this->Level())) return Level;
-  if (FImageIndex == tiFolderOpenClose) return TreeImagePool().Get(FExpanded ? tiFolderOpen : tiFolderClose);
-  return TreeImagePool().Get(FImageIndex);
-}
-
-void TTreeNodeShape::UpdateImageSize() {
-  const TPicture* Picture = GetPicture();
-  if (Picture && !Picture->IsEmpty()) {
-    IImageWidth = ImageWidth() != 0 ? ImageWidth() : Picture->Width();
-    IImageHeight = ImageHeight() != 0 ? ImageHeight() : Picture->Height();
-  } else {
-    IImageWidth = 0;
-    IImageHeight = 0;
-  }
-}
-
-TTreePicture& TTreeNodeShape::Image() {
-  if (!ImageIfAny()) {
-    const TPicture* Shown = GetPicture();
-    if (!ImageIfAny()) {
-      // A copy of what the node shows; the indexes stay until it changes.
-      TTreePicture& Own = OwnPicture();
-      if (Shown) Own.Assign(*Shown);
-    }
-  }
-  return *FExtras->Image;
-}
-
-void TTreeNodeShape::SetImage(const TPicture* Value) {
-  if (Value) {
-    TTreePicture& Own = OwnPicture();
-    Extras().ImageListIndex = -1;
-    Own.Assign(*Value);
-    ImageChanged(&Own);
-  } else {
-    if (FExtras) FExtras->Image.reset();
-    UpdateImageSize();
-    ElementChanged(nullptr);
-  }
-}
-
-void TTreeNodeShape::SetImageIndex(TTreeNodeImageIndex Value) {
-  if (Value == FImageIndex) return;
-  FImageIndex = Value;
-  if (Value != tiNone && !IsLoading() && FExtras) {
-    FExtras->ImageListIndex = -1;
-    FExtras->Image.reset();
-  }
-  UpdateImageSize();
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SetImageListIndex(int Value) {
-  if (Value == ImageListIndex()) return;
-  Extras().ImageListIndex = Value;
-  FExtras->Image.reset();
-  UpdateImageSize();
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SetImageAlignment(TTreeImageAlignment Value) {
-  if (Value == FImageAlignment) return;
-  FImageAlignment = Value;
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SetImageWidth(int Value) {
-  if (Value == ImageWidth()) return;
-  Extras().ImageWidth = Value;
-  UpdateImageSize();
-  ElementChanged(this);
-}
-
-void TTreeNodeShape::SetImageHeight(int Value) {
-  if (Value == ImageHeight()) return;
-  Extras().ImageHeight = Value;
-  UpdateImageSize();
-  ElementChanged(this);
-}
-
-// ---- copying ----
-
-void TTreeNodeShape::Assign(const TPersistent& Source) {
-  const auto* Other = dynamic_cast<const TTreeNodeShape*>(&Source);
-  if (!Other) {
-    TCustomTreeElement::Assign(Source);
-    return;
-  }
-  AssignFormat(*Other);
-  FAutoSize = Other->FAutoSize;
-  IAutoSized = !FAutoSize;
-  FX0 = Other->FX0;
-  FY0 = Other->FY0;
-  FX1 = Other->FX1;
-  FY1 = Other->FY1;
-  IImageWidth = Other->IImageWidth;
-  IImageHeight = Other->IImageHeight;
-  TCustomTreeElement::Assign(Source);
-}
-
-void TTreeNodeShape::AssignFormat(const TTreeNodeShape& ANode) {
-  const TNodeShapeExtras* From = ANode.FExtras.get();
-  if (From || FExtras) {
-    TNodeShapeExtras& Mine = Extras();
-    CopyOrRemove(Mine.Border, ANode.BorderIfAny(), [this] { Border(); });
-    CopyOrRemove(Mine.Brush, ANode.BrushIfAny(), [this] { Brush(); });
-    CopyOrRemove(Mine.Gradient, ANode.GradientIfAny(), [this] { Gradient(); });
-    CopyOrRemove(Mine.Image, ANode.ImageIfAny(), [this] { OwnPicture(); });
-    CopyOrRemove(Mine.Shadow, ANode.ShadowIfAny(), [this] { Shadow(); });
-    Mine.ImageHeight = ANode.ImageHeight();
-    Mine.ImageWidth = ANode.ImageWidth();
-    Mine.ImageListIndex = ANode.ImageListIndex();
-    Mine.RoundSize = ANode.RoundSize();
-  }
-  IPlainFill = ANode.IPlainFill;
-  FColor = ANode.FColor;
-  FGradientClip = ANode.FGradientClip;
-  FImageAlignment = ANode.FImageAlignment;
-  FStyle = ANode.FStyle;
-  FTransparency = ANode.FTransparency;
-  FTransparent = ANode.FTransparent;
-  FExpanded = ANode.FExpanded;
-  FImageIndex = ANode.FImageIndex;
-  AssignElementFormat(ANode);
-  if ((FImageIndex != tiNone || ImageListIndex() != -1) && FExtras) FExtras->Image.reset();
-  UpdateImageSize();
-}
-
-// ---- layout helpers ----
-
-float TTreeNodeShape::MinHeightExpandedChilds() const {
-  const TTreeNodeShape* Node = this;
-  while (Node->FExpanded && Node->Count() > 0) Node = Node->Children().Last();
-  return Node->FAdjustedRect.Top;
-}
-
-float TTreeNodeShape::MaxHeightExpandedChilds() const {
-  const TTreeNodeShape* Node = this;
-  while (Node->FExpanded && Node->Count() > 0) Node = Node->Children().Last();
-  return Node->FAdjustedRect.Bottom;
-}
-
-// ---- overridable hooks ----
-
-void TTreeNodeShape::ShapeMouseDown(TMouseButton, TShiftState, int, int) {}
-
-void TTreeNodeShape::CheckHandle(TTreeShapeHandle, int&, int&, bool&) {}
-
-// ---- mouse notifications ----
-
-void TTreeNodeShape::DoMouseEnter(TShiftState Shift, int X, int Y) {
-  IMouseInside = true;
-  OnMouseEnter(this, Shift, X, Y);
-  if (!Tree()) return;
-  if (Tree()->OnMouseEnterShape) Tree()->OnMouseEnterShape(this, Shift, X, Y);
-  if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
-}
-
-void TTreeNodeShape::DoMouseLeave(TShiftState Shift, int X, int Y) {
-  IMouseInside = false;
-  OnMouseLeave(this, Shift, X, Y);
-  if (!Tree()) return;
-  if (Tree()->OnMouseLeaveShape) Tree()->OnMouseLeaveShape(this, Shift, X, Y);
-  if (Tree()->HotTrack().Active() && !Tree()->Designing()) Tree()->Invalidate();
-}
-
-void TTreeNodeShape::DoMouseMove(TShiftState Shift, int X, int Y) { OnMouseMove(this, Shift, X, Y); }
-
-// ---- text file ----
-
-void TTreeNodeShape::WriteTextLine(QString& Out, int Indent) const {
-  const QString Text = SimpleText();
-  Out += QString(Indent, u' ');
-  Out += Text.isEmpty() ? QString::fromStdString(Name()) : Text;
-  Out += QStringLiteral("\r\n");
-}
-
-void TTreeNodeShape::SaveToTextFile(const QString& FileName) {
-  QString Out;
-  WriteTextLine(Out, 0);
-  ForEachDescendant(this, [&Out](TTreeNodeShape* Child, int Depth) { Child->WriteTextLine(Out, Depth); });
-  QByteArray Bytes;
-  Bytes.reserve(Out.size() * 2);
-  for (const QChar C : Out) {
-    Bytes.append(char(C.unicode() & 0xFF));
-    Bytes.append(char(C.unicode() >> 8));
-  }
-  QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-    throw EFileError("Cannot write file " + FileName.toStdString());
 }
 
 }  // namespace kiv

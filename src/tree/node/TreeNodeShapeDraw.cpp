@@ -1,34 +1,28 @@
-// How a node paints itself on the tree's canvas (shadow, fill, gradient,
-// border, picture, text, selection marks) and how it answers hit tests.
+// How a node paints itself on the tree's canvas: shadow, fill, gradient,
+// border, picture, text and selection marks.
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/KivBlend.h"
-#include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
-#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/draw/TreeDetail.h"
+#include "kiv/tree/draw/TreeDrawContext.h"
+#include "kiv/tree/element/TreeStrings.h"
+#include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/node/PolygonShape.h"
-#include "kiv/tree/node/SelectionHandles.h"
-#include "kiv/tree/node/ShapeHitTest.h"
-#include "kiv/tree/node/ShapeImagePlacement.h"
-#include "kiv/tree/node/ShapeOutline.h"
-#include "kiv/tree/node/ShapeTextLayout.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
-#include "kiv/tree/paint/TreeDetail.h"
-#include "kiv/tree/paint/TreeDrawContext.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
-#include "kiv/tree/paint/TreeWalk.h"
-#include "kiv/tree/view/ViewProjection.h"
+#include "tree/shape/SelectionHandles.h"
+#include "tree/shape/ShapeOutline.h"
+#include "tree/shape/ShapeTextLayout.h"
 
 namespace kiv {
 namespace {
@@ -121,39 +115,6 @@ TRectF TTreeNodeShape::ProjectRect(TCanvas3D& Canvas, const TRectF& Rect) const 
 }
 
 // ---- painting ----
-
-namespace {
-
-// Draws a sub-tree as the walk meets its parts.
-class TSubTreeDrawer {
- public:
-  explicit TSubTreeDrawer(TCustomTree& Tree) : ITree(Tree), IContext(Tree, Tree.PaintIndex().Detail()) {}
-  void OnShape(TTreeNodeShape* Shape) {
-    if (Shape->InsideTreeBounds()) Shape->Draw(IContext);
-  }
-  bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
-    const TTreeNodeShape* Target = Connection->ToShape();
-    if (Target && (Target->Parent() != From || From->Expanded()) && !Connection->Draw()) return false;
-    if (Connection->Tree() != &ITree) Connection->SetTree(&ITree);
-    ITree.IncludeInTotalBounds(Connection->GetBounds());
-    return true;
-  }
-  void OnCrossBox(TTreeNodeShape* Shape) {
-    ITree.CrossBox().Draw(Shape->CalcXYCross(Shape->Parent()), Shape->Expanded());
-  }
-
- private:
-  TCustomTree& ITree;
-  const TTreeDrawContext IContext;
-};
-
-}  // namespace
-
-bool TTreeNodeShape::DoDraw() {
-  TSubTreeDrawer Drawer(*Tree());
-  TTreePaintWalk Walk;
-  return Walk.Walk(*Tree(), this, Drawer);
-}
 
 void TTreeNodeShape::Draw(const TTreeDrawContext& Context) {
   if (Context.ShowImages && FImageAlignment != iaCenter) DrawImage(Context);
@@ -428,18 +389,11 @@ void TTreeNodeShape::DrawShapeText(const TTreeDrawContext& Context, const TRectF
 
 // ---- picture ----
 
-void TTreeNodeShape::PlaceImage() {
-  const TShapeImagePlacement Placement =
-      PlaceShapeImage(FImageAlignment, TRect{FX0, FY0, X1(), Y1()}, FAdjustedRect, IImageWidth, IImageHeight);
-  FImageRect = Placement.Image;
-  FAdjustedRect = Placement.Adjusted;
-}
-
 void TTreeNodeShape::DrawImage(const TTreeDrawContext& Context) {
   TPicture* Picture = GetPicture();
   if (!Picture || Picture->IsEmpty()) return;
   TCanvas3D& Canvas = Context.Canvas;
-  const TRectF& Shift = Context.Tree.ChartBounds();
+  const TRectF& Shift = Context.Tree.Panel().ChartBounds();
   Canvas.StretchDraw(ProjectRect(Canvas, Moved(FImageRect, Shift.Left, Shift.Top)), DrawnImage(*Picture));
 }
 
@@ -462,77 +416,13 @@ void TTreeNodeShape::DrawSelectionOutline(const TTreeDrawContext& Context) {
 
 void TTreeNodeShape::DrawDesignHandles() {
   if (IsLoading()) return;
-  Tree()->PrepareHandles();
+  Host()->PrepareHandles();
   DrawHandles();
 }
 
 void TTreeNodeShape::DrawHandles() {
   for (const TShapeHandlePoint& H : DrawnHandlePoints(Bounds(), EffectiveBorder().Visible()))
-    Tree()->DrawHandle(this, H.Handle, H.Position.X, H.Position.Y);
-}
-
-TTreeShapeHandle TTreeNodeShape::GetResizingHandle(int X, int Y) {
-  const TShapeHandlePoint Hit = HandleAt(Bounds(), float(X), float(Y), Tree()->Selected().HandleSize());
-  if (Hit.Handle == rcNone) return rcNone;
-  int HX = Hit.Position.X, HY = Hit.Position.Y;
-  bool Allow = true;
-  CheckHandle(Hit.Handle, HX, HY, Allow);
-  return Allow ? Hit.Handle : rcNone;
-}
-
-TCursor TTreeNodeShape::GetHandleCursor(int X, int Y) { return HandleCursor(GetResizingHandle(X, Y)); }
-
-// ---- hit tests ----
-
-namespace {
-
-// A point in control pixels as a canvas point at depth 0.
-TPointF CanvasPoint(TCanvas3D& Canvas, float X, float Y) {
-  int PX = Round(X), PY = Round(Y);
-  Canvas.Calculate2DPosition(PX, PY, 0);
-  return {float(PX), float(PY)};
-}
-
-}  // namespace
-
-bool TTreeNodeShape::Clicked(int X, int Y) { return Clicked(float(X), float(Y)); }
-
-bool TTreeNodeShape::Clicked(float X, float Y) { return ClickedAt(CanvasPoint(Tree()->Canvas(), X, Y)); }
-
-bool TTreeNodeShape::ClickedAt(const TPointF& P) {
-  if (!FVisible || !InsideTreeBounds()) return false;
-  const TRectF Rect = Bounds();
-  bool Hit;
-  if (FStyle == tssCustom) {
-    TShapePoints Points;
-    const int Count = GetShapePoints(Rect, Points);
-    Hit = Count > 0 ? PointInPolygon(P, Points.data(), Count) : PointInRect(P, Rect);
-  } else {
-    Hit = StyleContains(FStyle, Rect, P);
-  }
-  // A picture counts where it is shown; its rectangle is placed by the layout.
-  if (!Hit && FImageAlignment != iaCenter)
-    Hit = Tree()->ShowImages() && IImageWidth > 0 && PointInRect(P, FImageRect);
-  return Hit;
-}
-
-bool TTreeNodeShape::ClickedImage(int X, int Y) { return ClickedImage(float(X), float(Y)); }
-
-bool TTreeNodeShape::ClickedImage(float X, float Y) {
-  return IImageWidth > 0 && PointInRect(CanvasPoint(Tree()->Canvas(), X, Y), FImageRect);
-}
-
-bool TTreeNodeShape::CrossBoxClicked(float X, float Y) {
-  TTreeNodeCrossBox& CrossBox = Tree()->CrossBox();
-  if (!CrossBox.Visible() || !FVisible || !HasCrossBox()) return false;
-  // The box is drawn through the projection, so its side grows with the
-  // zoom; the tolerance and the border are screen pixels.
-  const TTreeViewProjection Projection(*Tree());
-  const TPointF Centre = CalcXYCross(FParent);
-  const TViewPoint OnScreen = Projection.ToScreen({Centre.X, Centre.Y});
-  const double Half = CrossBox.Size() * Tree()->View3DOptions().ZoomFloat() * 0.01 +
-                      CrossBox.ClickTolerance() + CrossBox.Border().Width();
-  return std::fabs(X - OnScreen.X) <= Half && std::fabs(Y - OnScreen.Y) <= Half;
+    Host()->DrawHandle(this, H.Handle, H.Position.X, H.Position.Y);
 }
 
 }  // namespace kiv

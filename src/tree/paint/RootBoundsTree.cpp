@@ -1,6 +1,6 @@
-#include "kiv/tree/paint/RootBoundsTree.h"
+#include "tree/paint/RootBoundsTree.h"
 
-#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "kiv/platform/KivTypes.h"
-#include "kiv/tree/TreeTypes.h"
+#include "kiv/tree/base/TreeTypes.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
 // The linear strategy: every query returns every item.
 #include <algorithm>
 
-#include "kiv/tree/paint/TreeSpatialIndex.h"
+#include "tree/paint/TreeSpatialIndex.h"
 
 namespace kiv {
 

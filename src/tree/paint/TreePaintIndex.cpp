@@ -1,21 +1,59 @@
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreePaintIndex.h"
 
 #include <algorithm>
 #include <bit>
 #include <utility>
 
+#include "kiv/canvas/attributes/KivBrush.h"
+#include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/Canvas3D.h"
-#include "kiv/panel/control/PanelScope.h"
+#include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/ChildManager.h"
+#include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/control/TreeChangeEvents.h"
-#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/draw/TreeDrawContext.h"
+#include "kiv/tree/format/TreeCrossBox.h"
+#include "kiv/tree/format/TreePage.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/paint/TreeDrawContext.h"
+#include "kiv/tree/paint/TreeChangeEvents.h"
+#include "panel/control/PanelScope.h"
+#include "tree/paint/DrawContextBuilder.h"
 
 namespace kiv {
+
+namespace {
+
+// The colour a small shape shows most of, or 0 when it shows nothing.
+TAlphaColor MarkColor(TTreeNodeShape& Shape) {
+  if (!Shape.Transparent()) {
+    if (const TKivGradient* Gradient = Shape.GradientIfAny(); Gradient && Gradient->Visible())
+      return Gradient->StartColor();
+    if (Shape.PlainFill()) return Shape.Color();
+    const TKivBrush& Brush = Shape.EffectiveBrush();
+    if (Brush.Style() != TBrushKind::None) return Brush.Color();
+  }
+  const TKivPen& Border = Shape.EffectiveBorder();
+  return Border.Visible() ? Border.Color() : 0;
+}
+
+const TKivPen& DefaultConnectionPen() {
+  static const TKivPen Pen;
+  return Pen;
+}
+
+void DrawConnectionMark(const TTreeDetail& Detail, TCanvas3D& Canvas, const TTreeConnection& Connection) {
+  const TConnectionPoints& Points = Connection.Points();
+  const TKivPen* Pen = Connection.ShownBorder();
+  TPointArray Route;
+  Route.reserve(std::size_t(Points.Count()));
+  for (const TConnectionPoint& P : Points.Items()) Route.push_back({P.X, P.Y});
+  Detail.DrawConnectionMark(Canvas, Route, Pen ? *Pen : DefaultConnectionPen());
+}
+
+}  // namespace
 
 namespace {
 
@@ -89,7 +127,7 @@ class TTreePaintIndex::TIndexer {
   bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
     if (ConnectionDrawn(From, Connection) && Connection->Visible())
       Add(ConnectionExtent(*Connection), Connection, TTreeDrawKind::Connection);
-    if (Connection->Tree() != &FTree) Connection->SetTree(&FTree);
+    if (Connection->Host() != &FTree) Connection->SetTree(&FTree);
     FRoot->PaintState().RootBounds = RectUnion(FRoot->PaintState().RootBounds, Connection->GetBounds());
     return true;
   }
@@ -114,7 +152,7 @@ class TTreePaintIndex::TIndexer {
     TRectF R = Grown(Shape.Bounds(), LineHitRoom);
     if (FTree.ShowImages() && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
-      const TRectF& Chart = FTree.ChartBounds();
+      const TRectF& Chart = FTree.Panel().ChartBounds();
       R = RectUnion(RectUnion(R, Image), Shifted(Image, Chart.Left, Chart.Top));
     }
     return R;
@@ -128,7 +166,7 @@ class TTreePaintIndex::TIndexer {
       Connection.UpdateRoute();
       return Connection.GetBounds();
     }
-    if (TChildManager* Manager = FTree.GlobalFormat().ChildManager()) Manager->PlaceConnection(&Connection);
+    if (TChildManager* Manager = FTree.ChildManager()) Manager->PlaceConnection(&Connection);
     const TConnectionPoints& Points = Connection.Points();
     if (Points.Count() == 0 || Connection.TextLineCount() > 0)
       return {-Anywhere, -Anywhere, Anywhere, Anywhere};
@@ -154,21 +192,21 @@ class TTreePaintIndex::TIndexer {
     const std::uint32_t Round = FIndex.IRound;
     if (Source->PaintState().ChangeRound == Round) return;
     TTreeNodeShape* Root = Source->Root();
-    if (Root->PaintState().ChangeRound == Round || Root->Tree() != &FTree || Root->Parent()) return;
+    if (Root->PaintState().ChangeRound == Round || Root->Host() != &FTree || Root->Parent()) return;
     Root->PaintState().ChangeRound = Round;
     FIndex.Relayout(Root);
     FQueue.push_back(Root);
   }
 
   TTreePaintIndex& FIndex;
-  TCustomTree& FTree;
+  ITreeHost& FTree;
   TTreeNodeShape* FRoot;
   std::vector<TTreeDrawItem>& FOut;
   std::vector<TTreeNodeShape*>& FQueue;
   std::uint32_t FSeq = 0;
 };
 
-TTreePaintIndex::TTreePaintIndex(TCustomTree& Tree) : FTree(Tree), IIndex(CreateSpatialIndex(FKind)) {}
+TTreePaintIndex::TTreePaintIndex(ITreeHost& Tree) : FTree(Tree), IIndex(CreateSpatialIndex(FKind)) {}
 
 TTreePaintIndex::~TTreePaintIndex() = default;
 
@@ -183,7 +221,7 @@ void TTreePaintIndex::NoteEdit() {
   if (IChanged) return;
   IChanged = true;
   TTreeEditedEvent Edited;
-  FTree.BroadcastEvent(Edited);
+  FTree.Panel().BroadcastEvent(Edited);
 }
 
 void TTreePaintIndex::MarkChanged(TTreeNodeShape* Shape) {
@@ -250,21 +288,22 @@ std::uint64_t TTreePaintIndex::SettingsDigest() const {
   TDigest D;
   // Shapes sit at the chart's corner; its size does not move them, so passes
   // into other rectangles (a map, an export) keep the index.
-  D.Add(FTree.ChartBounds().Left);
-  D.Add(FTree.ChartBounds().Top);
+  D.Add(FTree.Panel().ChartBounds().Left);
+  D.Add(FTree.Panel().ChartBounds().Top);
   D.Add(std::uint64_t(FTree.Connections().Visible()) | std::uint64_t(FTree.ShowImages()) << 1 |
-        std::uint64_t(FTree.CrossBox().Visible()) << 2 | std::uint64_t(FTree.Border().Visible()) << 3 |
+        std::uint64_t(FTree.CrossBox().Visible()) << 2 |
+        std::uint64_t(FTree.Panel().Border().Visible()) << 3 |
         std::uint64_t(FTree.Page().Border().Visible()) << 4);
   D.Add(std::uint64_t(std::uint32_t(FTree.CrossBox().Size())));
-  D.Add(std::uint64_t(FTree.BorderWidth()) << 32 | std::uint32_t(FTree.BevelWidth()));
-  D.Add(std::uint64_t(FTree.BevelInner()) << 8 | std::uint64_t(FTree.BevelOuter()));
+  D.Add(std::uint64_t(FTree.Panel().BorderWidth()) << 32 | std::uint32_t(FTree.Panel().BevelWidth()));
+  D.Add(std::uint64_t(FTree.Panel().BevelInner()) << 8 | std::uint64_t(FTree.Panel().BevelOuter()));
   D.Add(FTree.Page().Border().Width());
   D.Add(FTree.Images());
   D.Add(FTree.ImageLevels());
-  const TChildManager* Manager = FTree.GlobalFormat().ChildManager();
+  const TChildManager* Manager = FTree.ChildManager();
   D.Add(Manager);
   if (Manager) D.Add(Manager->LayoutDigest());
-  const TTreeConnection& Template = FTree.GlobalFormat().Connection();
+  const TTreeConnection& Template = FTree.DefaultConnection();
   D.Add(std::uint64_t(ArrowSize(Template.ArrowFromIfAny())) << 32 |
         std::uint32_t(ArrowSize(Template.ArrowToIfAny())));
   D.Add(PenWidth(Template.BorderIfAny()));
@@ -424,14 +463,14 @@ void TTreePaintIndex::Update() {
   LaidOut.Areas = std::exchange(IChangedAreas, {});
   LaidOut.All = All;
   LaidOut.Total = ITotal;
-  FTree.BroadcastEvent(LaidOut);
+  FTree.Panel().BroadcastEvent(LaidOut);
 }
 
 void TTreePaintIndex::DrawRoots() {
   Update();
   FTree.IncludeInTotalBounds(ITotal);
   const TRectF& View = FTree.VisibleBounds();
-  const TRectF& Chart = FTree.ChartBounds();
+  const TRectF& Chart = FTree.Panel().ChartBounds();
   const float ChartWidth = Chart.Right - Chart.Left;
   const float PerPixel = ChartWidth > 0 ? std::max(1.0f, (View.Right - View.Left) / ChartWidth) : 1.0f;
   IHits.clear();
@@ -445,9 +484,9 @@ void TTreePaintIndex::DrawRoots() {
     return RA != RB ? RA < RB : A.Seq < B.Seq;
   });
   IDrawn = IHits.size();
-  if (FLevelOfDetail) IDetail = TTreeDetail(FTree.Canvas(), View);
+  if (FLevelOfDetail) IDetail = TTreeDetail(FTree.Panel().Canvas(), View);
   TScopeExit FullDetail([this] { IDetail = TTreeDetail(); });
-  const TTreeDrawContext Context(FTree, IDetail);
+  const TTreeDrawContext Context = BuildDrawContext(FTree, IDetail);
   const TTreeNodeShape* Stopped = nullptr;
   for (const TTreeDrawItem& Item : IHits) {
     // A refusing connection ends its root's walk; other roots still draw.
@@ -460,13 +499,14 @@ bool TTreePaintIndex::DrawItem(const TTreeDrawContext& Context, const TTreeDrawI
   switch (Item.Kind) {
     case TTreeDrawKind::Shape:
       if (IDetail.TinyShape(Item.Shape()->Bounds()))
-        IDetail.DrawShapeMark(FTree.Canvas(), *Item.Shape());
+        IDetail.DrawShapeMark(FTree.Panel().Canvas(), Item.Shape()->Bounds(), MarkColor(*Item.Shape()));
       else
         Item.Shape()->Draw(Context);
       return true;
     case TTreeDrawKind::Connection:
       if (!IDetail.ShortConnection(Item.Extent)) return Item.Connection()->Draw();
-      if (Item.Connection()->Visible()) IDetail.DrawConnectionMark(FTree.Canvas(), *Item.Connection());
+      if (Item.Connection()->Visible())
+        DrawConnectionMark(IDetail, FTree.Panel().Canvas(), *Item.Connection());
       return true;
     case TTreeDrawKind::CrossBox:
       FTree.CrossBox().Draw(Item.Shape()->CalcXYCross(Item.Shape()->Parent()), Item.Shape()->Expanded());
@@ -483,7 +523,7 @@ void TTreePaintIndex::ItemsIn(const TRectF& Area, std::vector<TTreeDrawItem>& Ou
 TTreeNodeShape* TTreePaintIndex::ShapeAt(int X, int Y) {
   Update();
   int PX = X, PY = Y;
-  FTree.Canvas().Calculate2DPosition(PX, PY, TreeZ);
+  FTree.Panel().Canvas().Calculate2DPosition(PX, PY, TreeZ);
   const TPointF At{float(PX), float(PY)};
   IHits.clear();
   IIndex->Query({At.X, At.Y, At.X, At.Y}, IHits);

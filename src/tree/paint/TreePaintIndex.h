@@ -12,22 +12,22 @@
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
-#include "kiv/tree/paint/RankBits.h"
-#include "kiv/tree/paint/RootBoundsTree.h"
-#include "kiv/tree/paint/TreeDetail.h"
-#include "kiv/tree/paint/TreeSpatialIndex.h"
-#include "kiv/tree/paint/TreeWalk.h"
+#include "kiv/tree/draw/TreeDetail.h"
+#include "tree/paint/RankBits.h"
+#include "tree/paint/RootBoundsTree.h"
+#include "tree/paint/TreeSpatialIndex.h"
+#include "tree/paint/TreeWalk.h"
 
 namespace kiv {
 
-class TCustomTree;
+class ITreeHost;
 class TTreeNodeShape;
 struct TTreeDrawContext;
 
 /// The tree's drawing body and hit test over an index of drawable items.
 class TTreePaintIndex {
  public:
-  explicit TTreePaintIndex(TCustomTree& Tree);
+  explicit TTreePaintIndex(ITreeHost& Tree);
   ~TTreePaintIndex();
   TTreePaintIndex(const TTreePaintIndex&) = delete;
   TTreePaintIndex& operator=(const TTreePaintIndex&) = delete;
@@ -92,7 +92,7 @@ class TTreePaintIndex {
   // Draws one item; false when a connection refuses to draw.
   bool DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item);
 
-  TCustomTree& FTree;
+  ITreeHost& FTree;
   TTreeIndexKind FKind = TTreeIndexKind::Spatial;
   bool FLevelOfDetail = true;
   TTreeDetail IDetail;

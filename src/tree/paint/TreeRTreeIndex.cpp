@@ -4,7 +4,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
-#include "kiv/tree/paint/TreeSpatialIndex.h"
+#include "tree/paint/TreeSpatialIndex.h"
 
 namespace kiv {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "kiv/tree/paint/TreeDrawItem.h"
+#include "tree/paint/TreeDrawItem.h"
 
 namespace kiv {
 

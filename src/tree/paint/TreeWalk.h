@@ -5,7 +5,9 @@
 // off the call stack.
 #include <vector>
 
-#include "kiv/tree/Tree.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/format/TreeCrossBox.h"
+#include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv {
@@ -17,7 +19,7 @@ class TTreePaintWalk {
   // OnConnection(From, Connection) returning false to stop the walk, and
   // OnCrossBox(Shape). False when a connection stopped it.
   template <class V>
-  bool Walk(TCustomTree& Tree, TTreeNodeShape* Root, V& Visitor) {
+  bool Walk(ITreeHost& Tree, TTreeNodeShape* Root, V& Visitor) {
     FStack.clear();
     if (!Visit(Tree, Root, Visitor)) return false;
     while (!FStack.empty()) {
@@ -39,7 +41,7 @@ class TTreePaintWalk {
   };
 
   template <class V>
-  bool Visit(TCustomTree& Tree, TTreeNodeShape* Shape, V& Visitor) {
+  bool Visit(ITreeHost& Tree, TTreeNodeShape* Shape, V& Visitor) {
     if (Shape->Visible()) {
       Visitor.OnShape(Shape);
       const TNodeConnectionList* Links = Shape->ConnectionsIfAny();

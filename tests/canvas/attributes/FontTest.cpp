@@ -5,7 +5,7 @@
 #include "AttributeTestSupport.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/platform/KivExceptions.h"
-#include "kiv/platform/SystemFont.h"
+#include "platform/SystemFont.h"
 
 namespace kiv {
 namespace {

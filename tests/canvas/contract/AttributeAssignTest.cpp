@@ -6,7 +6,7 @@
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/platform/SystemFont.h"
+#include "platform/SystemFont.h"
 
 namespace kiv {
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RecordingCanvas.h"
+#include "kiv/canvas/contract/NullCanvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/platform/KivExceptions.h"
 
@@ -19,7 +20,7 @@ struct AbstractCase {
 class AbstractOperations : public ::testing::TestWithParam<AbstractCase> {};
 
 TEST_P(AbstractOperations, RaiseNamingTheOperation) {
-  TCanvas3D C;  // the bare contract can be created
+  TNullCanvas3D C;  // the null canvas can be created
   try {
     GetParam().Call(C);
     FAIL() << "no exception";
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Operation); });
 
 TEST(ContractDefaults, BaseOperationsWithBehaviour) {
-  TCanvas3D C;
+  TNullCanvas3D C;
   EXPECT_TRUE(C.IsAvailable());
   QImage Image;
   EXPECT_FALSE(C.RenderToBitmap(Image, RectF(0, 0, 1, 1)));

@@ -80,5 +80,19 @@ TEST(Arrows, ThreeDArrowIsProjected) {
   EXPECT_EQ(C.Calls[0].Points[0], (TPointF{200, 160}));
 }
 
+TEST(Arrows, ThreeDArrowOutlineIsAClosedProjectedLine) {
+  test::TRecordingCanvas C;
+  TView3DOptions O;
+  O.SetZoom(200);
+  C.InitWindow(nullptr, &O, 0, true, RectF(0, 0, 400, 300));
+  C.Projection(100, C.Bounds(), C.Bounds());
+  C.Arrow(false, 50, {200, 150}, {250, 150}, 20, 30, 0);
+  ASSERT_EQ(C.Calls.size(), 1u);
+  EXPECT_EQ(C.Calls[0].Name, "Polyline");
+  ASSERT_EQ(C.Calls[0].Points.size(), 8u);
+  EXPECT_EQ(C.Calls[0].Points[3], (TPointF{300, 150}));
+  EXPECT_EQ(C.Calls[0].Points.front(), C.Calls[0].Points.back());
+}
+
 }  // namespace
 }  // namespace kiv

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/NullCanvas3D.h"
 
 namespace kiv::test {
 
@@ -41,24 +41,24 @@ struct TRecordedCall {
   }
 };
 
-class TRecordingCanvas : public TCanvas3D {
+class TRecordingCanvas : public TNullCanvas3D {
  public:
-  using TCanvas3D::Arc;
-  using TCanvas3D::Calculate3DPosition;
-  using TCanvas3D::ClipRectangle;
-  using TCanvas3D::Donut;
-  using TCanvas3D::Ellipse;
-  using TCanvas3D::EllipseWithZ;
-  using TCanvas3D::LineTo;
-  using TCanvas3D::MoveTo;
-  using TCanvas3D::Pie;
-  using TCanvas3D::PlaneWithZ;
-  using TCanvas3D::Polyline;
-  using TCanvas3D::Rectangle;
-  using TCanvas3D::RoundRect;
-  using TCanvas3D::StretchDraw;
-  using TCanvas3D::TextOut;
-  using TCanvas3D::TextOut3D;
+  using TNullCanvas3D::Arc;
+  using TNullCanvas3D::Calculate3DPosition;
+  using TNullCanvas3D::ClipRectangle;
+  using TNullCanvas3D::Donut;
+  using TNullCanvas3D::Ellipse;
+  using TNullCanvas3D::EllipseWithZ;
+  using TNullCanvas3D::LineTo;
+  using TNullCanvas3D::MoveTo;
+  using TNullCanvas3D::Pie;
+  using TNullCanvas3D::PlaneWithZ;
+  using TNullCanvas3D::Polyline;
+  using TNullCanvas3D::Rectangle;
+  using TNullCanvas3D::RoundRect;
+  using TNullCanvas3D::StretchDraw;
+  using TNullCanvas3D::TextOut;
+  using TNullCanvas3D::TextOut3D;
 
   std::vector<TRecordedCall> Calls;
   // Width and height every text measures.

@@ -92,7 +92,7 @@ TEST(TransformGroups, NestedGroupsComposeWithTheEnclosingMatrix) {
 TEST(TransformGroups, ABaseCanvasDrivesThePainterMatrix) {
   QImage Image(20, 20, QImage::Format_ARGB32_Premultiplied);
   QPainter Painter(&Image);
-  TCanvas3D C;
+  TNullCanvas3D C;  // the device matrix hooks it inherits
   C.SetReferenceCanvas(&Painter);
   const TKivTransform Half = Enabled({}, {}, 0, {0.5f, 0.5f, 1});
   C.BeginGroup("", nullptr, &Half);

@@ -1,7 +1,7 @@
 // The canvas pen on the device stroke, and the canvas's fixed answers.
 #include "QtCanvasFixture.h"
+#include "canvas/qt/QtPen.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/canvas/qt/QtPen.h"
 #include "kiv/platform/KivControl.h"
 
 namespace kiv::test {

@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <memory>
 
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivColor.h"
 
 namespace kiv::test {

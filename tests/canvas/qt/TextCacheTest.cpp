@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "kiv/canvas/qt/CanvasText.h"
+#include "canvas/qt/CanvasText.h"
 
 namespace kiv::test {
 namespace {

@@ -1,6 +1,6 @@
 // Text: alignment, measurement with shadow and emboss, shadows, rotated labels.
 #include "QtCanvasFixture.h"
-#include "kiv/canvas/qt/CanvasText.h"
+#include "canvas/qt/CanvasText.h"
 
 namespace kiv::test {
 namespace {

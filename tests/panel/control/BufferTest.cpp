@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivCanvas3D.h"
 
 namespace kiv::test {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "PanelFixture.h"
 #include "RecordingCanvas.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
 
 namespace kiv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "PanelFixture.h"
-#include "kiv/canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivExceptions.h"
 
 namespace kiv::test {

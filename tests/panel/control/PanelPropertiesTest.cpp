@@ -12,8 +12,8 @@
 #include "kiv/component/StoredForm.h"
 #include "kiv/html/RichText.h"
 #include "kiv/panel/control/KivForm.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv::test {
 namespace {

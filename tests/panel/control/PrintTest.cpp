@@ -66,14 +66,27 @@ TEST_F(PrintTest, LandscapeRestoresTheOrientation) {
 }
 
 TEST_F(PrintTest, ClippingAndBackgroundSwitchesWhilePrinting) {
-  EXPECT_TRUE(KivPrintBackground);
-  EXPECT_TRUE(KivClipWhenPrinting);
-  EXPECT_TRUE(KivClipWhenMetafiling);
+  EXPECT_TRUE(Panel->PrintOptions().PrintBackground());
+  EXPECT_TRUE(Panel->PrintOptions().ClipWhenPrinting());
+  EXPECT_TRUE(Panel->PrintOptions().ClipWhenMetafiling());
   Panel->SetPrinting(true);
   EXPECT_TRUE(Panel->CanClip());
-  KivClipWhenPrinting = false;
+  Panel->PrintOptions().SetClipWhenPrinting(false);
   EXPECT_FALSE(Panel->CanClip());
-  KivClipWhenPrinting = true;
+  // The switches are the panel's own.
+  TTestPanel Other;
+  Other.SetPrinting(true);
+  EXPECT_TRUE(Other.CanClip());
+}
+
+TEST_F(PrintTest, APrintedPanelWithoutBackgroundLeavesItsColourOut) {
+  Panel->SetColor(0xFF3366CC);
+  Panel->SetPrinting(true);
+  for (const bool Background : {true, false}) {
+    Panel->PrintOptions().SetPrintBackground(Background);
+    const QImage Printed = Panel->KivCreateBitmap(0xFFFFFFFF, TRectF{0, 0, 200, 100});
+    EXPECT_EQ(Printed.pixel(100, 50), Background ? 0xFF3366CCu : 0u) << Background;
+  }
 }
 
 }  // namespace

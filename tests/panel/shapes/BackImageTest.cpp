@@ -2,7 +2,7 @@
 
 #include "PanelDrawing.h"
 #include "kiv/component/StoredForm.h"
-#include "kiv/panel/background/BackImage.h"
+#include "kiv/panel/control/BackImage.h"
 #include "kiv/platform/KivColor.h"
 
 namespace kiv::test {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "kiv/canvas/qt/KivCanvas3D.h"
-#include "kiv/canvas/qt/KivPath.h"
+#include "canvas/qt/KivCanvas3D.h"
+#include "canvas/qt/KivPath.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/panel/shapes/KivShape.h"
 

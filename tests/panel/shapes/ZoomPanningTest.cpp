@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "kiv/component/StoredForm.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivColor.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv {
 namespace {

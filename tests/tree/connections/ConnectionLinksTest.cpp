@@ -29,6 +29,18 @@ TEST_F(ConnectionLinks, AddConnectionLinksBothEndsAndTheTree) {
   EXPECT_EQ(C->Points().Count(), 0);
 }
 
+TEST_F(ConnectionLinks, WithAssignParentANewConnectionTakesTheStyleOfTheFirstOneNearby) {
+  Tree.SetAssignParent(true);
+  TTreeNodeShape* A = Box(0, 0);
+  TTreeNodeShape* B = Box(100, 0);
+  Line(A, B, csCurve);
+  // The node's own first connection, else its parent's.
+  EXPECT_EQ(A->AddConnection(Box(200, 0))->Style(), csCurve);
+  TTreeNodeShape* Child = A->AddChild("child");
+  EXPECT_EQ(Child->AddConnection(B)->Style(), csCurve);
+  EXPECT_EQ(Box(300, 0)->AddConnection(B)->Style(), csAuto);
+}
+
 TEST_F(ConnectionLinks, AddConnectionToAConnectedShapeReturnsTheSameWithoutEvents) {
   TTreeNodeShape* A = Box(0, 0);
   TTreeNodeShape* B = Box(100, 0);

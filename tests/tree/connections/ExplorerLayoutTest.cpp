@@ -2,7 +2,7 @@
 // the lines of automatic connections.
 #include "ConnectionFixture.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/layout/ChildManager.h"
+#include "kiv/tree/layout/ExplorerAlignChild.h"
 
 namespace kiv::test {
 namespace {

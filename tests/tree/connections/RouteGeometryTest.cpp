@@ -1,9 +1,9 @@
 // Legs, hit tolerances, curve sampling, leg and text angles and arrow heads.
 #include <gtest/gtest.h>
 
-#include "kiv/tree/connection/ArrowHead.h"
-#include "kiv/tree/connection/ConnectionHitTest.h"
-#include "kiv/tree/connection/ConnectionRoute.h"
+#include "tree/connection/ArrowHead.h"
+#include "tree/connection/ConnectionHitTest.h"
+#include "tree/connection/ConnectionRoute.h"
 
 namespace kiv {
 namespace {

@@ -1,7 +1,7 @@
 // Where a connection meets a node of each style.
 #include <gtest/gtest.h>
 
-#include "kiv/tree/connection/ShapeConnectionPoint.h"
+#include "tree/connection/ShapeConnectionPoint.h"
 
 namespace kiv {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "kiv/component/Component.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/input/TreeMouseState.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/mouse/TreeMouseState.h"
 
 namespace kiv::test {
 

@@ -6,10 +6,10 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/format/TreeGrid.h"
 #include "kiv/tree/node/PolygonShape.h"
-#include "kiv/tree/node/TreeImageList.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/paint/TreeGrid.h"
+#include "kiv/tree/picture/TreeImageList.h"
 
 namespace kiv::test {
 namespace {

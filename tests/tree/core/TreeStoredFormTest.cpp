@@ -6,9 +6,9 @@
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/format/TreeGrid.h"
+#include "kiv/tree/format/TreePage.h"
 #include "kiv/tree/node/PolygonShape.h"
-#include "kiv/tree/paint/TreeGrid.h"
-#include "kiv/tree/paint/TreePage.h"
 
 namespace kiv::test {
 namespace {

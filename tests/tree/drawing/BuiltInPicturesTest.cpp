@@ -5,7 +5,7 @@
 #include <QColor>
 #include <ostream>
 
-#include "kiv/tree/node/BuiltInPictures.h"
+#include "tree/picture/BuiltInPictures.h"
 
 namespace kiv {
 namespace {

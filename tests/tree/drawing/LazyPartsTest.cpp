@@ -7,7 +7,7 @@
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/component/StoredForm.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/element/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

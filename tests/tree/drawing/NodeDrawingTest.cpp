@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "TreeDrawingFixture.h"
-#include "kiv/tree/control/TreeSelection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/PolygonShape.h"
-#include "kiv/tree/node/TreePicture.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/node/TreeSelection.h"
+#include "kiv/tree/picture/TreePicture.h"
 
 namespace kiv::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "TreeDrawingFixture.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/tree/control/TreeSelection.h"
+#include "kiv/tree/node/TreeSelection.h"
 
 namespace kiv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Resize handles of a node: drawn positions, the handle under a point and its cursor.
 #include <gtest/gtest.h>
 
-#include "kiv/tree/node/SelectionHandles.h"
+#include "tree/shape/SelectionHandles.h"
 
 namespace kiv {
 namespace {

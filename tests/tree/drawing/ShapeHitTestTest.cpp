@@ -1,7 +1,7 @@
 // Point-in-shape tests of the node styles as tables of points inside and outside.
 #include <gtest/gtest.h>
 
-#include "kiv/tree/node/ShapeHitTest.h"
+#include "tree/shape/ShapeHitTest.h"
 
 namespace kiv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "kiv/tree/node/ShapeImagePlacement.h"
+#include "tree/shape/ShapeImagePlacement.h"
 
 namespace kiv {
 namespace {

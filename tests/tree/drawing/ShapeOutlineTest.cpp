@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kiv/tree/node/ShapeOutline.h"
+#include "tree/shape/ShapeOutline.h"
 
 namespace kiv {
 namespace {

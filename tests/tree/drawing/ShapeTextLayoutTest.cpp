@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kiv/tree/node/ShapeTextLayout.h"
+#include "tree/shape/ShapeTextLayout.h"
 
 namespace kiv {
 namespace {

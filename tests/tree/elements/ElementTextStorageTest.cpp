@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "kiv/tree/node/ElementText.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/element/ElementText.h"
+#include "kiv/tree/element/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "ElementsFixture.h"
 #include "kiv/canvas/attributes/KivFont.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/element/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/element/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "ElementsFixture.h"
 #include "kiv/canvas/attributes/KivPicture.h"
-#include "kiv/tree/node/TreeImageList.h"
-#include "kiv/tree/node/TreeImagePool.h"
-#include "kiv/tree/node/TreePicture.h"
+#include "kiv/tree/picture/TreeImageList.h"
+#include "kiv/tree/picture/TreePicture.h"
+#include "tree/picture/TreeImagePool.h"
 
 namespace kiv::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ElementsFixture.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/element/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

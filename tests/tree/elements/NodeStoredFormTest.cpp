@@ -8,11 +8,11 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/ShapeAutoPosition.h"
-#include "kiv/tree/node/TreeImagePool.h"
-#include "kiv/tree/node/TreePicture.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "kiv/tree/picture/TreePicture.h"
+#include "tree/picture/TreeImagePool.h"
 
 namespace kiv::test {
 namespace {

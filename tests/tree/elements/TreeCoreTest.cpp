@@ -12,8 +12,8 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
-#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv {
 
@@ -113,6 +113,16 @@ TEST_F(TreeCoreTest, WithAssignParentAChildCopiesItsParentsFormat) {
   EXPECT_EQ(Child->X0(), 5);
   EXPECT_EQ(Child->Y0(), 6);
   EXPECT_EQ(Child->SimpleText(), "child");
+}
+
+TEST_F(TreeCoreTest, WithAssignParentAChildKeepsItsParentsFixedSizeAtItsOwnPlace) {
+  Tree->SetAssignParent(true);
+  TTreeNodeShape* Parent = Tree->Add(50, 60, "p", nullptr);
+  Parent->SetX1(130);
+  Parent->SetY1(100);
+  TTreeNodeShape* Child = Tree->Add(5, 6, "child", Parent);
+  EXPECT_FALSE(Child->AutoSize());
+  EXPECT_EQ((TRect{Child->X0(), Child->Y0(), Child->X1(), Child->Y1()}), (TRect{5, 6, 85, 46}));
 }
 
 TEST_F(TreeCoreTest, ClearUnselectsTheConnectionOnceAndResetsTheView) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/TreeLists.h"
 
 namespace kiv {
 namespace {

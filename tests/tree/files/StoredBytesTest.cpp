@@ -15,10 +15,10 @@
 #include "kiv/tree/connection/ConnectionArrows.h"
 #include "kiv/tree/connection/ConnectionPoints.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeNodeShape.h"
-#include "kiv/tree/node/TreeStrings.h"
 
 namespace kiv::test {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/files/TreeTextLoad.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/text/TreeTextLoad.h"
 
 namespace kiv::test {
 namespace {

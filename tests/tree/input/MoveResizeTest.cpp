@@ -3,7 +3,7 @@
 // selecting by a rectangle.
 #include "InputFixture.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/tree/paint/TreeGrid.h"
+#include "kiv/tree/format/TreeGrid.h"
 
 namespace kiv::test {
 namespace {

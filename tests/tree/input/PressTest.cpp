@@ -3,9 +3,9 @@
 // and cross boxes at every zoom.
 #include "InputFixture.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
-#include "kiv/tree/paint/TreeCrossBox.h"
+#include "kiv/tree/format/TreeCrossBox.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv::test {
 namespace {

@@ -7,10 +7,10 @@
 #include "KeysFixture.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/View3DOptions.h"
-#include "kiv/tree/input/KeyShortCut.h"
-#include "kiv/tree/input/TreeMouseState.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/PolygonShape.h"
-#include "kiv/tree/node/TreeStrings.h"
+#include "tree/editor/KeyShortCut.h"
+#include "tree/mouse/TreeMouseState.h"
 
 namespace kiv::test {
 namespace {

@@ -9,10 +9,10 @@
 #include "PaintFixture.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/platform/KivMath.h"
-#include "kiv/tree/control/TreeSelection.h"
-#include "kiv/tree/paint/TreeDrawContext.h"
-#include "kiv/tree/paint/TreeHotTrack.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/draw/TreeDrawContext.h"
+#include "kiv/tree/format/TreeHotTrack.h"
+#include "kiv/tree/node/TreeSelection.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
 namespace {

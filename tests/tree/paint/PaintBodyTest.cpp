@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PaintFixture.h"
-#include "kiv/tree/control/TreeAfterDrawEvent.h"
+#include "kiv/tree/paint/TreeAfterDrawEvent.h"
 
 namespace kiv::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PaintFixture.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PaintFixture.h"
-#include "kiv/tree/layout/ChildManager.h"
-#include "kiv/tree/paint/TreePaintIndex.h"
+#include "kiv/tree/layout/ExplorerAlignChild.h"
+#include "tree/paint/TreePaintIndex.h"
 
 namespace kiv::test {
 namespace {

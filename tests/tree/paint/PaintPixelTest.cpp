@@ -1,7 +1,7 @@
 // Pixels of small rendered diagrams: shapes, a connection, the grid, the
 // page border, cross boxes and the snapping indicator.
 #include "PaintFixture.h"
-#include "kiv/tree/control/TreeLists.h"
+#include "kiv/tree/node/TreeLists.h"
 
 namespace kiv::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "TouchScreen.h"
 #include "ViewFixture.h"
-#include "kiv/panel/zoom/KivPanning.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "panel/zoom/KivPanning.h"
 
 namespace kiv::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "ViewFixture.h"
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/component/StoredForm.h"
-#include "kiv/tree/paint/TreePage.h"
+#include "kiv/tree/format/TreePage.h"
 
 namespace kiv::test {
 namespace {

@@ -1,0 +1,162 @@
+#pragma once
+// TTreeNavigator: a map of a whole tree diagram with a frame (the selector)
+// marking the part that the tree shows. Dragging or resizing the frame, or
+// clicking on the map, scrolls the tree; the host calls Reposition when the
+// tree scrolls, zooms or changes size, and the frame follows.
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kiv/chart/host/Chart.h"
+#include "kiv/component/EnumNames.h"
+#include "kiv/navigator/NavigatorAxis.h"
+
+namespace kiv {
+
+class TCustomTree;
+class TNavigatorLiveMap;
+class TRectangleTool;
+
+// Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels.
+enum TNavigatorQuality : std::uint8_t { nqNormal, nqLow, nqHigh, nqHighest };
+
+// The longer side of the map, in pixels, for a quality.
+int MapLongerSide(TNavigatorQuality Quality);
+// The map's size for a diagram of Width x Height at a quality: the diagram's
+// proportions, the longer side as the quality says, each side at least 1.
+QSize MapSize(float Width, float Height, TNavigatorQuality Quality);
+
+/// A map of a whole tree diagram with a frame that marks and drives the visible part.
+class TTreeNavigator : public TChart {
+  KIV_PERSISTENT(TTreeNavigator)
+
+ public:
+  using TNavigatorEvent = std::function<void(TTreeNavigator* Sender)>;
+
+  // A chart with axes, walls, title and 3D off, the map stretched over it,
+  // and a red, unfilled, 20 % transparent selector.
+  explicit TTreeNavigator(TComponent* AOwner = nullptr);
+  // Unbinds the tree.
+  ~TTreeNavigator() override;
+
+  // The far edges of the tree's total bounds (from the diagram origin); (0, 0)
+  // without a tree.
+  TKivSize TotalSize() const;
+  // Width / height of TotalSize; 1 without a tree or height.
+  float TotalBoundsRatio() const;
+  // Renders the whole diagram at 100 % into the map.
+  void RefreshTreeMap();
+  // Places and sizes the selector from the tree's view (and, unless
+  // ScrollOutside, first brings the view back inside the diagram).
+  void Reposition();
+
+  TRectangleTool& Selector() const { return *ITool; }
+  // The selector's frame width follows its width (1 to 5 pixels).
+  bool AutoBorderSize() const { return FAutoBorderSize; }
+  void SetAutoBorderSize(bool Value) { FAutoBorderSize = Value; }
+
+  bool ClickToNavigate() const { return FClickToNavigate; }
+  void SetClickToNavigate(bool Value) { FClickToNavigate = Value; }
+  // A change renders the map again.
+  TNavigatorQuality Quality() const { return FQuality; }
+  void SetQuality(TNavigatorQuality Value);
+  // Turning it off brings the view back inside the diagram.
+  bool ScrollOutside() const { return FScrollOutside; }
+  void SetScrollOutside(bool Value);
+  // Binding renders the map and places the selector; the tree is watched by
+  // free notification, not owned.
+  TCustomTree* Tree() const { return FTree; }
+  void SetTree(TCustomTree* Value);
+  // While true, edits of the bound diagram reach the map: a short pause after
+  // a burst of edits, the map redraws the areas they touched, or all of it
+  // when the diagram's size (the map's scale) changed.
+  bool AutoRefresh() const { return FAutoRefresh; }
+  void SetAutoRefresh(bool Value);
+  // Brings the map up to date with pending edits now, without the pause.
+  void UpdateMap();
+  // While true, resizing the frame zooms the tree so that the frame is what
+  // the tree shows (keeping the view's proportions), and the wheel over the
+  // map zooms the tree about the frame's centre.
+  bool ResizeZooms() const { return FResizeZooms; }
+  void SetResizeZooms(bool Value);
+
+  // After the selector moved the view.
+  TNavigatorEvent OnSelectionMoved;
+  // The chart's tools without the selector, which the navigator makes itself.
+  void GetChildren(const std::function<void(TComponent&)>& Proc) const override;
+
+  // After a new map went into the back image (a host may fit its layout).
+  TNavigatorEvent OnMapRendered;
+  // After edited areas were redrawn into the map.
+  TNavigatorEvent OnMapUpdated;
+
+ protected:
+  void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+  void Click() override;
+  void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
+  void Resize() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  friend class TNavigatorLiveMap;
+
+  // The selector was dragged or resized: the tree shows what it covers.
+  void SelectorMoved();
+  // The selector was resized while ResizeZooms: the tree zooms to show it.
+  void SelectorResized();
+  // Zooms the tree to ZoomPercent with the view starting at the diagram
+  // point (StartX, StartY), then places the frame from the new view.
+  void ZoomViewTo(double ZoomPercent, double StartX, double StartY);
+  // The selector from the tree's view, at a zoom.
+  void PlaceFrame(double ZoomPercent);
+  // Keeps the tree's view inside the diagram.
+  void ClampOffsets();
+  // The tree's view and the map on one axis, for the diagram size the map
+  // was made for (or the current one before any map).
+  TNavigatorAxis HorizontalAxis(double ZoomPercent) const;
+  TNavigatorAxis VerticalAxis(double ZoomPercent) const;
+  TKivSize MapDiagramSize() const;
+  // Draws the whole diagram scaled into an image of the map's size.
+  QImage RenderMap(float Width, float Height);
+  // Redraws the map over diagram areas (the coordinates of the tree's visible
+  // bounds), each on whole map pixels.
+  void RedrawMapAreas(const std::vector<TRectF>& Areas);
+  // Map pixels per diagram unit of the current map.
+  TPointF MapScale();
+  // Follows the tree's edits while AutoRefresh is on and a tree is bound.
+  void WatchTreeEdits();
+  // The tree repaints after the map (later, when this runs inside its paint).
+  void RepaintTreeAfterMap();
+
+  bool FAutoBorderSize = true;
+  bool FClickToNavigate = true;
+  TNavigatorQuality FQuality = nqNormal;
+  bool FScrollOutside = false;
+  TCustomTree* FTree = nullptr;
+  bool IRefreshing = false;
+  bool IRepositioning = false;
+  TRectangleTool* ITool = nullptr;
+  // The diagram size of the current map; the frame converts with it.
+  TKivSize IMapDiagram{0, 0};
+  // Where Reposition last put the selector: a drag event that leaves it
+  // there does not move the view.
+  QRect IPlacedFrame;
+  // The press began a drag or resize of the selector, so its release is no
+  // click on the map.
+  bool IPressOnSelector = false;
+  TPointF ILastRelease{0, 0};
+  bool FAutoRefresh = false;
+  bool FResizeZooms = false;
+  // Whether the tree's zoom permission let the frame be resized at binding.
+  bool IResizeAtBinding = false;
+  std::unique_ptr<TNavigatorLiveMap> ILiveMap;
+  // Wheel deltas below a notch, kept until they add up to one.
+  int IWheelRest = 0;
+};
+
+}  // namespace kiv
+
+KIV_ENUM_NAMES(kiv::TNavigatorQuality, "nqNormal", "nqLow", "nqHigh", "nqHighest")

@@ -1,0 +1,108 @@
+// The random diagram: shapes, their colours and text, and the connections
+// between nearby shapes.
+#include "random/RandomTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/platform/KivMath.h"
+#include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "panel/control/PanelScope.h"
+#include "platform/KivRandom.h"
+
+namespace kiv {
+
+namespace {
+
+// Shapes closer than this (Manhattan distance of their left-top corners)
+// count as near.
+constexpr int NearDistance = 800;
+constexpr int MinShapeSize = 60;
+constexpr double MinFontSize = 8;
+
+TTreeShapeStyle RandomStyle() {
+  const int Draw = Random(10);
+  return Draw < 5 ? tssRectangle : Draw < 8 ? tssCircle : tssDiamond;
+}
+
+TAlphaColor RandomOpaqueColor() {
+  const int Blue = Random(255);
+  const int Green = Random(255);
+  const int Red = Random(255);
+  return 0xFF000000u | (TAlphaColor(Red) << 16) | (TAlphaColor(Green) << 8) | TAlphaColor(Blue);
+}
+
+TTreeNodeShape* AddRandomShape(TCustomTree& Tree, int Index, int AreaWidth, int AreaHeight) {
+  auto* Shape = new TTreeNodeShape(Tree.Owner());
+  Shape->SetImageIndex(tiNone);
+  Shape->SetLeft(Random(AreaWidth));
+  Shape->SetTop(Random(AreaHeight));
+  Shape->SetWidth(std::max(Random(Round(Tree.Width() * 0.25)), MinShapeSize));
+  const int W = Shape->Width();
+  Shape->SetHeight(std::max(W / 2 + Random(W / 12), MinShapeSize));
+  Shape->SetStyle(RandomStyle());
+  Shape->SetColor(RandomOpaqueColor());
+  Shape->Font().SetColor(TextColorForFill(Shape->Color()));
+  const int Smaller = std::min(Shape->Width(), Shape->Height());
+  Shape->Font().SetSize(float(Round(std::max(0.2 * Smaller, MinFontSize))));
+  Shape->SetSimpleText(QString::number(Index));
+  Shape->SetTree(&Tree);
+  return Shape;
+}
+
+void AddRandomConnections(TCustomTree& Tree) {
+  TTreeConnection& Format = Tree.GlobalFormat().Connection();
+  Format.ArrowTo().SetSize(12);
+  TKivPen& Pen = Format.Border();
+  Pen.SetWidth(2);
+  Pen.SetStyle(psSolid);
+  Pen.SetSmallDots(false);
+  Pen.SetColor(0xFF000000);
+  for (int I = 0; I < RandomTreeConnections; ++I) {
+    auto* Connection = new TTreeConnection(Tree.Owner());
+    Connection->SetTree(&Tree);
+    Connection->SetFromShape(Tree.GetShape(Random(Tree.Shapes().Count())));
+    Connection->SetToShape(FindNearShape(Connection->FromShape()));
+    Connection->SetStyle(csLine);
+  }
+}
+
+}  // namespace
+
+TAlphaColor TextColorForFill(TAlphaColor Fill) {
+  const int R = (Fill >> 16) & 0xFF, G = (Fill >> 8) & 0xFF, B = Fill & 0xFF;
+  const int Sum = std::max({R, G, B}) + std::min({R, G, B});
+  const float Lightness = float((Sum * 240.0 + 255.0) / 510.0);
+  return Round(Lightness) > 128 ? 0xFF000000 : 0xFFFFFFFF;
+}
+
+void FillRandomTree(TCustomTree& Tree, const TRandomTreeOptions& Options) {
+  const double Scale = std::sqrt(double(Options.ShapeCount) / RandomTreeShapes);
+  const int AreaWidth = Round(RandomTreeWidth * Scale);
+  const int AreaHeight = Round(RandomTreeHeight * Scale);
+  Tree.Clear();
+  Tree.BeginUpdate();
+  TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
+  for (int I = 0; I < Options.ShapeCount; ++I) AddRandomShape(Tree, I, AreaWidth, AreaHeight);
+  if (Options.RandomConnections) AddRandomConnections(Tree);
+}
+
+void FillRandomTree(TCustomTree& Tree, int ShapeCount) { FillRandomTree(Tree, {.ShapeCount = ShapeCount}); }
+
+TTreeNodeShape* FindNearShape(TTreeNodeShape* Shape) {
+  const TTreeShapeList& Shapes = Shape->Tree()->Shapes();
+  const int Left = Shape->Left(), Top = Shape->Top();
+  for (int I = 0; I < Shapes.Count(); ++I) {
+    TTreeNodeShape* Other = Shapes.GetShape(I);
+    if (Other != Shape && std::abs(Other->Left() - Left) + std::abs(Other->Top() - Top) < NearDistance)
+      return Other;
+  }
+  return Shapes.GetShape(Random(Shapes.Count()));
+}
+
+}  // namespace kiv

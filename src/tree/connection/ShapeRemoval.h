@@ -1,0 +1,44 @@
+#pragma once
+// Takes whole sub-trees out of a tree and destroys them. Every list that
+// survivors keep (the tree's shapes, roots, selection and connections, a
+// parent's children, a node's connections and parent links) is compacted in
+// one pass rather than searched once per destroyed element, so that deleting
+// many shapes stays linear.
+#include <unordered_set>
+#include <vector>
+
+namespace kiv {
+
+class ITreeHost;
+class TTreeConnection;
+class TTreeNodeShape;
+
+/// Takes whole sub-trees and their connections out of a tree, then destroys them.
+class TShapeRemoval {
+ public:
+  // Detaches the Tops and their sub-trees (each shape once, however the
+  // Tops nest) together with every connection that starts or ends at them.
+  TShapeRemoval(ITreeHost& Tree, const std::vector<TTreeNodeShape*>& Tops);
+  TShapeRemoval(const TShapeRemoval&) = delete;
+  TShapeRemoval& operator=(const TShapeRemoval&) = delete;
+
+  bool Going(const TTreeNodeShape* Shape) const { return FGoing.contains(Shape); }
+  // Destroys the detached connections, then the shapes deepest first; Self
+  // (a shape whose destructor runs already) is left out.
+  void Destroy(const TTreeNodeShape* Self = nullptr);
+
+ private:
+  void Collect(const std::vector<TTreeNodeShape*>& Tops);
+  void DetachConnections();
+  void DetachShapes();
+
+  ITreeHost& FTree;
+  // Parents before their descendants.
+  std::vector<TTreeNodeShape*> FOrder;
+  std::unordered_set<const TTreeNodeShape*> FGoing;
+  // The tops whose parents stay.
+  std::vector<TTreeNodeShape*> FTops;
+  std::vector<TTreeConnection*> FConnections;
+};
+
+}  // namespace kiv

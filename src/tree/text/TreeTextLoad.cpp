@@ -1,0 +1,173 @@
+#include "tree/text/TreeTextLoad.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <optional>
+
+#include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivExceptions.h"
+#include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/node/TreeNodeShape.h"
+#include "panel/control/PanelScope.h"
+
+namespace kiv {
+
+namespace {
+
+bool StartsWith(const QByteArray& Bytes, std::initializer_list<unsigned char> Mark) {
+  if (Bytes.size() < qsizetype(Mark.size())) return false;
+  qsizetype I = 0;
+  for (const unsigned char B : Mark)
+    if (static_cast<unsigned char>(Bytes[I++]) != B) return false;
+  return true;
+}
+
+[[noreturn]] void NotText(const std::string& Why) { throw EReadError("not a text file: " + Why); }
+
+// The text in one encoding; bytes that are not valid in it, or a NUL
+// character, mean the input is not text.
+QString Decode(QStringConverter::Encoding Encoding, QByteArrayView Bytes, const char* EncodingName) {
+  QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
+  QString Text = Decoder(Bytes);
+  if (Decoder.hasError()) NotText(std::string("invalid ") + EncodingName);
+  if (const qsizetype Nul = Text.indexOf(QChar(0)); Nul >= 0)
+    NotText("a NUL character at character " + std::to_string(Nul));
+  return Text;
+}
+
+// The byte order of UTF-16 without a mark: Latin characters put their zero
+// byte on the high-byte side.
+QStringConverter::Encoding Utf16Order(const QByteArray& Bytes) {
+  qsizetype EvenZeros = 0, OddZeros = 0;
+  for (qsizetype I = 0; I < Bytes.size(); ++I)
+    if (Bytes[I] == 0) ++(I % 2 == 0 ? EvenZeros : OddZeros);
+  return OddZeros >= EvenZeros ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+[[noreturn]] void NulByte(const QByteArray& Bytes) {
+  NotText("a NUL byte at byte " + std::to_string(Bytes.indexOf(char(0))));
+}
+
+// UTF-16 without a mark, taken only when every character is an assigned
+// one and no control other than tab and line breaks: stray bytes decode to
+// unassigned, private or control characters sooner or later.
+std::optional<QString> PlainUtf16(QStringConverter::Encoding Encoding, QByteArrayView Bytes) {
+  if (Bytes.size() % 2 != 0) return std::nullopt;
+  QStringDecoder Decoder(Encoding, QStringConverter::Flag::Stateless);
+  QString Text = Decoder(Bytes);
+  if (Decoder.hasError()) return std::nullopt;
+  for (const char32_t C : QStringView(Text).toUcs4()) {
+    switch (QChar::category(C)) {
+      case QChar::Other_Control:
+        if (C != U'\t' && C != U'\r' && C != U'\n') return std::nullopt;
+        break;
+      case QChar::Other_NotAssigned:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_Surrogate:
+        return std::nullopt;
+      default:
+        break;
+    }
+  }
+  return Text;
+}
+
+// A line's leading blanks (code 32 only; tabs are text).
+qsizetype LeadingBlanks(const QString& Line) {
+  qsizetype Count = 0;
+  while (Count < Line.size() && Line[Count] == u' ') ++Count;
+  return Count;
+}
+
+}  // namespace
+
+QString DecodeTextFile(const QByteArray& Bytes) {
+  const QByteArrayView View(Bytes);
+  if (StartsWith(Bytes, {0xEF, 0xBB, 0xBF})) return Decode(QStringConverter::Utf8, View.sliced(3), "UTF-8");
+  if (StartsWith(Bytes, {0xFF, 0xFE})) return Decode(QStringConverter::Utf16LE, View.sliced(2), "UTF-16");
+  if (StartsWith(Bytes, {0xFE, 0xFF})) return Decode(QStringConverter::Utf16BE, View.sliced(2), "UTF-16");
+  QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString Text = Utf8(View);
+  // Zero bytes mean UTF-16 when they are a quarter of the bytes or more
+  // (Latin text) or when the bytes are no UTF-8 (other scripts); a few zero
+  // bytes in UTF-8 are NUL characters.
+  if (const qsizetype Zeros = Bytes.count(char(0)); Zeros > 0) {
+    if (!Utf8.hasError() && 4 * Zeros < Bytes.size()) NulByte(Bytes);
+    if (const std::optional<QString> Wide = PlainUtf16(Utf16Order(Bytes), View)) return *Wide;
+    NulByte(Bytes);
+  }
+  if (!Utf8.hasError()) return Text;
+  // One line in no Latin script, as SaveToTextFile writes it without a line end.
+  if (const std::optional<QString> Wide = PlainUtf16(QStringConverter::Utf16LE, View)) return *Wide;
+  NotText("invalid UTF-8 (and no byte-order mark)");
+}
+
+QStringList SplitTextLines(const QString& Text) {
+  QStringList Lines;
+  qsizetype Start = 0;
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    if (Text[I] != u'\r' && Text[I] != u'\n') continue;
+    Lines.append(Text.sliced(Start, I - Start));
+    if (Text[I] == u'\r' && I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
+    Start = I + 1;
+  }
+  if (Start < Text.size()) Lines.append(Text.sliced(Start));
+  return Lines;
+}
+
+QStringList ReadTextFileLines(const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly))
+    throw EFileError("Cannot open " + FileName.toStdString() + ": " + File.errorString().toStdString());
+  const QByteArray Bytes = File.readAll();
+  if (File.error() != QFileDevice::NoError)
+    throw EFileError("Cannot read " + FileName.toStdString() + ": " + File.errorString().toStdString());
+  try {
+    return SplitTextLines(DecodeTextFile(Bytes));
+  } catch (const EReadError& E) {
+    throw EReadError(FileName.toStdString() + ": " + E.what());
+  }
+}
+
+TTreeNodeShape* AddTextLines(ITreeHost& Tree, const QStringList& Strings) {
+  const auto AddRoot = [&Tree](const QString& Text) {
+    TTreeNodeShape* Root = Tree.AddShape(0, 0, Text, nullptr);
+    Tree.Panel().Invalidate();
+    return Root;
+  };
+  // A new node at the level of Current: a brother, or a root beside a root.
+  const auto AddBeside = [&AddRoot](TTreeNodeShape* Current, const QString& Text) {
+    return Current->Parent() ? Current->Parent()->AddChild(Text) : AddRoot(Text);
+  };
+  TTreeNodeShape* First = nullptr;
+  TTreeNodeShape* Current = nullptr;
+  qsizetype Level = 0;
+  for (const QString& Line : Strings) {
+    if (!First) {
+      // The first line is a root whatever its indentation, blanks included.
+      First = Current = AddRoot(Line);
+      continue;
+    }
+    const qsizetype Depth = LeadingBlanks(Line);
+    const QString Text = Line.sliced(Depth);
+    if (Depth == 0) {
+      Current = AddRoot(Text);
+      Level = 0;
+    } else if (Depth == Level) {
+      Current = AddBeside(Current, Text);
+    } else if (Depth > Level) {
+      // A deeper jump is still one level.
+      Current = Current->AddChild(Text);
+      ++Level;
+    } else {
+      while (Level > Depth) {
+        Current = Current->Parent();
+        --Level;
+      }
+      Current = AddBeside(Current, Text);
+    }
+  }
+  return First;
+}
+
+}  // namespace kiv

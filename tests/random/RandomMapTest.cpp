@@ -1,0 +1,95 @@
+// The random diagram's 819 x 1024 map, drawn with and without the level of
+// detail: the same picture to the eye once shrunk to the size the navigator
+// shows it at, while small shapes, texts and connections took the cheap path.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/KivTransform.h"
+#include "kiv/tree/Tree.h"
+#include "platform/KivRandom.h"
+#include "random/RandomTree.h"
+#include "tree/paint/TreePaintIndex.h"
+
+namespace kiv::test {
+namespace {
+
+constexpr int MapWidth = 819, MapHeight = 1024;
+// The navigator shows the map at about a quarter of its size each way.
+constexpr int ShownWidth = MapWidth / 4, ShownHeight = MapHeight / 4;
+// Mean absolute difference per colour channel (0..255) of the shown maps.
+// The map's own ink (its difference from a blank map) is about 24 levels;
+// 1.5 levels is about 6 % of that and 0.6 % of the range, below what the
+// eye tells apart on a picture this busy. The simplified 40 000-shape map
+// measures about 1.1, while one that left out its small shapes measures 2.5.
+constexpr double MaxMeanDifference = 1.5;
+
+QImage RenderMap(TTree& Tree, bool LevelOfDetail) {
+  Tree.PaintIndex().SetLevelOfDetail(LevelOfDetail);
+  const TRectF Total = Tree.TotalBounds();
+  TKivTransform Transform;
+  Transform.Enabled = true;
+  Transform.Scale = {MapWidth / Total.Right, MapHeight / Total.Bottom, 0};
+  Tree.Canvas().SetTransform(&Transform);
+  QImage Image(MapWidth, MapHeight, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::white);
+  {
+    QPainter Painter(&Image);
+    Tree.Draw(&Painter, TRectF{0, 0, Total.Right, Total.Bottom});
+  }
+  Tree.Canvas().SetTransform(nullptr);
+  return Image;
+}
+
+// Mean absolute difference per channel.
+double MeanDifference(const QImage& A, const QImage& B) {
+  double Sum = 0;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X) {
+      const QRgb P = A.pixel(X, Y), Q = B.pixel(X, Y);
+      Sum += std::abs(qRed(P) - qRed(Q)) + std::abs(qGreen(P) - qGreen(Q)) + std::abs(qBlue(P) - qBlue(Q));
+    }
+  return Sum / (3.0 * A.width() * A.height());
+}
+
+int InkedPixels(const QImage& Image) {
+  int Count = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) Count += Image.pixel(X, Y) != 0xFFFFFFFF;
+  return Count;
+}
+
+QImage Shown(const QImage& Map) {
+  return Map.scaled(ShownWidth, ShownHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+class RandomMapTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomMapTest, LooksTheSameWithTheLevelOfDetail) {
+  TComponent Owner(nullptr);
+  auto* Tree = new TTree(&Owner);
+  Tree->SetBounds(0, 0, 1280, 800);
+  Tree->SetBufferedDisplay(false);
+  RandSeed(20240601);
+  FillRandomTree(*Tree, {.ShapeCount = GetParam(), .RandomConnections = true});
+
+  QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
+  QPainter Painter(&View);
+  Tree->Draw(&Painter, TRectF{0, 0, 1280, 800});
+
+  const QImage Full = RenderMap(*Tree, false);
+  const QImage Simple = RenderMap(*Tree, true);
+  // Not a blank map, and the cheap path was taken.
+  EXPECT_GT(InkedPixels(Full), MapWidth * MapHeight / 20);
+  EXPECT_GT(MeanDifference(Full, Simple), 0.0);
+  EXPECT_LT(MeanDifference(Shown(Full), Shown(Simple)), MaxMeanDifference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapTest, ::testing::Values(4000, 40000),
+                         [](const auto& Info) { return "Shapes" + std::to_string(Info.param); });
+
+}  // namespace
+}  // namespace kiv::test
