@@ -152,6 +152,9 @@ TFormTreeNavigator::~TFormTreeNavigator() = default;
 QWidget* TFormTreeNavigator::CreateOptionBar() {
   auto* Layout1 = new QWidget(Widget());
   Layout1->setFixedHeight(OptionBarHeight);
+  // The bar never widens the window: narrower than its options, it cuts off
+  // their right end, as controls at fixed places are.
+  Layout1->setMinimumWidth(1);
   auto* Row = new QHBoxLayout(Layout1);
   Row->setContentsMargins(0, 0, 0, 0);
   Row->setSpacing(0);

@@ -13,7 +13,7 @@ bool TRichTextTokenizer::Next(TRichTextToken& Token) {
   }
   const qsizetype Close = FText.indexOf(u'>', FPos);
   if (Close < 0) {
-    Token = {FText.mid(FPos + 1), false};
+    Token = {FText.mid(FPos), false};
     FPos = FText.size();
     return true;
   }

@@ -112,14 +112,17 @@ void TTreeNavigator::SelectorMoved() {
     else if (const int MostTop = Round(Height() - ITool->Height()); MostTop < ITool->Top())
       ITool->SetTop(MostTop);
   }
-  // A drag event that leaves the frame where Reposition put it changes nothing.
-  if (ITool->Left() == IPlacedFrame.x() && ITool->Top() == IPlacedFrame.y()) return;
-  const double Zoom = FTree->View3DOptions().ZoomFloat();
-  TView3DOptions& View = FTree->View3DOptions();
-  View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(ITool->Left()));
-  View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(ITool->Top()));
-  IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
-  if (!FScrollOutside) ClampOffsets();
+  // A step that leaves the frame where Reposition put it writes no offsets,
+  // which would drift by their round trip through the frame; it is still a
+  // move the user made.
+  if (ITool->Left() != IPlacedFrame.x() || ITool->Top() != IPlacedFrame.y()) {
+    const double Zoom = FTree->View3DOptions().ZoomFloat();
+    TView3DOptions& View = FTree->View3DOptions();
+    View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(ITool->Left()));
+    View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(ITool->Top()));
+    IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
+    if (!FScrollOutside) ClampOffsets();
+  }
   if (OnSelectionMoved) OnSelectionMoved(this);
 }
 

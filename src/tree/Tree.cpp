@@ -85,13 +85,11 @@ TCustomTree::TCustomTree(TComponent* AOwner)
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
   FEditor = std::make_unique<TTreeInPlaceEditor>(*this, *FTextEditor);
-  // The wheel moves the selection as the arrow keys do, OnKeyDown included.
-  const auto PressKey = [this](int Key) {
-    char16_t KeyChar = 0;
-    KeyDown(Key, KeyChar, {});
-  };
+  // The wheel moves the selection as the arrow keys do, straight through the
+  // tree's own key handling: a program's OnKeyDown does not see it.
+  const auto ProcessWheelKey = [this](std::uint16_t Key) { ProcessKey(Key, {}); };
   FViewport = std::make_unique<TTreeViewport>(*this, *FHorzScroll, *FVertScroll, *FDragDrop, *IPaintIndex,
-                                              *FEditor, PressKey);
+                                              *FEditor, ProcessWheelKey);
   // A release that never came is made up as the platform's would be.
   const auto Release = [this](TMouseButton Button, TShiftState Shift, float X, float Y) {
     MouseUp(Button, Shift, X, Y);

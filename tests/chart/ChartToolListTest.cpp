@@ -1,5 +1,6 @@
 // The tool lists of a chart: membership through ParentChart, single
-// ownership, destruction with the chart, Tools.Active and animations.
+// ownership, destruction with the chart, Tools.Active and animations; what
+// an element copies from another.
 #include <gtest/gtest.h>
 
 #include "ChartFixture.h"
@@ -9,6 +10,23 @@ namespace kiv::test {
 namespace {
 
 using ToolListTest = ChartFixture;
+
+TEST_F(ToolListTest, AssignCopiesActivityBrushPenAndTags) {
+  TRecordingTool Source("S"), Copy("C");
+  int Data = 0;
+  Source.SetActive(false);
+  Source.Brush().SetColor(0xFF123456);
+  Source.Pen().SetWidth(3);
+  Source.SetTag(42);
+  Source.SetTagObject(&Data);
+  Copy.Assign(Source);
+  EXPECT_FALSE(Copy.Active());
+  EXPECT_EQ(Copy.Brush().Color(), 0xFF123456u);
+  EXPECT_EQ(Copy.Pen().Width(), 3);
+  EXPECT_EQ(Copy.Tag(), 42);
+  EXPECT_EQ(Copy.TagObject(), &Data);
+  EXPECT_EQ(Source.TagObject(), &Data) << "the object is shared, not moved";
+}
 
 TEST_F(ToolListTest, AToolAddedTwiceIsListedOnce) {
   auto* Tool = new TRecordingTool("A");

@@ -7,13 +7,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QSlider>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "FormTreeNavigator.h"
@@ -74,12 +77,75 @@ class DemoForm : public ::testing::Test {
   QTemporaryDir Dir;
 };
 
+TEST(DemoFormLayout, StartsAt790By480WithTheNavigatorAtHalfItsWidth) {
+  RandSeed(11);
+  TFormTreeNavigator Form(50);
+  Form.Widget()->show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form.Widget()->size(), QSize(790, 480));
+  EXPECT_EQ(Form.Splitter1()->handleWidth(), 9);
+  EXPECT_EQ(Form.PanelNavigator()->width(), 790 / 2);
+  EXPECT_EQ(Form.PanelNavigator()->minimumWidth(), 20);
+  // The splitter sits just left of the navigator, the tree takes the rest.
+  EXPECT_EQ(Form.Tree1().Widget()->width() + 9 + Form.PanelNavigator()->width(), 790);
+}
+
+TEST_F(DemoForm, TheOptionBarShowsItsCaptionsAndStartingStates) {
+  const struct {
+    QCheckBox* Box;
+    const char* Caption;
+    bool Checked;
+  } Boxes[] = {{Form->CBScrollOutside(), "Enable scroll outside bounds", false},
+               {Form->CBClickOnMap(), "Enable click on Map", true},
+               {Form->CBTreeZoom(), "Enable Tree Zoom", false}};
+  for (const auto& Expected : Boxes) {
+    EXPECT_EQ(Expected.Box->text(), Expected.Caption);
+    EXPECT_EQ(Expected.Box->isChecked(), Expected.Checked) << Expected.Caption;
+  }
+  const QList<QLabel*> Labels = Form->Widget()->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(Labels.begin(), Labels.end(), [](QLabel* L) { return L->text() == "Quality:"; }));
+  QStringList Items;
+  for (int I = 0; I < Form->CBQuality()->count(); ++I) Items << Form->CBQuality()->itemText(I);
+  EXPECT_EQ(Items, (QStringList{"Low", "Normal", "High", "Highest"}));
+  EXPECT_EQ(Form->CBQuality()->currentIndex(), 1);
+  EXPECT_EQ(Navigator().Quality(), nqNormal);
+}
+
+TEST_F(DemoForm, ScrollOutsideLetsTheViewLeaveTheDiagramAndBringsItBack) {
+  Form->CBScrollOutside()->setChecked(true);
+  EXPECT_TRUE(Navigator().ScrollOutside());
+  Tree().View3DOptions().SetHorizOffset(150);  // the diagram moved right: the view starts left of it
+  Navigator().Reposition();
+  EXPECT_EQ(Tree().View3DOptions().HorizOffset(), 150);
+  Form->CBScrollOutside()->setChecked(false);
+  EXPECT_FALSE(Navigator().ScrollOutside());
+  EXPECT_EQ(Tree().View3DOptions().HorizOffset(), 0);
+  EXPECT_EQ(Frame().Left(), 0);
+}
+
+TEST(DemoFormLayout, ANavigatorOfADiagramWithoutHeightIsSquare) {
+  TFormTreeNavigator Form(0);
+  Form.Widget()->resize(1000, 700);
+  Form.Widget()->show();
+  QApplication::processEvents();
+  Form.FitNavigatorHeight();
+  QApplication::processEvents();
+  const QWidget* Map = Form.Navigator().Widget();
+  EXPECT_EQ(Form.Navigator().TotalBoundsRatio(), 1.0f);
+  EXPECT_NEAR(Map->height(), Map->width(), 1);
+}
+
 TEST_F(DemoForm, StartsWithTheMapAndTheFrameAtTheOrigin) {
   EXPECT_EQ(Form->Widget()->windowTitle(), "KivTree Navigator FireMonkey Demo");
   EXPECT_EQ(std::max(Navigator().BackImage().Width(), Navigator().BackImage().Height()), 1024);
   EXPECT_EQ(Frame().Left(), 0);
   EXPECT_EQ(Frame().Top(), 0);
-  EXPECT_GT(Frame().Width(), 0);
+  // The frame is the tree's view, scaled from the diagram to the map.
+  const TKivSize Size = Navigator().TotalSize();
+  ASSERT_GT(Size.Width, 0);
+  ASSERT_GT(Size.Height, 0);
+  EXPECT_NEAR(Frame().Width(), Tree().ChartBounds().Width() * Map()->width() / Size.Width, 1);
+  EXPECT_NEAR(Frame().Height(), Tree().ChartBounds().Height() * Map()->height() / Size.Height, 1);
   EXPECT_FALSE(Form->PanelZoom()->isVisible());
   EXPECT_EQ(Form->TBZoom()->value(), 100);
 }
@@ -105,6 +171,10 @@ TEST_F(DemoForm, AWheelStepOnTheTreeMovesTheFrame) {
   QApplication::sendEvent(Tree().Widget(), &Wheel);
   QApplication::processEvents();
   EXPECT_GT(Frame().Top(), Top);
+  // The frame's top is the view's new top edge, scaled to the map.
+  const double ViewTop = -Tree().View3DOptions().VertOffsetFloat();
+  EXPECT_EQ(ViewTop, 20);
+  EXPECT_NEAR(Frame().Top(), ViewTop * Map()->height() / Navigator().TotalSize().Height, 1);
 }
 
 TEST_F(DemoForm, QualityLowRendersAHalfSizeMap) {

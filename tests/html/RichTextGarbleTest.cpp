@@ -158,7 +158,7 @@ TEST_F(RichTextTest, DeepNestingAndHugeTextsStayBounded) {
   const QString Equals = QStringLiteral("<FONT size=1") + QString(200000, u'=') + u'>';
   EXPECT_NO_THROW(RichTextMeasure(Canvas, Equals));
   const QString Open = u'<' + QString(200000, u'x');
-  EXPECT_EQ(RichTextMeasure(Canvas, Open).Width, Round(200000 * Canvas.Font().Size() / 2));
+  EXPECT_EQ(RichTextMeasure(Canvas, Open).Width, Round(200001 * Canvas.Font().Size() / 2));
 }
 
 }  // namespace

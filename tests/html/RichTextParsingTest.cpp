@@ -31,9 +31,9 @@ TEST(RichTextTokenizer, SplitsTagsAndPlainRuns) {
       {"plain", {{"plain", false}}},
       {"<B>bold</B>", {{"<B>", true}, {"bold", false}, {"</B>", true}}},
       {"a<b<c>d", {{"a", false}, {"<b<c>", true}, {"d", false}}},
-      {"x<y z", {{"x", false}, {"y z", false}}},
-      {"x<", {{"x", false}, {"", false}}},
-      {"<<FONT a", {{"<FONT a", false}}},
+      {"x<y z", {{"x", false}, {"<y z", false}}},
+      {"x<", {{"x", false}, {"<", false}}},
+      {"<<FONT a", {{"<<FONT a", false}}},
       {"a\r\n<BR>\r\nb", {{"a\r\n", false}, {"<BR>", true}, {"\r\nb", false}}},
       {">", {{">", false}}},
   };

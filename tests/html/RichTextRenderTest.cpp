@@ -36,7 +36,8 @@ TEST_F(RichTextTest, DrawsEachRunWhereTheTagsPutIt) {
       {"<PRE>code</PRE>x", {"code@10,20 COURIER NEW 10", "x@30,20 Tahoma 10"}},
       {"</BIG>", {"</BIG>@10,20 Tahoma 10"}},
       {"<FONT>x", {"<FONT>@10,20 Tahoma 10", "x@40,20 Tahoma 10"}},
-      {"x<y", {"x@10,20 Tahoma 10", "y@15,20 Tahoma 10"}},
+      // A "<" that no ">" closes is text.
+      {"x<y", {"x@10,20 Tahoma 10", "<y@15,20 Tahoma 10"}},
       {"a\r\nb", {"a\r\nb@10,20 Tahoma 10"}},
       {"<B>\r\nb", {"b@10,32 Tahoma 10 B"}},
       {"a<BR>\r\nb", {"a@10,20 Tahoma 10", "b@10,44 Tahoma 10"}},
@@ -80,6 +81,7 @@ TEST_F(RichTextTest, MeasuresWidthAndHeightWithoutDrawing) {
   } Cases[] = {
       {"", {0, 0}},
       {"abc", {15, 12}},
+      {"a<b", {15, 12}},
       {"ab<BR>cde", {15, 26}},
       {"ab\r\ncde", {35, 12}},
       {"<H1>A</H1>", {24, 49}},

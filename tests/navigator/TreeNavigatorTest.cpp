@@ -108,6 +108,44 @@ TEST_F(TreeNavigator, DraggingPastTheEdgeStopsUnlessScrollingOutside) {
   }
 }
 
+// Every step of a drag is a move the user made, even one that leaves the
+// frame and the view where they were (at the map's edge); a click is one too.
+TEST_F(TreeNavigator, EveryMoveOfTheFrameByTheUserIsReported) {
+  Bind();
+  std::vector<int> Lefts;
+  Navigator->OnSelectionMoved = [&](TTreeNavigator*) { Lefts.push_back(Frame().Left()); };
+  QTest::mousePress(Navigator->Widget(), Qt::LeftButton, {}, QPoint(30, 20));
+  QTest::mouseMove(Navigator->Widget(), QPoint(290, 20));
+  const double AtTheEdge = View().HorizOffsetFloat();
+  QTest::mouseMove(Navigator->Widget(), QPoint(295, 20));
+  QTest::mouseRelease(Navigator->Widget(), Qt::LeftButton, {}, QPoint(295, 20));
+  EXPECT_EQ(View().HorizOffsetFloat(), AtTheEdge);
+  ASSERT_GE(Lefts.size(), 2u);
+  EXPECT_EQ(Lefts[0], 225);  // 300 - 75
+  EXPECT_EQ(Lefts[1], 225);
+  const size_t AfterDrag = Lefts.size();
+  QTest::mouseClick(Navigator->Widget(), Qt::LeftButton, {}, QPoint(150, 120));
+  ASSERT_EQ(Lefts.size(), AfterDrag + 1);
+  EXPECT_EQ(Lefts.back(), 112);  // centred on the click: 150 - 37.5, halves to even
+}
+
+// Rendering the map draws the diagram elsewhere; the tree's own pass keeps
+// its bounds, centre and visible area.
+TEST_F(TreeNavigator, RenderingTheMapLeavesTheTreesPassAsItWas) {
+  View().SetZoomFloat(150);
+  View().SetHorizOffsetFloat(-40);
+  Tree->Widget()->grab();  // one pass of the tree's own
+  const TRectF Bounds = Tree->ChartBounds(), Visible = Tree->VisibleBounds();
+  ASSERT_GT(Visible.Width(), 0);
+  const int XCentre = Tree->ChartXCenter(), YCentre = Tree->ChartYCenter();
+  Bind();
+  Navigator->RefreshTreeMap();
+  EXPECT_EQ(Tree->ChartBounds(), Bounds);
+  EXPECT_EQ(Tree->VisibleBounds(), Visible);
+  EXPECT_EQ(Tree->ChartXCenter(), XCentre);
+  EXPECT_EQ(Tree->ChartYCenter(), YCentre);
+}
+
 TEST_F(TreeNavigator, ReleaseAfterADragIsNoClick) {
   Bind();
   QTest::mousePress(Navigator->Widget(), Qt::LeftButton, {}, QPoint(30, 20));

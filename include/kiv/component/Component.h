@@ -46,8 +46,9 @@ class TComponent : public TPersistent {
 
   const std::string& Name() const { return FName ? *FName : NoName(); }
   // Raises EComponentError for an invalid identifier or a name already used by
-  // another component of the same owner.
-  void SetName(std::string_view NewName);
+  // another component of the same owner. A class that follows its name
+  // (a caption, say) overrides it and calls this one.
+  virtual void SetName(std::string_view NewName);
   static bool IsValidName(std::string_view Name);
   // Component names compare ignoring (ASCII) case.
   static bool SameName(std::string_view A, std::string_view B);

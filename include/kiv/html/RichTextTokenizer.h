@@ -14,7 +14,7 @@ class TRichTextTokenizer {
   explicit TRichTextTokenizer(const QString& Text) : FText(Text) {}
 
   // The next token, or false at the end of the text. A "<" without a later ">"
-  // turns the rest of the text, without that "<", into one plain token.
+  // is no tag: it and the rest of the text are one plain token.
   bool Next(TRichTextToken& Token);
 
  private:

@@ -68,4 +68,9 @@ double PointAngle(const TPointF& Centre, double X, double Y) {
   return Angle;
 }
 
+double ArcSweep(double From, double To) {
+  const double Sweep = std::fmod(To - From, 360.0);
+  return Sweep <= 0 ? Sweep + 360 : Sweep;
+}
+
 }  // namespace kiv

@@ -27,6 +27,11 @@ QPainterPath PiePath(const TRectF& R, double StartAngle, double EndAngle, double
 // Angle of (X, Y) seen from Centre, 0 ≤ angle < 360.
 double PointAngle(const TPointF& Centre, double X, double Y);
 
+// The sweep from one angle to another, (To − From) mod 360 taken in (0, 360]:
+// an arc whose ends meet is the whole circle, and a range through 0° goes
+// the short way from its start to its end rather than round the other side.
+double ArcSweep(double From, double To);
+
 // An open arc of the ellipse with Centre and radii, from StartAngle sweeping
 // SweepAngle degrees clockwise on screen.
 QPainterPath ClockwiseArc(const QPointF& Centre, double XRadius, double YRadius, double StartAngle,

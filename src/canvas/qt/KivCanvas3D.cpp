@@ -108,7 +108,7 @@ void TKivCanvas3D::Arc(int Left, int Top, int Right, int Bottom, int StartX, int
   const double EndAngle = PointAngle(Centre, EndX, EndY);
   const bool TopDown = Top < Bottom;
   const double Start = TopDown ? -EndAngle : EndAngle;
-  const double Sweep = TopDown ? EndAngle - StartAngle : StartAngle - EndAngle;
+  const double Sweep = TopDown ? ArcSweep(StartAngle, EndAngle) : ArcSweep(EndAngle, StartAngle);
   OutlinePath(ClockwiseArc(ToQPointF(Centre), (Right - Left) * 0.5, (Bottom - Top) * 0.5, Start, Sweep));
 }
 

@@ -1,4 +1,4 @@
-// TCustomChartElement: activity, pen and brush, the chart it belongs to.
+// TCustomChartElement: activity, pen and brush, tags, the chart it belongs to.
 #include "kiv/chart/host/ChartElement.h"
 
 #include "kiv/chart/host/CustomAxisPanel.h"
@@ -13,6 +13,7 @@ const TClassInfo& TCustomChartElement::StaticClassInfo() {
           .Boolean("Active", &T::Active, &T::SetActive, [](const T& E) { return !E.Active(); })
           .Boolean("ShowInEditor", &T::ShowInEditor, &T::SetShowInEditor,
                    [](const T& E) { return !E.ShowInEditor(); })
+          .Integer("Tag", &T::Tag, &T::SetTag, [](const T& E) { return E.Tag() != 0; })
           .Build();
   return Info;
 }
@@ -55,6 +56,8 @@ void TCustomChartElement::Assign(const TPersistent& Source) {
   FActive = Other->FActive;
   FBrush->Assign(*Other->FBrush);
   FPen->Assign(*Other->FPen);
+  FTag = Other->FTag;
+  FTagObject = Other->FTagObject;
 }
 
 }  // namespace kiv

@@ -76,6 +76,14 @@ int TAnnotationTool::TextOffset() const { return 0; }
 
 QString TAnnotationTool::Text() const { return FShape->Text(); }
 
+void TAnnotationTool::SetName(std::string_view NewName) {
+  const bool Loading = IsLoading() || (Owner() && Owner()->IsLoading());
+  const QString Shown = FShape->Text();
+  const bool FollowsName = !Loading && (Shown.isEmpty() || Shown == QString::fromStdString(Name()));
+  TKivCustomTool::SetName(NewName);
+  if (FollowsName) SetText(QString::fromUtf8(NewName.data(), qsizetype(NewName.size())));
+}
+
 void TAnnotationTool::SetActive(bool Value) {
   TKivCustomTool::SetActive(Value);
   FShape->SetVisible(Value);

@@ -28,6 +28,11 @@ TViewPoint TTreeViewProjection::ToScreen(TViewPoint Diagram) const {
   return {(Diagram.X - FXC) * FZoom + FXC + FHO, (Diagram.Y - FYC) * FZoom + FYC + FVO};
 }
 
+TViewPoint TTreeViewProjection::ToScreenRounded(TViewPoint Diagram) const {
+  return {std::nearbyint((Diagram.X - FXC) * FZoom) + FXC + FHO,
+          std::nearbyint((Diagram.Y - FYC) * FZoom) + FYC + FVO};
+}
+
 TViewPoint TTreeViewProjection::ToDiagram(TViewPoint Screen) const {
   if (FZoom == 0) return Screen;
   return {(Screen.X - FXC - FHO) / FZoom + FXC, (Screen.Y - FYC - FVO) / FZoom + FYC};

@@ -23,6 +23,9 @@ class TTreeViewProjection {
   TTreeViewProjection(TCustomKivPanel& Tree, double ZoomPercent);
 
   TViewPoint ToScreen(TViewPoint Diagram) const;
+  // Where the canvas puts a whole diagram point: the scaled distance from the
+  // centre rounded (halves to even), then the centre and offsets added.
+  TViewPoint ToScreenRounded(TViewPoint Diagram) const;
   // A zoom of 0 leaves the point unchanged, as the canvas does.
   TViewPoint ToDiagram(TViewPoint Screen) const;
   // The offsets that show the diagram point at the screen point when the

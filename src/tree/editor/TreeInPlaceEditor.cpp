@@ -132,7 +132,8 @@ void TTreeInPlaceEditor::PlaceEditor(double ZoomPercent) {
   if (!IEditShape || !Memo) return;
   const TTreeViewProjection Projection(FHost.Panel(), ZoomPercent);
   const TRectF& CB = FHost.Panel().ChartBounds();
-  const TViewPoint P = Projection.ToScreen({IEditShape->X0() + CB.Left, IEditShape->Y0() + CB.Top});
+  // On the pixel where the shape's corner is drawn.
+  const TViewPoint P = Projection.ToScreenRounded({IEditShape->X0() + CB.Left, IEditShape->Y0() + CB.Top});
   Memo->move(Round(P.X), Round(P.Y));
   if (FOptions.UseNodeSize()) {
     const double Scale = ZoomPercent * 0.01;

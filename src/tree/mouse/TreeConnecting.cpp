@@ -72,14 +72,17 @@ bool TTreeMouseEditor::Escape() {
     FState.Shape1 = nullptr;
     FState.Shape2 = nullptr;
     Panel.Invalidate();
-  } else if (TPolygonShape* Polygon = std::exchange(FState.PolygonShape, nullptr)) {
-    // The last vertex followed the mouse; the polygon ends without it.
-    FHost.Selected().Clear();
-    if (Polygon->Points().Count() > 0) Polygon->Points().Delete(Polygon->Points().Count() - 1);
-    Polygon->SetSelected(true);
-    if (const TNewPolygonEvent& OnNewPolygon = FHost.Events().OnNewPolygon)
-      OnNewPolygon(FHost.TreeControl(), Polygon);
-    Panel.Invalidate();
+  } else if (FPolygonMode || FState.PolygonShape) {
+    FPolygonMode = nullptr;
+    if (TPolygonShape* Polygon = std::exchange(FState.PolygonShape, nullptr)) {
+      // The last vertex followed the mouse; the polygon ends without it.
+      FHost.Selected().Clear();
+      if (Polygon->Points().Count() > 0) Polygon->Points().Delete(Polygon->Points().Count() - 1);
+      Polygon->SetSelected(true);
+      if (const TNewPolygonEvent& OnNewPolygon = FHost.Events().OnNewPolygon)
+        OnNewPolygon(FHost.TreeControl(), Polygon);
+      Panel.Invalidate();
+    }
   } else {
     return false;
   }

@@ -32,9 +32,9 @@ class TTreeMouseEditor {
   using TRelease = std::function<void(TMouseButton Button, TShiftState Shift, float X, float Y)>;
 
   // PolygonMode and ZoomPriority are the tree's switches of the same names,
-  // read at each press.
+  // read at each press; Escape turns polygon mode off.
   TTreeMouseEditor(ITreeHost& Host, TTreePaintIndex& PaintIndex, TTreeDragDrop& DragDrop, TTreeGrid& Grid,
-                   TTreeViewport& Viewport, TTreeInPlaceEditor& Editor, const TClassInfo* const& PolygonMode,
+                   TTreeViewport& Viewport, TTreeInPlaceEditor& Editor, const TClassInfo*& PolygonMode,
                    const bool& ZoomPriority, TRelease Release);
 
   TTreeMouseState& State() { return FState; }
@@ -67,8 +67,8 @@ class TTreeMouseEditor {
   // the platform's events meanwhile, and connects them; none when cancelled.
   TTreeConnection* StartConnecting();
   void StopConnecting() { FState.EscapedConnecting = true; }
-  // Escape for the mouse: cancels connecting, else ends the polygon being
-  // drawn (OnNewPolygon); false when neither runs.
+  // Escape for the mouse: cancels connecting, else ends polygon mode and the
+  // polygon being drawn (OnNewPolygon); false when neither runs.
   bool Escape();
   // Draws the connecting line while a start shape waits for its end.
   void DrawRubberBand();
@@ -122,7 +122,7 @@ class TTreeMouseEditor {
   TTreeGrid& FGrid;
   TTreeViewport& FViewport;
   TTreeInPlaceEditor& FEditor;
-  const TClassInfo* const& FPolygonMode;
+  const TClassInfo*& FPolygonMode;
   const bool& FZoomPriority;
   TRelease FRelease;
   TTreeMouseState FState;

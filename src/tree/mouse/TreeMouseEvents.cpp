@@ -18,8 +18,7 @@ namespace kiv {
 
 TTreeMouseEditor::TTreeMouseEditor(ITreeHost& Host, TTreePaintIndex& PaintIndex, TTreeDragDrop& DragDrop,
                                    TTreeGrid& Grid, TTreeViewport& Viewport, TTreeInPlaceEditor& Editor,
-                                   const TClassInfo* const& PolygonMode, const bool& ZoomPriority,
-                                   TRelease Release)
+                                   const TClassInfo*& PolygonMode, const bool& ZoomPriority, TRelease Release)
     : FHost(Host),
       FPaintIndex(PaintIndex),
       FDragDrop(DragDrop),

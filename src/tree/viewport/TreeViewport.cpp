@@ -15,14 +15,14 @@ namespace kiv {
 
 TTreeViewport::TTreeViewport(ITreeHost& Host, TKivScrollBar& HorzScroll, TKivScrollBar& VertScroll,
                              TTreeDragDrop& DragDrop, TTreePaintIndex& PaintIndex, TTreeInPlaceEditor& Editor,
-                             TKeyPress PressKey)
+                             TProcessKey ProcessKey)
     : FHost(Host),
       FHorzScroll(HorzScroll),
       FVertScroll(VertScroll),
       FDragDrop(DragDrop),
       FPaintIndex(PaintIndex),
       FEditor(Editor),
-      FPressKey(std::move(PressKey)) {
+      FProcessKey(std::move(ProcessKey)) {
   TView3DOptions& View = FHost.Panel().View3DOptions();
   View.OnScrolled = [this](bool IsHoriz) { ViewScrolled(IsHoriz); };
   View.OnChangedZoom = [this](int NewZoom) { ViewZoomChanging(NewZoom); };

@@ -6,6 +6,7 @@
 // request: centring a shape, bringing the selection into view, scrolling
 // while a drag passes an edge.
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -26,14 +27,15 @@ struct TGestureEventInfo;
 /// Scrolls and zooms the tree's view, and keeps its scroll bars in step.
 class TTreeViewport {
  public:
-  // A key press the tree handles as its own (the wheel moves the selection
-  // with the arrow keys' Qt key codes).
-  using TKeyPress = std::function<void(int Key)>;
+  // The tree's handling of a key, given its virtual-key code and no modifiers
+  // (the wheel moves the selection as the up and down keys do, without the
+  // key events a program sees).
+  using TProcessKey = std::function<void(std::uint16_t Key)>;
 
   // Takes the view options' scroll and zoom notifications until destroyed.
   TTreeViewport(ITreeHost& Host, TKivScrollBar& HorzScroll, TKivScrollBar& VertScroll,
                 TTreeDragDrop& DragDrop, TTreePaintIndex& PaintIndex, TTreeInPlaceEditor& Editor,
-                TKeyPress PressKey);
+                TProcessKey ProcessKey);
   ~TTreeViewport();
   TTreeViewport(const TTreeViewport&) = delete;
   TTreeViewport& operator=(const TTreeViewport&) = delete;
@@ -112,7 +114,7 @@ class TTreeViewport {
   TTreeDragDrop& FDragDrop;
   TTreePaintIndex& FPaintIndex;
   TTreeInPlaceEditor& FEditor;
-  TKeyPress FPressKey;
+  TProcessKey FProcessKey;
   TTreeZoomDefault FZoomDefault;
   bool IScrolled = false;
   // Wheel deltas below a notch, kept until they add up to one.

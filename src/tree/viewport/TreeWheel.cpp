@@ -1,11 +1,11 @@
 // The mouse wheel: by WheelNavigation it moves the selection, scrolls or
 // zooms, one step per notch.
-#include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivKeys.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "tree/viewport/TreeViewport.h"
 
@@ -29,7 +29,7 @@ void TTreeViewport::WheelNotch(int Towards) {
   TView3DOptions& View = FHost.Panel().View3DOptions();
   switch (FHost.WheelNavigation()) {
     case wnSelection:
-      FPressKey(Towards > 0 ? Qt::Key_Down : Qt::Key_Up);
+      FProcessKey(Towards > 0 ? vkDown : vkUp);
       break;
     case wnScrollVert:
       View.SetVertOffset(View.VertOffset() + 20 * Towards);

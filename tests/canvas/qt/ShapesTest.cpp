@@ -1,4 +1,7 @@
-// Shapes on the Qt canvas: corners, outlines, pies and donuts, opacity, bitmaps.
+// Shapes on the Qt canvas: corners, outlines, arcs, pies and donuts, opacity, bitmaps.
+#include <array>
+#include <cmath>
+
 #include "QtCanvasFixture.h"
 
 namespace kiv::test {
@@ -28,6 +31,37 @@ TEST_F(ShapesTest, OutlineIsDrawnOverTheFill) {
   Canvas.Rectangle(10, 10, 100, 80);
   EXPECT_EQ(Pixel(50, 10), QColor(Qt::blue));
   EXPECT_EQ(Pixel(50, 40), QColor(Qt::red));
+}
+
+// Arcs of the circle about (60, 60) with radius 50, a pen of width 3.
+class ArcTest : public QtCanvasTest {
+ protected:
+  void ArcBetween(double FromDegrees, double ToDegrees) {
+    Canvas.Pen().SetColor(clBlue);
+    Canvas.Pen().SetWidth(3);
+    Canvas.Arc(10, 10, 110, 110, PointAt(FromDegrees).x(), PointAt(FromDegrees).y(), PointAt(ToDegrees).x(),
+               PointAt(ToDegrees).y());
+  }
+  static QPoint PointAt(double Degrees) {
+    const double Rad = Degrees * 3.14159265358979 / 180;
+    return {int(std::lround(60 + 50 * std::cos(Rad))), int(std::lround(60 - 50 * std::sin(Rad)))};
+  }
+  // Ink on the circle at 0°, 90°, 180° and 270°.
+  std::array<bool, 4> InkAtQuarters() {
+    return {!IsWhite(109, 60), !IsWhite(60, 10), !IsWhite(10, 60), !IsWhite(60, 109)};
+  }
+};
+
+TEST_F(ArcTest, EndsThatMeetDrawTheWholeCircle) {
+  ArcBetween(0, 0);
+  EXPECT_EQ(InkAtQuarters(), (std::array{true, true, true, true}));
+}
+
+TEST_F(ArcTest, ARangeThroughZeroGoesFromItsStartToItsEnd) {
+  ArcBetween(300, 60);  // the right-hand third, not the other two thirds
+  EXPECT_EQ(InkAtQuarters(), (std::array{true, false, false, false}));
+  EXPECT_FALSE(IsWhite(PointAt(30).x(), PointAt(30).y()));
+  EXPECT_FALSE(IsWhite(PointAt(330).x(), PointAt(330).y()));
 }
 
 TEST_F(ShapesTest, RoundRectHasHalfSizedCornerRadii) {

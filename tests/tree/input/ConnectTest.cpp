@@ -1,6 +1,7 @@
 // Connecting two shapes with the mouse, drawing a polygon, and dragging the
 // points of a selected connection: inserting one, and snapping an end to a
 // handle.
+#include <QTest>
 #include <QTimer>
 
 #include "InputFixture.h"
@@ -92,6 +93,40 @@ TEST_F(ConnectTest, PolygonModeAddsAPointPerPressAndOneFollowsTheMouse) {
   for (int I = 0; I < Polygon->Points().Count(); ++I) Points.push_back(Polygon->Points().GetPoint(I));
   EXPECT_EQ(Points, (std::vector<TPoint>{{300, 200}, {340, 210}, {320, 260}}));
   EXPECT_EQ(Tree->Shapes().Count(), 3);
+}
+
+TEST_F(ConnectTest, EscapeEndsThePolygonWithoutTheVertexThatFollowedTheMouseAndLeavesPolygonMode) {
+  std::vector<TPolygonShape*> Made;
+  Tree->OnNewPolygon = [&](TCustomTree*, TPolygonShape* P) { Made.push_back(P); };
+  Tree->IPolygonMode = &TPolygonShape::StaticClassInfo();
+  for (QPoint P : {QPoint{300, 200}, QPoint{340, 210}, QPoint{320, 260}}) {
+    Mouse.MoveWithoutButtons(P);
+    Mouse.Click(P);
+  }
+  Mouse.MoveWithoutButtons({360, 280});
+  TPolygonShape* Polygon = Tree->PolygonShape();
+  ASSERT_NE(Polygon, nullptr);
+  QTest::keyClick(Tree->Widget(), Qt::Key_Escape);
+  EXPECT_EQ(Polygon->Points().Count(), 3);
+  EXPECT_EQ(Polygon->Y1(), 260) << "measured again without the last vertex";
+  EXPECT_EQ(Made, std::vector<TPolygonShape*>{Polygon});
+  EXPECT_EQ(Tree->PolygonShape(), nullptr);
+  EXPECT_EQ(Tree->IPolygonMode, nullptr);
+  // The next press is an ordinary one: it selects the shape under it.
+  Mouse.Click({50, 40});
+  EXPECT_TRUE(A->Selected());
+  EXPECT_FALSE(Polygon->Selected());
+  EXPECT_EQ(Tree->Shapes().Count(), 3);
+}
+
+TEST_F(ConnectTest, EscapeBeforeTheFirstVertexLeavesPolygonMode) {
+  Tree->IPolygonMode = &TPolygonShape::StaticClassInfo();
+  QTest::keyClick(Tree->Widget(), Qt::Key_Escape);
+  EXPECT_EQ(Tree->IPolygonMode, nullptr);
+  Mouse.Click({50, 40});
+  EXPECT_TRUE(A->Selected());
+  EXPECT_EQ(Tree->PolygonShape(), nullptr);
+  EXPECT_EQ(Tree->Shapes().Count(), 2) << "no polygon was begun";
 }
 
 class ConnectionPointTest : public ConnectTest {

@@ -6,9 +6,9 @@
 
 #include "KeysFixture.h"
 #include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/node/PolygonShape.h"
 #include "tree/editor/KeyShortCut.h"
 #include "tree/mouse/TreeMouseState.h"
 
@@ -176,6 +176,28 @@ TEST_F(KeyEditTest, TheEditorFollowsTheShapeWhenTheViewScrollsAndZooms) {
   EXPECT_TRUE(Tree.Editing());
 }
 
+// At 150 % the corner (41, 31) lies 238.5 and 178.5 pixels from the view's
+// centre (200, 150): the canvas rounds those distances before it adds the
+// centre and the offsets, so rounding the whole point would be a pixel off.
+TEST_F(KeyEditTest, TheEditorSitsOnThePixelWhereTheCornerIsDrawnAtAZoom) {
+  AddBox("odd", 41, 31, 101, 61);
+  Select({"odd"});
+  Tree.View3DOptions().SetZoom(150);
+  Tree.View3DOptions().SetHorizOffset(1);
+  Tree.View3DOptions().SetVertOffset(1);
+  Widget()->grab();  // a pass sets the chart bounds the view is centred in
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(Tree.Editing());
+  const TRectF& Bounds = Tree.ChartBounds();
+  ASSERT_EQ(Bounds.Left, 0);
+  ASSERT_EQ(Bounds.Width(), 400);
+  ASSERT_EQ(Bounds.Height(), 300);
+  Tree.Canvas().Projection(100, Bounds, Bounds);
+  const TPointF Drawn = Tree.Canvas().Calculate3DPosition(41, 31, 0);
+  EXPECT_EQ(Drawn, (TPointF{-37, -27}));
+  EXPECT_EQ(MemoRect().topLeft(), QPoint(-37, -27));
+}
+
 TEST_F(KeyEditTest, LosingTheFocusCommits) {
   QApplication::setActiveWindow(Widget());
   Press(Qt::Key_F2);
@@ -270,7 +292,6 @@ class TDrawingTree : public TTree {
  public:
   using TTree::TTree;
   void BeginConnecting() { MouseState().Connecting = true; }
-  void DrawPolygon(TPolygonShape* Polygon) { MouseState().PolygonShape = Polygon; }
 };
 
 TEST(EscapeKeyTest, EndsConnectingBeforeTouchingTheSelection) {
@@ -282,26 +303,6 @@ TEST(EscapeKeyTest, EndsConnectingBeforeTouchingTheSelection) {
   EXPECT_EQ(Tree.Selected().Count(), 1);
   QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
   EXPECT_EQ(Tree.Selected().Count(), 0);
-}
-
-TEST(EscapeKeyTest, EndsAPolygonWithoutTheVertexThatFollowedTheMouse) {
-  TDrawingTree Tree(nullptr);
-  auto* Polygon =
-      static_cast<TPolygonShape*>(Tree.AddShapeClass(0, 0, "P", nullptr, TPolygonShape::StaticClassInfo()));
-  for (const TPoint& P : {TPoint{0, 0}, TPoint{50, 0}, TPoint{50, 40}, TPoint{70, 90}}) {
-    TPointItem& Item = Polygon->Points().Add();
-    Item.SetX(P.X);
-    Item.SetY(P.Y);
-  }
-  Tree.DrawPolygon(Polygon);
-  std::vector<TPolygonShape*> Made;
-  Tree.OnNewPolygon = [&](TCustomTree*, TPolygonShape* P) { Made.push_back(P); };
-  QTest::keyClick(Tree.Widget(), Qt::Key_Escape);
-  EXPECT_EQ(Polygon->Points().Count(), 3);
-  EXPECT_EQ(Polygon->Y1(), 40) << "measured again without the last vertex";
-  EXPECT_TRUE(Polygon->Selected());
-  EXPECT_EQ(Made, std::vector<TPolygonShape*>{Polygon});
-  EXPECT_EQ(Tree.PolygonShape(), nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ struct TWheelCase {
   std::vector<int> Deltas;
   std::optional<TPoint> Offsets;
   int Zoom;
-  std::vector<int> Keys;
 };
 
 class WheelTest : public ViewTest, public ::testing::WithParamInterface<TWheelCase> {};
@@ -41,41 +40,53 @@ TEST_P(WheelTest, EachNotchActsOnce) {
   View().SetHorizOffset(0);
   View().SetVertOffset(0);
   Tree.SetWheelNavigation(C.Mode);
-  std::vector<int> Keys;
-  Tree.OnKeyDown = [&](TKivControl*, int& Key, char16_t&, TShiftState Shift) {
-    Keys.push_back(Key);
-    EXPECT_TRUE(Shift.Empty());
-  };
   for (int Delta : C.Deltas) EXPECT_TRUE(Wheel(Widget(), Delta));
   if (C.Offsets) {
     EXPECT_EQ(Offsets(), *C.Offsets);
   }
   EXPECT_EQ(View().Zoom(), C.Zoom);
-  EXPECT_EQ(Keys, C.Keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WheelTest,
     ::testing::Values(
         // A notch towards the user moves the drawing down by 20 pixels.
-        TWheelCase{"ScrollVertTowards", wnScrollVert, 100, {-120}, TPoint{0, 20}, 100, {}},
-        TWheelCase{"ScrollVertAway", wnScrollVert, 100, {120}, TPoint{0, -20}, 100, {}},
-        TWheelCase{"TwoNotchesAtOnce", wnScrollVert, 100, {-240}, TPoint{0, 40}, 100, {}},
+        TWheelCase{"ScrollVertTowards", wnScrollVert, 100, {-120}, TPoint{0, 20}, 100},
+        TWheelCase{"ScrollVertAway", wnScrollVert, 100, {120}, TPoint{0, -20}, 100},
+        TWheelCase{"TwoNotchesAtOnce", wnScrollVert, 100, {-240}, TPoint{0, 40}, 100},
         // Touchpads send fractions of a notch; they add up.
-        TWheelCase{"ThreeQuarters", wnScrollVert, 100, {-30, -30, -30}, TPoint{0, 0}, 100, {}},
-        TWheelCase{"FourQuarters", wnScrollVert, 100, {-30, -30, -30, -30}, TPoint{0, 20}, 100, {}},
-        TWheelCase{"ScrollHoriz", wnScrollHoriz, 100, {-120}, TPoint{2, 0}, 100, {}},
+        TWheelCase{"ThreeQuarters", wnScrollVert, 100, {-30, -30, -30}, TPoint{0, 0}, 100},
+        TWheelCase{"FourQuarters", wnScrollVert, 100, {-30, -30, -30, -30}, TPoint{0, 20}, 100},
+        TWheelCase{"ScrollHoriz", wnScrollHoriz, 100, {-120}, TPoint{2, 0}, 100},
         // Zooming out keeps the origin: (200 x 0.95 - 200, 150 x 0.95 - 150).
-        TWheelCase{"ZoomOut", wnZoom, 100, {-120}, TPoint{-10, -8}, 95, {}},
-        TWheelCase{"ZoomIn", wnZoom, 100, {120}, std::nullopt, 105, {}},
-        TWheelCase{"ZoomOutAtTen", wnZoom, 10, {-120}, std::nullopt, 9, {}},
-        TWheelCase{"ZoomOutAtOne", wnZoom, 1, {-120}, std::nullopt, 1, {}},
+        TWheelCase{"ZoomOut", wnZoom, 100, {-120}, TPoint{-10, -8}, 95},
+        TWheelCase{"ZoomIn", wnZoom, 100, {120}, std::nullopt, 105},
+        TWheelCase{"ZoomOutAtTen", wnZoom, 10, {-120}, std::nullopt, 9},
+        TWheelCase{"ZoomOutAtOne", wnZoom, 1, {-120}, std::nullopt, 1},
         // The first notch selects the box, and the view brings its far
         // corner (900, 700) into the 400 x 300 view.
-        TWheelCase{
-            "Selection", wnSelection, 100, {-120, 120}, TPoint{-500, -400}, 100, {Qt::Key_Down, Qt::Key_Up}},
-        TWheelCase{"None", wnNone, 100, {-120}, TPoint{0, 0}, 100, {}}),
+        TWheelCase{"Selection", wnSelection, 100, {-120, 120}, TPoint{-500, -400}, 100},
+        TWheelCase{"None", wnNone, 100, {-120}, TPoint{0, 0}, 100}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The wheel moves the selection through the tree's own key handling: a
+// program's key handler neither sees it nor can swallow it.
+TEST_F(ViewTest, TheSelectionWheelPassesByTheKeyEvent) {
+  TTreeNodeShape* First = AddBox(10, 10, 60, 40);
+  TTreeNodeShape* Second = AddBox(10, 80, 60, 110);
+  Paint();
+  int KeyEvents = 0;
+  Tree.OnKeyDown = [&](TKivControl*, int& Key, char16_t&, TShiftState) {
+    ++KeyEvents;
+    Key = 0;
+  };
+  EXPECT_TRUE(Wheel(Widget(), -120));
+  EXPECT_TRUE(First->Selected());
+  EXPECT_TRUE(Wheel(Widget(), -120));
+  EXPECT_TRUE(Second->Selected());
+  EXPECT_FALSE(First->Selected());
+  EXPECT_EQ(KeyEvents, 0);
+}
 
 TEST_F(ViewTest, TheWheelEventFiresFirst) {
   Tree.SetWheelNavigation(wnScrollVert);

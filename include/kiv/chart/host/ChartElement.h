@@ -46,6 +46,12 @@ class TCustomChartElement : public TComponent {
   TCustomAxisPanel* ParentChart() const { return FParent; }
   bool ShowInEditor() const { return FShowInEditor; }
   void SetShowInEditor(bool Value) { FShowInEditor = Value; }
+  // A number free for the program's use; stored when not 0.
+  int Tag() const { return FTag; }
+  void SetTag(int Value) { FTag = Value; }
+  // An object free for the program's use; neither owned nor stored.
+  void* TagObject() const { return FTagObject; }
+  void SetTagObject(void* Value) { FTagObject = Value; }
 
   // The chart, for stored forms: an element is written inside its chart.
   TComponent* GetParentComponent() const override;
@@ -53,7 +59,7 @@ class TCustomChartElement : public TComponent {
   // Only a chart can take the element; anything else is ignored.
   void SetParentComponent(TComponent* Parent) override;
 
-  // From another element: Active, brush and pen.
+  // From another element: Active, brush, pen, Tag and TagObject.
   void Assign(const TPersistent& Source) override;
 
  private:
@@ -61,6 +67,8 @@ class TCustomChartElement : public TComponent {
   std::unique_ptr<TKivBrush> FBrush;
   std::unique_ptr<TKivPen> FPen;
   bool FShowInEditor = true;
+  int FTag = 0;
+  void* FTagObject = nullptr;
   TCustomAxisPanel* FParent = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "kiv/chart/host/ChartTool.h"
 #include "kiv/chart/parts/KivSelected.h"
@@ -91,6 +92,9 @@ class TAnnotationTool : public TKivCustomTool {
   void SetSelected(const TKivSelected& Value) { FSelected->Assign(Value); }
   TTextShape& Shape() const { return *FShape; }
   void SetShape(const TTextShape& Value) { FShape->Assign(Value); }
+  // A text that was empty or the old name follows the new name, unless the
+  // tool or its owner is being read from a stored form.
+  void SetName(std::string_view NewName) override;
   void SetText(const QString& Value) { FShape->SetText(Value); }
   TAlignment TextAlignment() const { return FShape->TextAlignment(); }
   void SetTextAlignment(TAlignment Value) { FShape->SetTextAlignment(Value); }
