@@ -36,6 +36,8 @@ namespace {
 constexpr int OptionBarHeight = 50;
 constexpr int PanelZoomWidth = 110;
 constexpr int MapOptionsWidth = 254;
+// The options at fixed places on the bar's left end.
+constexpr int OptionsWidth = 670;
 constexpr int SplitterWidth = 9;
 constexpr int SplitterMinimum = 20;
 
@@ -152,15 +154,14 @@ TFormTreeNavigator::~TFormTreeNavigator() = default;
 QWidget* TFormTreeNavigator::CreateOptionBar() {
   auto* Layout1 = new QWidget(Widget());
   Layout1->setFixedHeight(OptionBarHeight);
-  // The bar never widens the window: narrower than its options, it cuts off
-  // their right end, as controls at fixed places are.
+  // The bar never widens the window past the form's own size; see FitOptionBar.
   Layout1->setMinimumWidth(1);
   auto* Row = new QHBoxLayout(Layout1);
   Row->setContentsMargins(0, 0, 0, 0);
   Row->setSpacing(0);
   // The options sit at fixed places on the left; the zoom bar docks right.
   auto* Options = new QWidget(Layout1);
-  Options->setMinimumWidth(670);
+  Options->setMinimumWidth(OptionsWidth);
   FCBScrollOutside = NewCheckBox(Options, "Enable scroll outside bounds", {8, 16, 193, 19}, false);
   FCBClickOnMap = NewCheckBox(Options, "Enable click on Map", {208, 16, 145, 19}, true);
   FCBTreeZoom = NewCheckBox(Options, "Enable Tree Zoom", {368, 16, 137, 19}, false);
@@ -176,11 +177,11 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   Row->addWidget(Options);
   Row->addStretch(1);
   // The map's own options at the bar's right end.
-  auto* MapOptions = new QWidget(Layout1);
-  MapOptions->setFixedSize(MapOptionsWidth, OptionBarHeight);
-  FCBLiveMap = NewCheckBox(MapOptions, "Live map", {8, 16, 80, 19}, false);
-  FCBResizeZooms = NewCheckBox(MapOptions, "Resize frame to zoom", {96, 16, 150, 19}, false);
-  Row->addWidget(MapOptions);
+  FMapOptions = new QWidget(Layout1);
+  FMapOptions->setFixedSize(MapOptionsWidth, OptionBarHeight);
+  FCBLiveMap = NewCheckBox(FMapOptions, "Live map", {8, 16, 80, 19}, false);
+  FCBResizeZooms = NewCheckBox(FMapOptions, "Resize frame to zoom", {96, 16, 150, 19}, false);
+  Row->addWidget(FMapOptions);
   FPanelZoom = new QWidget(Layout1);
   FPanelZoom->setFixedSize(PanelZoomWidth, OptionBarHeight);
   FTBZoom = new QSlider(Qt::Horizontal, FPanelZoom);
@@ -189,7 +190,14 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FTBZoom->setValue(1);
   FPanelZoom->hide();
   Row->addWidget(FPanelZoom);
+  FLayout1 = Layout1;
+  FBarResizeWatch = new TResizeWatch(Layout1, [this] { FitOptionBar(); });
   return Layout1;
+}
+
+void TFormTreeNavigator::FitOptionBar() {
+  const int ZoomBar = FPanelZoom->isVisibleTo(FLayout1) ? PanelZoomWidth : 0;
+  FMapOptions->setVisible(FLayout1->width() >= OptionsWidth + MapOptionsWidth + ZoomBar);
 }
 
 void TFormTreeNavigator::CreateTree() {
@@ -247,6 +255,7 @@ void TFormTreeNavigator::ConnectOptions() {
   QObject::connect(FCBTreeZoom, &QCheckBox::toggled, [this](bool Checked) {
     Tree1().Zoom().SetAllow(Checked);
     FPanelZoom->setVisible(Tree1().Zoom().Allow());
+    FitOptionBar();
   });
   QObject::connect(FCBQuality, &QComboBox::currentIndexChanged,
                    [this](int Index) { Navigator().SetQuality(QualityOfItem(Index)); });

@@ -48,6 +48,10 @@ class TFormTreeNavigator : public TKivForm {
   // Keeps the navigator at the diagram's proportions: the spacer above it
   // takes whatever height the map does not need.
   void FitNavigatorHeight();
+  // The map's own options show where the bar has room for them beside the
+  // fixed options and the zoom bar; on a narrower window they give way.
+  void FitOptionBar();
+  QWidget* MapOptions() const { return FMapOptions; }
 
   // Shows the diagram of a stored-form file or an indented text tree instead
   // of the current one; the map follows after the tree's next paint. When
@@ -78,12 +82,16 @@ class TFormTreeNavigator : public TKivForm {
   QCheckBox* FCBLiveMap = nullptr;
   QCheckBox* FCBResizeZooms = nullptr;
   QWidget* FPanelZoom = nullptr;
+  QWidget* FLayout1 = nullptr;
+  QWidget* FMapOptions = nullptr;
   QSlider* FTBZoom = nullptr;
   QSplitter* FSplitter1 = nullptr;
   QWidget* FPanelNavigator = nullptr;
   QWidget* FPanelTop = nullptr;
   // Re-fits the navigator when its panel changes size.
   QObject* FPanelResizeWatch = nullptr;
+  // Fits the option bar when it changes size.
+  QObject* FBarResizeWatch = nullptr;
 };
 
 }  // namespace kiv

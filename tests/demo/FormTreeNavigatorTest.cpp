@@ -88,6 +88,13 @@ TEST(DemoFormLayout, StartsAt790By480WithTheNavigatorAtHalfItsWidth) {
   EXPECT_EQ(Form.PanelNavigator()->minimumWidth(), 20);
   // The splitter sits just left of the navigator, the tree takes the rest.
   EXPECT_EQ(Form.Tree1().Widget()->width() + 9 + Form.PanelNavigator()->width(), 790);
+  // At this width the map's own options give way to the fixed ones; wider,
+  // they show at the bar's right end.
+  EXPECT_FALSE(Form.MapOptions()->isVisible());
+  Form.Widget()->resize(1100, 480);
+  QApplication::processEvents();
+  EXPECT_TRUE(Form.MapOptions()->isVisible());
+  EXPECT_GE(Form.MapOptions()->x(), Form.CBQuality()->geometry().right());
 }
 
 TEST_F(DemoForm, TheOptionBarShowsItsCaptionsAndStartingStates) {
