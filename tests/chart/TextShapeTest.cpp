@@ -105,8 +105,12 @@ TEST_F(TextShapeTest, ChildrenComeAfterTheText) {
   Child.SetAutoSize(false);
   Child.SetShapeBounds(TRectF{0, 0, 30, 20});
   Render();
-  const TPointF Text = Measure(QStringLiteral("W"));
-  EXPECT_GE(Child.ShapeBounds().Top, Shape.ShapeBounds().Top + Text.Y);
+  // Below the top margin and one line of text, in whole pixels.
+  Panel.Canvas().AssignFont(Shape.Font());
+  const int Below = Round(Shape.ShapeBounds().Top) + Round(Shape.Margins().Last().Top) +
+                    Panel.Canvas().TextHeight(QStringLiteral("W"));
+  EXPECT_EQ(Shape.ChildrenStart(), Below);
+  EXPECT_EQ(Child.ShapeBounds().Top, Below);
 }
 
 TEST_F(TextShapeTest, CarriageReturnsSeparateLinesAndLineFeedsAreDropped) {
@@ -199,6 +203,35 @@ TEST_F(TextShapeTest, HorizontalAlignment) {
     Shape.SetTextAlignment(C.Align);
     const QRect Text = DarkBounds(Render());
     EXPECT_NEAR(Text.center().x(), C.Centre, 3) << int(C.Align);
+  }
+}
+
+// Side margins of 10 pixels (measured by an automatic sizing, then the box
+// fixed) move left- and right-aligned text in by exactly that much and leave
+// centred text where it was.
+TEST_F(TextShapeTest, SideMarginsMoveAlignedTextInByTheirWidth) {
+  Shape.SetText(QStringLiteral("Hj"));
+  Shape.Margins().SetUnits(maPixels);
+  const auto InkWithSideMargins = [&](int Side) {
+    Shape.Margins().SetLeft(Side);
+    Shape.Margins().SetRight(Side);
+    Shape.SetAutoSize(true);
+    Shape.CalcChildrenSize(Panel);
+    Shape.SetAutoSize(false);
+    Shape.SetShapeBounds(TRectF{20, 10, 180, 60});
+    return DarkBounds(Render());
+  };
+  const struct {
+    TAlignment Align;
+    int Shift;
+  } Cases[] = {{taLeftJustify, 10}, {taCenter, 0}, {taRightJustify, -10}};
+  for (const auto& C : Cases) {
+    Shape.SetTextAlignment(C.Align);
+    const QRect Without = InkWithSideMargins(0);
+    const QRect With = InkWithSideMargins(10);
+    ASSERT_TRUE(Without.isValid());
+    EXPECT_EQ(With.left() - Without.left(), C.Shift) << int(C.Align);
+    EXPECT_EQ(With.width(), Without.width()) << int(C.Align);
   }
 }
 

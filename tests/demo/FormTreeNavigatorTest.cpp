@@ -25,6 +25,7 @@
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivRandom.h"
 
 namespace kiv {
@@ -220,19 +221,32 @@ TEST_F(DemoForm, ResizingKeepsTheNavigatorInTheDiagramsProportions) {
   }
 }
 
-TEST_F(DemoForm, TheMapBoxesDriveLiveMapAndResizeZooms) {
-  const std::pair<QCheckBox*, bool (TTreeNavigator::*)() const> Boxes[] = {
-      {Form->CBLiveMap(), &TTreeNavigator::AutoRefresh},
-      {Form->CBResizeZooms(), &TTreeNavigator::ResizeZooms}};
-  for (auto [Box, Property] : Boxes) {
-    EXPECT_FALSE(Box->isChecked()) << Box->text().toStdString();
-    Box->setChecked(true);
-    EXPECT_TRUE((Navigator().*Property)()) << Box->text().toStdString();
-    Box->setChecked(false);
-    EXPECT_FALSE((Navigator().*Property)()) << Box->text().toStdString();
-  }
+TEST_F(DemoForm, LiveMapRedrawsTheMapAfterAnEditOfTheDiagram) {
   EXPECT_EQ(Form->CBLiveMap()->text(), "Live map");
+  for (bool Live : {false, true}) {
+    Form->CBLiveMap()->setChecked(Live);
+    const QImage Before = Navigator().BackImage().Image().copy();
+    TTreeNodeShape* Shape = Tree().Shapes()[Live ? 1 : 0];
+    Shape->SetColor(Shape->Color() ^ 0x00FFFFFF);
+    Tree().Widget()->grab();
+    Navigator().UpdateMap();  // as when the burst of edits pauses
+    EXPECT_EQ(Navigator().BackImage().Image() != Before, Live) << (Live ? "live" : "not live");
+  }
+}
+
+TEST_F(DemoForm, ResizeFrameToZoomLetsTheWheelOnTheMapZoomTheTree) {
   EXPECT_EQ(Form->CBResizeZooms()->text(), "Resize frame to zoom");
+  const auto WheelOnTheMap = [this] {
+    const QPointF At = FrameCentre();
+    QWheelEvent Wheel(At, Map()->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Map(), &Wheel);
+  };
+  WheelOnTheMap();
+  EXPECT_EQ(Tree().View3DOptions().Zoom(), 100);
+  Form->CBResizeZooms()->setChecked(true);
+  WheelOnTheMap();
+  EXPECT_EQ(Tree().View3DOptions().Zoom(), 105);
 }
 
 TEST_F(DemoForm, OpensATextTreeAndItsMap) {

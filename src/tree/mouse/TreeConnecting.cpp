@@ -54,8 +54,6 @@ TTreeConnection* TTreeMouseEditor::StartConnecting() {
     M.Connecting = false;
     return nullptr;
   }
-  M.FromConnect = {float(M.Shape1->X0()), float(M.Shape1->Y0())};
-  M.ToConnect = M.FromConnect;
   // The second click may have come in the same turn of the event loop.
   if (!WaitFor(Panel.Widget(), [&] { return M.Shape2 || Cancelled(); })) return nullptr;
   M.Connecting = false;

@@ -126,9 +126,13 @@ bool TTreeMouseEditor::PressShapes(TMouseButton Button, TShiftState Shift, float
 void TTreeMouseEditor::PressClickedShape(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift,
                                          float X, float Y, TPoint At) {
   if (FState.Connecting) {
-    if (!FState.Shape1)
+    if (!FState.Shape1) {
+      // The band starts at the shape's top-left corner, from the very next
+      // move on (which may come before connecting sees the pick).
       FState.Shape1 = Shape;
-    else if (!FState.Shape2)
+      FState.FromConnect = {float(Shape->X0()), float(Shape->Y0())};
+      FState.ToConnect = FState.FromConnect;
+    } else if (!FState.Shape2)
       FState.Shape2 = Shape;
     return;
   }

@@ -74,7 +74,12 @@ TEST_F(ConnectTest, TheRubberBandFollowsTheMouse) {
   QTimer::singleShot(5, Tree->Widget(), [this] {
     Mouse.Click({50, 40});
     Mouse.MoveWithoutButtons({150, 250});
-    EXPECT_TRUE(DarkNear(Paint(), {150, 250})) << "the band ends at the mouse";
+    const QImage Shown = Paint();
+    EXPECT_TRUE(DarkNear(Shown, {150, 250})) << "the band ends at the mouse";
+    // Over no shape, it starts at the start shape's top-left corner (20, 20),
+    // not at its centre (50, 40): halfway down it passes x = 85, not 95.
+    EXPECT_TRUE(DarkNear(Shown, {85, 135}));
+    EXPECT_FALSE(DarkNear(Shown, {95, 135}));
     Tree->StopConnecting();
   });
   EXPECT_EQ(Tree->StartConnecting(), nullptr);
