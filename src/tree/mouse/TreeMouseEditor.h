@@ -97,6 +97,12 @@ class TTreeMouseEditor {
   // there while designing; whether one was grabbed.
   bool GrabConnectionPoint(float X, float Y, TPoint At);
   void MoveDragged(TShiftState Shift, float X, float Y);
+  // Outside designing, a shape marked for drag and drop leaves with a left
+  // drag once the mouse has gone the platform's drag distance.
+  bool StartsShapeDrag(TShiftState Shift, float X, float Y) const;
+  // Hands the marked shape to the platform's drag and drop, which ends with
+  // a drop on a tree (this one or another) or a cancel.
+  void DragShapeOut();
   void MoveConnectionPoint(TShiftState Shift, float X, float Y);
   // The handle of the grabbed end's shape that the end snaps to on release.
   void UpdateMagneticHandle();

@@ -54,6 +54,8 @@ void TTreeMouseEditor::Move(TShiftState Shift, float X, float Y) {
     MoveDragged(Shift, X, Y);
   } else if (FHost.Designing() && FState.ConnHandle != -1) {
     MoveConnectionPoint(Shift, X, Y);
+  } else if (StartsShapeDrag(Shift, X, Y)) {
+    DragShapeOut();
   } else {
     HoverMove(Shift, X, Y);
   }

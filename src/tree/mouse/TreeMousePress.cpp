@@ -50,6 +50,7 @@ TPoint TTreeMouseEditor::ClampedDiagramPoint(float X, float Y) {
 }
 
 void TTreeMouseEditor::Press(TMouseButton Button, TShiftState Shift, float X, float Y) {
+  FState.PressPoint = {X, Y};
   const TPoint At = DiagramPoint(X, Y);
   if (Shift.Contains(ssDouble))
     DoubleClick(Button, Shift, X, Y);

@@ -24,6 +24,8 @@ struct TTreeMouseState {
   // The button of the press under way; a release that never comes is
   // made up with it.
   TMouseButton PressButton = mbLeft;
+  // Where the press was, in control pixels.
+  TPointF PressPoint;
 
   // ---- connecting mode ----
   bool Connecting = false;

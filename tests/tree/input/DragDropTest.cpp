@@ -1,6 +1,7 @@
-// Dropping a dragged shape: onto the shape under the drop point, onto the
-// background, onto itself or a descendant, and into another tree with its
-// sub-tree and the connections inside it.
+// Dragging a shape with the mouse into the platform's drag and dropping it:
+// onto the shape under the drop point, onto the background, onto itself or a
+// descendant, and into another tree with its sub-tree and the connections
+// inside it.
 #include <QMimeData>
 
 #include "InputFixture.h"
@@ -44,6 +45,33 @@ class DragDropTest : public InputTest {
   TTreeNodeShape* Child;
   std::vector<std::pair<TTreeNodeShape*, TTreeNodeShape*>> Drops;
 };
+
+// A left drag of the shape, as mouse events on the tree's widget, hands it
+// to the platform's drag (which ends at once on the offscreen platform, with
+// no drop): the drag's end is reported, and the shape stays where it was.
+TEST_F(DragDropTest, ALeftDragOfTheShapeStartsThePlatformDrag) {
+  int DragEnds = 0;
+  Tree->OnDragEnd = [&](TKivControl*) { ++DragEnds; };
+  Mouse.Press({230, 120});
+  Mouse.Move({240, 135});  // beyond the platform's drag distance
+  EXPECT_EQ(DragEnds, 1);
+  EXPECT_EQ(Dragged->Parent(), nullptr);
+  // The release the drag took is made up at the next move.
+  Mouse.MoveWithoutButtons({250, 150});
+  EXPECT_EQ(Tree->Dragged(), nullptr);
+  EXPECT_EQ(DragEnds, 1);
+}
+
+TEST_F(DragDropTest, AWobbleShorterThanTheDragDistanceIsNoDrag) {
+  int DragEnds = 0;
+  Tree->OnDragEnd = [&](TKivControl*) { ++DragEnds; };
+  Mouse.Press({230, 120});
+  Mouse.Move({231, 121});
+  Mouse.Release({231, 121});
+  EXPECT_EQ(DragEnds, 0);
+  EXPECT_EQ(Dragged->Parent(), nullptr);
+  EXPECT_TRUE(Dragged->Selected()) << "it was a click";
+}
 
 TEST_F(DragDropTest, TheShapeUnderTheDropPointTakesIt) {
   DragTo(*Tree, {230, 120}, QPoint(50, 40));
