@@ -19,10 +19,10 @@ bool TTreeMouseEditor::StartsShapeDrag(TShiftState Shift, float X, float Y) cons
 }
 
 void TTreeMouseEditor::DragShapeOut() {
-  // Returns when the drag is over. The drop takes the shape from this tree's
-  // state; after a cancel the release the drag swallowed is made up at the
-  // next move, which clears it. Nothing here is touched afterwards: a drop
-  // may have destroyed this tree.
+  // Returns when the drag is over: the drop has taken the shape, and the
+  // drag's end (DragEnd) has unmarked it also after a cancel, so a move with
+  // the button still held starts no second drag. Nothing here is touched
+  // afterwards: a drop may have destroyed this tree.
   FHost.Panel().BeginDrag();
 }
 

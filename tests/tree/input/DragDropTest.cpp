@@ -56,9 +56,10 @@ TEST_F(DragDropTest, ALeftDragOfTheShapeStartsThePlatformDrag) {
   Mouse.Move({240, 135});  // beyond the platform's drag distance
   EXPECT_EQ(DragEnds, 1);
   EXPECT_EQ(Dragged->Parent(), nullptr);
-  // The release the drag took is made up at the next move.
-  Mouse.MoveWithoutButtons({250, 150});
+  // The drag's end unmarks the shape: moving on with the button still held
+  // starts no second drag.
   EXPECT_EQ(Tree->Dragged(), nullptr);
+  Mouse.Move({260, 160});
   EXPECT_EQ(DragEnds, 1);
 }
 
