@@ -172,6 +172,8 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   AComponent->FOwnerIndex = static_cast<int>(L.Owned.size());
   L.Owned.push_back(AComponent);
   if (!AComponent->Name().empty()) L.ByName[LowerName(AComponent->Name())] = AComponent;
+  // What is put on a form being designed is designed with it.
+  if (IsDesigning()) AComponent->SetDesigning(true);
   Notification(AComponent, opInsert);
 }
 

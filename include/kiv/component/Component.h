@@ -63,7 +63,8 @@ class TComponent : public TPersistent {
   // whether it is still whole.
   std::uint64_t NameGeneration() const;
 
-  // Takes AComponent over from its current owner, if any. Raises
+  // Takes AComponent over from its current owner, if any; an owner in the
+  // design state puts AComponent in it too. Raises
   // EComponentError when its name is taken here, or when it is this component
   // or one of its owners.
   void InsertComponent(TComponent* AComponent);

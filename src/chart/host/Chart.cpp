@@ -3,6 +3,7 @@
 #include "kiv/chart/host/Chart.h"
 
 #include "chart/host/UserOptions.h"
+#include "kiv/chart/host/ChartDesigner.h"
 #include "kiv/chart/host/ChartTool.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
@@ -39,17 +40,33 @@ const TClassInfo& TCustomChart::StaticClassInfo() {
 TCustomChart::TCustomChart(TComponent* AOwner)
     : TCustomAxisPanel(AOwner),
       FWalls([this] { return View3DWalls(); }, [this](bool Value) { SetView3DWalls(Value); }),
-      FLegend(std::make_unique<TChartLegend>(PartChanged())),
-      FColorPaletteIndex(ReadUserOption(QStringLiteral("DefaultPalette"), 13)) {
+      FPartChanged([this](TPersistent*) { Invalidate(); }),
+      FLegend(std::make_unique<TChartLegend>(FPartChanged)),
+      FTitleNamesClass(IsDesigning()),
+      FColorPaletteIndex(InitialPalette()) {
   RegisterChartClasses();
+  // Held off by the axis panel since the first part was made.
+  SetAutoRepaint(true);
 }
 
 TCustomChart::~TCustomChart() = default;
 
-TChartTitle& TCustomChart::Title() {
-  if (!FTitle) FTitle = std::make_unique<TChartTitle>(PartChanged());
+int TCustomChart::InitialPalette() const {
+  if (IsDesigning())
+    for (TComponent* Owner = this->Owner(); Owner; Owner = Owner->Owner())
+      if (auto* Designer = dynamic_cast<IChartDesigner*>(Owner)) return Designer->NewChartPalette(*this);
+  return ReadUserOption(QStringLiteral("DefaultPalette"), 13);
+}
+
+TChartTitle& TCustomChart::MadeTitle() const {
+  if (!FTitle) {
+    FTitle = std::make_unique<TChartTitle>(FPartChanged);
+    if (FTitleNamesClass) FTitle->SetText(QString::fromStdString(ClassInfo().Name));
+  }
   return *FTitle;
 }
+
+const TChartTitle* TCustomChart::TitleIfAny() const { return FTitleNamesClass ? &MadeTitle() : FTitle.get(); }
 
 void TCustomChart::GetChildren(const std::function<void(TComponent&)>& Proc) const {
   TCustomAxisPanel::GetChildren(Proc);

@@ -29,7 +29,10 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner)
     : TCustomKivPanelExtended(AOwner),
       FTools(std::make_unique<TChartTools>(*this)),
       FAnimations(std::make_unique<TChartAnimations>(*this)),
-      FAxes([this] { return FAxisVisible; }, [this](bool Value) { SetAxisVisible(Value); }) {}
+      FAxes([this] { return FAxisVisible; }, [this](bool Value) { SetAxisVisible(Value); }) {
+  // Nothing repaints while the chart is being built; the chart turns it on.
+  SetAutoRepaint(false);
+}
 
 TCustomAxisPanel::~TCustomAxisPanel() {
   // The tools leave the lists one by one; nothing of that needs a repaint.

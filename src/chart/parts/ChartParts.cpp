@@ -16,7 +16,21 @@ const TClassInfo& TChartPart::StaticClassInfo() {
 void TChartPart::SetVisible(bool Value) {
   if (FVisible == Value) return;
   FVisible = Value;
-  DoNotify(FOnChange, this);
+  Notify();
+}
+
+const TClassInfo& TChartTitle::StaticClassInfo() {
+  static const TClassInfo Info = TClassBuilder<TChartTitle>("TChartTitle", &TChartPart::StaticClassInfo())
+                                     .String("Text", &TChartTitle::Text, &TChartTitle::SetText,
+                                             [](const TChartTitle& T) { return !T.Text().isEmpty(); })
+                                     .Build();
+  return Info;
+}
+
+void TChartTitle::SetText(const QString& Value) {
+  if (FText == Value) return;
+  FText = Value;
+  Notify();
 }
 
 }  // namespace kiv

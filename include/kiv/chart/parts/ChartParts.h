@@ -5,6 +5,8 @@
 // them whatever their switches say.
 #include <functional>
 
+#include <QString>
+
 #include "kiv/canvas/attributes/KivNotify.h"
 #include "kiv/component/Persistent.h"
 
@@ -43,12 +45,29 @@ class TChartPart : public TPersistent {
   void Hide() { SetVisible(false); }
   void Show() { SetVisible(true); }
 
+ protected:
+  void Notify() { DoNotify(FOnChange, this); }
+
  private:
   TNotifyEvent FOnChange;
   bool FVisible = true;
 };
 
 using TChartLegend = TChartPart;
-using TChartTitle = TChartPart;
+
+// A title: a part with a text. A chart made on a form being designed names
+// its title after its class.
+class TChartTitle : public TChartPart {
+  KIV_PERSISTENT(TChartTitle)
+
+ public:
+  using TChartPart::TChartPart;
+
+  const QString& Text() const { return FText; }
+  void SetText(const QString& Value);
+
+ private:
+  QString FText;
+};
 
 }  // namespace kiv
