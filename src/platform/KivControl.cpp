@@ -2,19 +2,12 @@
 
 #include <QCursor>
 #include <QDrag>
-#include <QMimeData>
 
 #include "kiv/platform/KivMath.h"
+#include "platform/ControlDragData.h"
 #include "platform/KivControlWidget.h"
 
 namespace kiv {
-
-namespace {
-
-// Marks drags that a control started; the source itself comes from Qt.
-constexpr char ControlDragMimeType[] = "application/x-kiv-control";
-
-}  // namespace
 
 TKivControl::TKivControl() : FWidget(new TKivControlWidget(*this)) {}
 
@@ -124,9 +117,7 @@ void TKivControl::BeginDrag() {
   if (!FWidget) return;
   QPointer<TKivControlWidget> Source = FWidget;
   auto* Drag = new QDrag(Source);
-  auto* Data = new QMimeData;
-  Data->setData(ControlDragMimeType, {});
-  Drag->setMimeData(Data);
+  Drag->setMimeData(new TControlDragData(Source));
   Drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction, Qt::MoveAction);
   // The drop may have destroyed this control; its widget tells.
   if (Source && Source->Control()) Forward([&] { DragEnd(); });

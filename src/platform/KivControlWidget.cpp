@@ -11,6 +11,7 @@
 #include <QTouchEvent>
 
 #include "kiv/platform/KivControl.h"
+#include "platform/ControlDragData.h"
 
 namespace kiv {
 
@@ -225,7 +226,7 @@ void TKivControlWidget::keyReleaseEvent(QKeyEvent* Event) { Key(Event, false); }
 
 void TKivControlWidget::DragMove(QDropEvent* Event) {
   FDragOperation = TDragOperation::None;
-  const TDragObject Data{ControlOf(Event->source()), Event->mimeData()};
+  const TDragObject Data{TControlDragData::SourceOf(*Event), Event->mimeData()};
   const TPointF P = PointOf(Event->position());
   if (FControl) FControl->Forward([&] { FControl->DragOver(Data, P, FDragOperation); });
   if (FDragOperation == TDragOperation::None) return Event->ignore();
@@ -243,7 +244,7 @@ void TKivControlWidget::dragMoveEvent(QDragMoveEvent* Event) { DragMove(Event); 
 
 void TKivControlWidget::dropEvent(QDropEvent* Event) {
   if (!FControl || FDragOperation == TDragOperation::None) return Event->ignore();
-  const TDragObject Data{ControlOf(Event->source()), Event->mimeData()};
+  const TDragObject Data{TControlDragData::SourceOf(*Event), Event->mimeData()};
   const TPointF P = PointOf(Event->position());
   Event->setDropAction(ToQtDropAction(FDragOperation));
   Event->accept();

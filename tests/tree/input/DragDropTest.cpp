@@ -1,11 +1,16 @@
-// Dragging a shape with the mouse into the platform's drag and dropping it:
+// Dragging a shape with the mouse into the platform's drag and dropping it
+// through Qt's drop events on a tree's widget:
 // onto the shape under the drop point, onto the background, onto itself or a
 // descendant, and into another tree with its sub-tree and the connections
 // inside it.
+#include <QApplication>
+#include <QDropEvent>
 #include <QMimeData>
 
 #include "InputFixture.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "platform/ControlDragData.h"
+#include "platform/KivControlWidget.h"
 
 namespace kiv::test {
 namespace {
@@ -24,20 +29,27 @@ class DragDropTest : public InputTest {
     };
   }
 
-  // A press marks the shape; the platform's drag then ends over Where of
-  // Into (a drop), or nowhere.
-  void DragTo(TDropTree& Into, QPoint From, std::optional<QPoint> Where) {
+  // A press marks the shape; the platform's drag then crosses Into's widget
+  // to Where and drops there, as Qt delivers it, or ends nowhere. Returns
+  // whether the widget took the drop.
+  bool DragTo(TCustomTree& Into, QPoint From, std::optional<QPoint> Where) {
     Mouse.Press(From);
-    QMimeData Data;
-    const TDragObject Drag{Tree.get(), &Data};
-    if (Where) {
-      TDragOperation Operation = TDragOperation::None;
-      const TPointF At{float(Where->x()), float(Where->y())};
-      Into.DragOver(Drag, At, Operation);
-      if (Operation != TDragOperation::None) Into.DragDrop(Drag, At);
-    }
+    TControlDragData Data(static_cast<TKivControlWidget*>(Tree->Widget()));
+    const bool Dropped = Where && DeliverDrop(Into, Data, *Where);
     Tree->DragEnd();
     Mouse.Release(From);
+    return Dropped;
+  }
+
+  static bool DeliverDrop(TCustomTree& Into, const QMimeData& Data, QPoint Where) {
+    const Qt::DropActions Actions = Qt::MoveAction | Qt::CopyAction | Qt::LinkAction;
+    QDragEnterEvent Enter(Where, Actions, &Data, Qt::LeftButton, {});
+    QApplication::sendEvent(Into.Widget(), &Enter);
+    QDragMoveEvent Move(Where, Actions, &Data, Qt::LeftButton, {});
+    QApplication::sendEvent(Into.Widget(), &Move);
+    QDropEvent Drop(QPointF(Where), Actions, &Data, Qt::LeftButton, {});
+    QApplication::sendEvent(Into.Widget(), &Drop);
+    return Drop.isAccepted();
   }
 
   TTreeNodeShape* Target;
@@ -75,7 +87,7 @@ TEST_F(DragDropTest, AWobbleShorterThanTheDragDistanceIsNoDrag) {
 }
 
 TEST_F(DragDropTest, TheShapeUnderTheDropPointTakesIt) {
-  DragTo(*Tree, {230, 120}, QPoint(50, 40));
+  EXPECT_TRUE(DragTo(*Tree, {230, 120}, QPoint(50, 40)));
   EXPECT_EQ(Dragged->Parent(), Target);
   ASSERT_NE(Target->ConnectionsIfAny(), nullptr);
   EXPECT_NE(Target->Connections().ToShape(Dragged), nullptr);
@@ -119,6 +131,25 @@ TEST_F(DragDropTest, ADragThatEndsNowhereMovesNothing) {
   EXPECT_EQ(Tree->Dragged(), nullptr);
 }
 
+// Text dragged in from another program is no shape of this tree: the drop
+// (which the tree offers to take, for its OnDragDrop) moves nothing, even
+// with a shape of its own marked by a press.
+TEST_F(DragDropTest, ADropFromElsewhereMovesNoShape) {
+  Mouse.Press({230, 210});
+  QMimeData Text;
+  Text.setText(QStringLiteral("Child"));
+  int Dropped = 0;
+  Tree->OnDragDrop = [&](TKivControl*, const TDragObject& Drag, TPointF) {
+    Dropped += Drag.Source == nullptr && Drag.Data->text() == QStringLiteral("Child");
+  };
+  EXPECT_TRUE(DeliverDrop(*Tree, Text, {50, 40}));
+  EXPECT_EQ(Dropped, 1);
+  Tree->DragEnd();
+  Mouse.Release({230, 210});
+  EXPECT_EQ(Child->Parent(), Dragged);
+  EXPECT_TRUE(Drops.empty());
+}
+
 class TwoTreeTest : public DragDropTest {
  protected:
   TwoTreeTest() {
@@ -155,7 +186,7 @@ TEST_F(TwoTreeTest, TheSubTreeMovesWholeWithItsInnerConnections) {
 
 TEST_F(TwoTreeTest, RefusedWhenEitherTreeSaysNo) {
   Other->DragAndDrop().SetFromOtherTree(false);
-  DragTo(*Other, {230, 120}, QPoint(70, 60));
+  EXPECT_FALSE(DragTo(*Other, {230, 120}, QPoint(70, 60)));
   EXPECT_EQ(Dragged->Tree(), Tree.get());
   EXPECT_EQ(Other->Shapes().Count(), 1);
 }

@@ -22,12 +22,11 @@ namespace kiv::test {
 constexpr int ViewWidth = 400;
 constexpr int ViewHeight = 300;
 
-// The tree's drag handlers, which Qt reaches only inside a running drag.
+// A tree whose drag can be ended by hand, as the platform does when its drag
+// is over.
 class TDropTree : public TTree {
  public:
-  using TCustomTree::DragDrop;
   using TCustomTree::DragEnd;
-  using TCustomTree::DragOver;
   using TTree::TTree;
 };
 
