@@ -1,4 +1,9 @@
+// Values as the stored-form reader hands them to properties.
 #include "kiv/component/StoredValue.h"
+
+#include <QString>
+#include <cmath>
+#include <string>
 
 #include "kiv/component/PropertyErrors.h"
 #include "kiv/component/StoredText.h"
@@ -58,6 +63,22 @@ double TStoredValue::AsFloat() const {
   if (Kind == TKind::Float) return Float;
   if (Kind == TKind::Integer) return static_cast<double>(Integer);
   throw EPropertyValueError("a number");
+}
+
+std::int64_t TStoredValue::AsIntegerIn(std::int64_t Min, std::int64_t Max) const {
+  const std::int64_t Value = AsInteger();
+  if (Value < Min || Value > Max)
+    throw EPropertyValueError("a value in " + std::to_string(Min) + ".." + std::to_string(Max));
+  return Value;
+}
+
+double TStoredValue::AsFloatIn(double Min, double Max) const {
+  const double Value = AsFloat();
+  if (!std::isfinite(Value) || Value < Min || Value > Max) {
+    const auto Text = [](double Bound) { return QString::number(Bound, 'g', 10).toStdString(); };
+    throw EPropertyValueError("a number in " + Text(Min) + ".." + Text(Max));
+  }
+  return Value;
 }
 
 bool TStoredValue::AsBoolean() const {

@@ -3,17 +3,43 @@
 // coordinate, size and product the drawing code forms stays far from the
 // limits of int and of Qt's fixed-point text and rectangle arithmetic; the
 // reader refuses a file beyond them, naming the line.
+#include <cstdint>
+#include <limits>
+
 namespace kiv {
 
-// Diagram positions (node rectangles, points, view offsets): ±2^28 pixels.
+// Diagram positions (node rectangles, points, view offsets, page sides,
+// scroll ranges): ±2^28 pixels.
 constexpr int MaxCoordinate = 1 << 28;
-// A control's width and height, and its place in its parent (Qt's widget limit).
+// A control's width and height, and its place in its parent (Qt's widget
+// limit); also the place and size of what a chart holds (tool boxes, texts,
+// callout points, its back image).
 constexpr int MaxControlSide = 16777215;
-// View zoom, in percent.
+// View zoom and font zoom, in percent.
 constexpr double MaxZoomPercent = 100000;
 // Font sizes, in points (a negative size is a legacy pixel height).
 constexpr double MaxFontSize = 4096;
 // Pen widths, in pixels.
 constexpr double MaxPenWidth = 10000;
+// Sizes and offsets of the parts of a shape or a panel, in pixels: shadows
+// and embosses (either way), pictures, cross boxes, selection handles,
+// arrows, callouts, rounded corners, margins, the gaps of a dotted pen, grid
+// steps, a text's depth and letter spacing. A few dozen pixels are usual;
+// sums and products of a few of them with a coordinate stay inside int.
+constexpr int MaxPartSize = 10000;
+// Angles, in degrees: a full turn either way.
+constexpr int MaxAngle = 360;
+// A panel's bevel and border widths, in pixels: each pixel is one band its
+// frame draws.
+constexpr int MaxBevelWidth = 100;
+// Steps of an animated zoom or scroll: each one is a repaint.
+constexpr int MaxAnimatedSteps = 1000;
+// Cursors: the platform's 16-bit cursor numbers.
+constexpr int MinCursorId = std::numeric_limits<std::int16_t>::min();
+constexpr int MaxCursorId = std::numeric_limits<std::int16_t>::max();
+// A number of the user's own that nothing computes with (a tag, an index
+// into the user's image list): any int.
+constexpr int MinUserNumber = std::numeric_limits<int>::min();
+constexpr int MaxUserNumber = std::numeric_limits<int>::max();
 
 }  // namespace kiv

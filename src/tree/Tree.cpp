@@ -19,6 +19,7 @@
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/picture/TreeImageList.h"
 #include "panel/control/PanelScope.h"
+#include "platform/KivLimits.h"
 #include "tree/connection/ShapeRemoval.h"
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/keyboard/TreeKeyboard.h"
@@ -142,14 +143,18 @@ const TClassInfo& TCustomTree::StaticClassInfo() {
               "HorzScrollBar", [](const T& X) -> const TKivScrollBar* { return X.FHorzScroll.get(); },
               [](T& X) -> TKivScrollBar& { return X.HorzScrollBar(); })
           // A tree starts without margins: any other value is stored.
-          .Integer("MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
-                   [](const T& X) { return X.MarginBottom() != 0; })
-          .Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft,
-                   [](const T& X) { return X.MarginLeft() != 0; })
-          .Integer("MarginRight", &T::MarginRight, &T::SetMarginRight,
-                   [](const T& X) { return X.MarginRight() != 0; })
-          .Integer("MarginTop", &T::MarginTop, &T::SetMarginTop,
-                   [](const T& X) { return X.MarginTop() != 0; })
+          .Integer(
+              "MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
+              [](const T& X) { return X.MarginBottom() != 0; }, 0, MaxPartSize)
+          .Integer(
+              "MarginLeft", &T::MarginLeft, &T::SetMarginLeft, [](const T& X) { return X.MarginLeft() != 0; },
+              0, MaxPartSize)
+          .Integer(
+              "MarginRight", &T::MarginRight, &T::SetMarginRight,
+              [](const T& X) { return X.MarginRight() != 0; }, 0, MaxPartSize)
+          .Integer(
+              "MarginTop", &T::MarginTop, &T::SetMarginTop, [](const T& X) { return X.MarginTop() != 0; }, 0,
+              MaxPartSize)
           .Component<TImageList>("Images", &T::Images, &T::SetImages,
                                  [](const T& X) { return X.Images() != nullptr; })
           .Object(

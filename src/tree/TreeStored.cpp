@@ -8,6 +8,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/format/TreeGrid.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -46,8 +47,9 @@ void TCustomTree::SetGridStep(int Value) { FGrid->SetStep(Value); }
 void TCustomTree::DefineProperties(TFiler& Filer) {
   TCustomKivPanelExtended::DefineProperties(Filer);
   // Entries of older forms, read and never written.
-  Filer.DefineProperty("GridStep", [this](const TStoredValue& Value) { SetGridStep(int(Value.AsInteger())); },
-                       {});
+  Filer.DefineProperty(
+      "GridStep", [this](const TStoredValue& Value) { SetGridStep(int(Value.AsIntegerIn(1, MaxPartSize))); },
+      {});
   // Its value is not read: the grid takes its standard colour.
   Filer.DefineProperty("GridColor", [this](const TStoredValue&) { SetGridColor(0xFF808080); }, {});
 }

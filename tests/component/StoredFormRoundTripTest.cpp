@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <bit>
-#include <cmath>
 #include <limits>
 
 #include "TestClasses.h"
@@ -99,9 +98,8 @@ TEST(StoredFormRoundTripTest, FloatsReadBackBitForBit) {
                           -2.5e-308,
                           std::numeric_limits<double>::denorm_min(),
                           std::numeric_limits<double>::max(),
-                          123456789.125,
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity()};
+                          -std::numeric_limits<double>::max(),
+                          123456789.125};
   for (const double Value : Cases) {
     TTestAll Original;
     Original.SetRatio(Value);
@@ -110,11 +108,32 @@ TEST(StoredFormRoundTripTest, FloatsReadBackBitForBit) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(Copy.Ratio()), std::bit_cast<std::uint64_t>(Value))
         << WritePersistentToString(Original);
   }
-  TTestAll Original;
-  Original.SetRatio(std::numeric_limits<double>::quiet_NaN());
-  TTestAll Copy;
-  ReadPersistentFromString(Copy, WritePersistentToString(Original));
-  EXPECT_TRUE(std::isnan(Copy.Ratio()));
+}
+
+// A value that is not finite is written as such, and a file holding one is
+// refused with its line: no property takes it.
+TEST(StoredFormRoundTripTest, FloatsThatAreNotFiniteAreWrittenAndRefusedWithTheirLine) {
+  const struct {
+    double Value;
+    const char* Written;
+  } Cases[] = {{std::numeric_limits<double>::quiet_NaN(), "Ratio = NaN\n"},
+               {std::numeric_limits<double>::infinity(), "Ratio = Inf\n"},
+               {-std::numeric_limits<double>::infinity(), "Ratio = -Inf\n"}};
+  for (const auto& Case : Cases) {
+    TTestAll Original;
+    Original.SetRatio(Case.Value);
+    const std::string Text = WritePersistentToString(Original);
+    EXPECT_EQ(Text, Case.Written);
+    TTestAll Copy;
+    try {
+      ReadPersistentFromString(Copy, "Integer = 3\n" + Text);
+      ADD_FAILURE() << "read: " << Text;
+    } catch (const EReadError& E) {
+      EXPECT_EQ(std::string(E.what()).rfind("line 2: property 'Ratio': expected a number in ", 0), 0u)
+          << E.what();
+    }
+    EXPECT_EQ(Copy.Ratio(), 0.5) << Text;
+  }
 }
 
 TEST(StoredFormRoundTripTest, NumbersInEveryAcceptedNotation) {

@@ -1,6 +1,7 @@
 #include "TestClasses.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
@@ -8,21 +9,25 @@
 namespace kiv::test {
 
 const TClassInfo& TTestSub::StaticClassInfo() {
-  static const TClassInfo Info = TClassBuilder<TTestSub>("TTestSub", &TPersistent::StaticClassInfo())
-                                     .Integer("Size", &TTestSub::Size, &TTestSub::SetSize,
-                                              [](const TTestSub& S) { return S.Size() != 10; })
-                                     .Boolean("Visible", &TTestSub::Visible, &TTestSub::SetVisible,
-                                              [](const TTestSub& S) { return !S.Visible(); })
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<TTestSub>("TTestSub", &TPersistent::StaticClassInfo())
+          .Integer(
+              "Size", &TTestSub::Size, &TTestSub::SetSize, [](const TTestSub& S) { return S.Size() != 10; },
+              std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+          .Boolean("Visible", &TTestSub::Visible, &TTestSub::SetVisible,
+                   [](const TTestSub& S) { return !S.Visible(); })
+          .Build();
   return Info;
 }
 
 const TClassInfo& TTestItem::StaticClassInfo() {
-  static const TClassInfo Info = TClassBuilder<TTestItem>("TTestItem", &TPersistent::StaticClassInfo())
-                                     .Integer("Value", &TTestItem::Value, &TTestItem::SetValue)
-                                     .String("Caption", &TTestItem::Caption, &TTestItem::SetCaption,
-                                             [](const TTestItem& I) { return !I.Caption().isEmpty(); })
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<TTestItem>("TTestItem", &TPersistent::StaticClassInfo())
+          .Integer("Value", &TTestItem::Value, &TTestItem::SetValue, {}, std::numeric_limits<int>::min(),
+                   std::numeric_limits<int>::max())
+          .String("Caption", &TTestItem::Caption, &TTestItem::SetCaption,
+                  [](const TTestItem& I) { return !I.Caption().isEmpty(); })
+          .Build();
   return Info;
 }
 
@@ -32,27 +37,30 @@ const TClassInfo& TTestItems::StaticClassInfo() {
 }
 
 const TClassInfo& TTestAll::StaticClassInfo() {
-  static const TClassInfo Info = TClassBuilder<TTestAll>("TTestAll", &TPersistent::StaticClassInfo())
-                                     .Integer(
-                                         "Integer", &TTestAll::Integer, &TTestAll::SetInteger,
-                                         [](const TTestAll& A) { return A.Integer() != 0; }, -1000, 1000)
-                                     .Color("Color", &TTestAll::Color, &TTestAll::SetColor,
-                                            [](const TTestAll& A) { return A.Color() != 0xFF000000; })
-                                     .Float("Ratio", &TTestAll::Ratio, &TTestAll::SetRatio,
-                                            [](const TTestAll& A) { return A.Ratio() != 0.5; })
-                                     .Boolean("Enabled", &TTestAll::Enabled, &TTestAll::SetEnabled,
-                                              [](const TTestAll& A) { return !A.Enabled(); })
-                                     .Enum<TTestColor>("Tint", &TTestAll::Tint, &TTestAll::SetTint,
-                                                       [](const TTestAll& A) { return A.Tint() != tcRed; })
-                                     .Set<TTestStyle>("Style", &TTestAll::Style, &TTestAll::SetStyle,
-                                                      [](const TTestAll& A) { return !A.Style().Empty(); })
-                                     .String("Caption", &TTestAll::Caption, &TTestAll::SetCaption,
-                                             [](const TTestAll& A) { return !A.Caption().isEmpty(); })
-                                     .StringList("Lines", &TTestAll::Lines, &TTestAll::SetLines,
-                                                 [](const TTestAll& A) { return !A.Lines().isEmpty(); })
-                                     .Object("Sub", &TTestAll::PeekSub, &TTestAll::Sub)
-                                     .Collection("Items", &TTestAll::PeekItems, &TTestAll::Items)
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<TTestAll>("TTestAll", &TPersistent::StaticClassInfo())
+          .Integer(
+              "Integer", &TTestAll::Integer, &TTestAll::SetInteger,
+              [](const TTestAll& A) { return A.Integer() != 0; }, -1000, 1000)
+          .Color("Color", &TTestAll::Color, &TTestAll::SetColor,
+                 [](const TTestAll& A) { return A.Color() != 0xFF000000; })
+          .Float(
+              "Ratio", &TTestAll::Ratio, &TTestAll::SetRatio,
+              [](const TTestAll& A) { return A.Ratio() != 0.5; }, -std::numeric_limits<double>::max(),
+              std::numeric_limits<double>::max())
+          .Boolean("Enabled", &TTestAll::Enabled, &TTestAll::SetEnabled,
+                   [](const TTestAll& A) { return !A.Enabled(); })
+          .Enum<TTestColor>("Tint", &TTestAll::Tint, &TTestAll::SetTint,
+                            [](const TTestAll& A) { return A.Tint() != tcRed; })
+          .Set<TTestStyle>("Style", &TTestAll::Style, &TTestAll::SetStyle,
+                           [](const TTestAll& A) { return !A.Style().Empty(); })
+          .String("Caption", &TTestAll::Caption, &TTestAll::SetCaption,
+                  [](const TTestAll& A) { return !A.Caption().isEmpty(); })
+          .StringList("Lines", &TTestAll::Lines, &TTestAll::SetLines,
+                      [](const TTestAll& A) { return !A.Lines().isEmpty(); })
+          .Object("Sub", &TTestAll::PeekSub, &TTestAll::Sub)
+          .Collection("Items", &TTestAll::PeekItems, &TTestAll::Items)
+          .Build();
   return Info;
 }
 
@@ -89,7 +97,9 @@ void TTestAll::DefineProperties(TFiler& Filer) {
 const TClassInfo& TTestNode::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<TTestNode>("TTestNode", &TComponent::StaticClassInfo())
-          .Integer("X", &TTestNode::X, &TTestNode::SetX, [](const TTestNode& N) { return N.X() != 0; })
+          .Integer(
+              "X", &TTestNode::X, &TTestNode::SetX, [](const TTestNode& N) { return N.X() != 0; },
+              std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
           .Component<TTestNode>("Link", &TTestNode::Link, &TTestNode::SetLink)
           .Component<TComponent>("Watch", &TTestNode::Watch, &TTestNode::SetWatch)
           .Creatable([](TComponent* Owner) { return new TTestNode(Owner); })

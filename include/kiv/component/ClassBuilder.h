@@ -5,17 +5,17 @@
 //     static const TClassInfo Info =
 //         TClassBuilder<TKivPen>("TKivPen", &TPersistent::StaticClassInfo())
 //             .Float("Width", &TKivPen::Width, &TKivPen::SetWidth,
-//                    [](const TKivPen& P) { return P.Width() != P.DefaultWidth(); })
+//                    [](const TKivPen& P) { return P.Width() != P.DefaultWidth(); }, 0, 10000)
 //             .Build();
 //     return Info;
 //   }
 //
 // Getters and setters are any callables (member pointers or lambdas); an empty
-// stored rule means "always stored".
+// stored rule means "always stored". A number property names the range a
+// file may give it.
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -44,27 +44,27 @@ class TClassBuilder {
     FInfo.Parent = Parent;
   }
 
-  // Integer property; values outside Min..Max are refused by the reader.
+  // Integer property; the reader refuses values outside Min..Max. Every
+  // number a file can give is bounded, so that the layout and drawing
+  // arithmetic built on it cannot overflow: the range is part of the
+  // declaration.
   template <class G, class S>
-  TClassBuilder& Integer(std::string Name, G Get, S Set, TStoredRule Stored = {},
-                         std::int64_t Min = std::numeric_limits<std::int32_t>::min(),
-                         std::int64_t Max = std::numeric_limits<std::int32_t>::max()) {
-    return Scalar(
+  TClassBuilder& Integer(std::string Name, G Get, S Set, TStoredRule Stored, std::int64_t Min,
+                         std::int64_t Max) {
+    Scalar(
         std::move(Name), TPropKind::Integer,
         [Get](const T& O) {
           return TStoredValue::FromInteger(static_cast<std::int64_t>(std::invoke(Get, O)));
         },
         [Set, Min, Max](T& O, const TStoredValue& V) {
-          const std::int64_t I = V.AsInteger();
-          if (I < Min || I > Max)
-            throw EPropertyValueError("a value in " + std::to_string(Min) + ".." + std::to_string(Max));
           using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
-          std::invoke(Set, O, static_cast<TArg>(I));
+          std::invoke(Set, O, static_cast<TArg>(V.AsIntegerIn(Min, Max)));
         },
         [Get](const T& O, std::string& Out) {
           AppendInteger(Out, static_cast<std::int64_t>(std::invoke(Get, O)));
         },
         std::move(Stored));
+    return WithRange(double(Min), double(Max));
   }
 
   // Unsigned 32-bit property such as a TAlphaColor.
@@ -74,30 +74,23 @@ class TClassBuilder {
                    std::numeric_limits<std::uint32_t>::max());
   }
 
-  // Floating property. The reader refuses values outside Min..Max or, for a
-  // single-precision property, outside what single precision holds; NaN too,
-  // unless the property is double precision without bounds.
+  // Floating property. The reader refuses values outside Min..Max (and, for
+  // a single-precision property, outside what single precision holds), NaN
+  // and infinities.
   template <class G, class S>
-  TClassBuilder& Float(std::string Name, G Get, S Set, TStoredRule Stored = {},
-                       double Min = -std::numeric_limits<double>::infinity(),
-                       double Max = std::numeric_limits<double>::infinity()) {
+  TClassBuilder& Float(std::string Name, G Get, S Set, TStoredRule Stored, double Min, double Max) {
     using TArg = std::remove_cvref_t<decltype(std::invoke(Get, std::declval<const T&>()))>;
-    constexpr bool Narrow = sizeof(TArg) < sizeof(double);
-    const double TypeMax =
-        Narrow ? double(std::numeric_limits<TArg>::max()) : std::numeric_limits<double>::infinity();
+    const double TypeMax = double(std::numeric_limits<TArg>::max());
     const double Low = std::max(Min, -TypeMax), High = std::min(Max, TypeMax);
-    return Scalar(
+    Scalar(
         std::move(Name), TPropKind::Float,
         [Get](const T& O) { return TStoredValue::FromFloat(static_cast<double>(std::invoke(Get, O))); },
         [Set, Low, High](T& O, const TStoredValue& V) {
-          const double F = V.AsFloat();
-          const bool TakesNaN = !Narrow && std::isinf(Low) && std::isinf(High);
-          if (std::isnan(F) ? !TakesNaN : (F < Low || F > High))
-            throw EPropertyValueError("a number in " + FloatText(Low) + ".." + FloatText(High));
-          std::invoke(Set, O, static_cast<TArg>(F));
+          std::invoke(Set, O, static_cast<TArg>(V.AsFloatIn(Low, High)));
         },
         [Get](const T& O, std::string& Out) { AppendFloat(Out, static_cast<double>(std::invoke(Get, O))); },
         std::move(Stored));
+    return WithRange(Low, High);
   }
 
   template <class G, class S>
@@ -236,8 +229,6 @@ class TClassBuilder {
     return Text;
   }
 
-  static std::string FloatText(double Value) { return QString::number(Value, 'g', 10).toStdString(); }
-
   // The names of the members of a set, in declared order.
   template <class E>
   static std::vector<std::string_view> SetNames(TEnumSet<E> Value) {
@@ -267,6 +258,13 @@ class TClassBuilder {
     };
     P.Stored = Adapt(std::move(Stored));
     FInfo.Properties.push_back(std::move(P));
+    return *this;
+  }
+
+  // The range of the number property just declared, for editors and probes.
+  TClassBuilder& WithRange(double Lowest, double Highest) {
+    FInfo.Properties.back().Lowest = Lowest;
+    FInfo.Properties.back().Highest = Highest;
     return *this;
   }
 

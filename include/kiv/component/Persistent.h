@@ -42,6 +42,10 @@ struct TPropInfo {
   // would write what Read gives, without building a TStoredValue.
   std::function<void(const TPersistent&, std::string&)> AppendText;
 
+  // Integer and Float: the lowest and the highest value the reader accepts.
+  double Lowest = 0;
+  double Highest = 0;
+
   // Whether the writer writes the property (the stored rule with its default).
   std::function<bool(const TPersistent&)> Stored;
 

@@ -31,6 +31,10 @@ struct TStoredValue {
   // was expected when the value has another kind.
   std::int64_t AsInteger() const;
   double AsFloat() const;  // accepts integers too
+  // The same, refusing a value outside Min..Max (and a number that is not
+  // finite), naming the range.
+  std::int64_t AsIntegerIn(std::int64_t Min, std::int64_t Max) const;
+  double AsFloatIn(double Min, double Max) const;
   bool AsBoolean() const;
   const std::string& AsString() const;
   const std::string& AsIdent() const;

@@ -4,6 +4,7 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivExceptions.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -13,14 +14,15 @@ const TClassInfo& TKivFilter::StaticClassInfo() {
 }
 
 const TClassInfo& TResizeFilter::StaticClassInfo() {
-  static const TClassInfo Info = TClassBuilder<TResizeFilter>("TResizeFilter", &TKivFilter::StaticClassInfo())
-                                     .Integer(
-                                         "Width", &TResizeFilter::Width, &TResizeFilter::SetWidth,
-                                         [](const TResizeFilter& F) { return F.Width() != 0; }, 0)
-                                     .Integer(
-                                         "Height", &TResizeFilter::Height, &TResizeFilter::SetHeight,
-                                         [](const TResizeFilter& F) { return F.Height() != 0; }, 0)
-                                     .Build();
+  static const TClassInfo Info =
+      TClassBuilder<TResizeFilter>("TResizeFilter", &TKivFilter::StaticClassInfo())
+          .Integer(
+              "Width", &TResizeFilter::Width, &TResizeFilter::SetWidth,
+              [](const TResizeFilter& F) { return F.Width() != 0; }, 0, MaxPartSize)
+          .Integer(
+              "Height", &TResizeFilter::Height, &TResizeFilter::SetHeight,
+              [](const TResizeFilter& F) { return F.Height() != 0; }, 0, MaxPartSize)
+          .Build();
   return Info;
 }
 

@@ -46,14 +46,17 @@ const TClassInfo& TKivFont::StaticClassInfo() {
           .Object(
               "Brush", [](const F& X) -> const TKivBrush* { return &X.StoredBrush(); },
               [](F& X) -> TKivBrush& { return X.Brush(); })
-          .Float("Depth", &F::Depth, &F::SetDepth, [](const F& X) { return X.Depth() != 0; })
+          .Float(
+              "Depth", &F::Depth, &F::SetDepth, [](const F& X) { return X.Depth() != 0; }, -MaxPartSize,
+              MaxPartSize)
           .Object("Emboss", &F::EmbossIfAny, [](F& X) -> TKivEmboss& { return X.Emboss(); })
           .Object(
               "Gradient",
               [](const F& X) { return X.BrushIfAny() ? X.BrushIfAny()->GradientIfAny() : nullptr; },
               [](F& X) -> TKivGradient& { return X.Gradient(); }, Never)
-          .Integer("InterCharSize", &F::InterCharSize, &F::SetInterCharSize,
-                   [](const F& X) { return X.InterCharSize() != 0; })
+          .Integer(
+              "InterCharSize", &F::InterCharSize, &F::SetInterCharSize,
+              [](const F& X) { return X.InterCharSize() != 0; }, -MaxPartSize, MaxPartSize)
           .Object("OutLine", &F::OutLineIfAny, [](F& X) -> TKivHiddenPen& { return X.OutLine(); })
           .Object(
               "Picture", [](const F& X) { return X.BrushIfAny() ? X.BrushIfAny()->ImageIfAny() : nullptr; },

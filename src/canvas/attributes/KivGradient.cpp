@@ -5,14 +5,18 @@
 #include "kiv/canvas/attributes/KivTransparency.h"
 #include "kiv/canvas/attributes/PlatformBrush.h"
 #include "kiv/component/ClassBuilder.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 const TClassInfo& TCustomKivGradient::StaticClassInfo() {
   using G = TCustomKivGradient;
   static const TClassInfo Info =
       TClassBuilder<G>("TCustomKivGradient", &TPersistent::StaticClassInfo())
-          .Integer("Angle", &G::Angle, &G::SetAngle, [](const G& X) { return X.Angle() != 0; })
-          .Integer("Balance", &G::Balance, &G::SetBalance, [](const G& X) { return X.Balance() != 50; })
+          .Integer(
+              "Angle", &G::Angle, &G::SetAngle, [](const G& X) { return X.Angle() != 0; }, -MaxAngle,
+              MaxAngle)
+          .Integer(
+              "Balance", &G::Balance, &G::SetBalance, [](const G& X) { return X.Balance() != 50; }, 0, 100)
           .Collection(
               "Colors", &G::ColorsIfAny, [](G& X) -> TKivGradientColors& { return X.Colors(); },
               [](const G& X) { return X.ColorsStored(); })
@@ -22,8 +26,10 @@ const TClassInfo& TCustomKivGradient::StaticClassInfo() {
                  [](const G& X) { return X.FColors && X.EndColor() != X.IDefEnd; })
           .Color("MidColor", &G::MidColor, &G::SetMidColor,
                  [](const G& X) { return X.FColors && X.MidColor() != X.IDefMid; })
-          .Integer("RadialX", &G::RadialX, &G::SetRadialX, [](const G& X) { return X.RadialX() != 0; })
-          .Integer("RadialY", &G::RadialY, &G::SetRadialY, [](const G& X) { return X.RadialY() != 0; })
+          .Integer(
+              "RadialX", &G::RadialX, &G::SetRadialX, [](const G& X) { return X.RadialX() != 0; }, -100, 100)
+          .Integer(
+              "RadialY", &G::RadialY, &G::SetRadialY, [](const G& X) { return X.RadialY() != 0; }, -100, 100)
           .Color("StartColor", &G::StartColor, &G::SetStartColor,
                  [](const G& X) { return X.FColors && X.StartColor() != X.IDefStart; })
           .Boolean("Visible", &G::Visible, &G::SetVisible,

@@ -14,8 +14,9 @@ const TClassInfo& TKivGradientColor::StaticClassInfo() {
       TClassBuilder<TKivGradientColor>("TKivGradientColor", &TPersistent::StaticClassInfo())
           .Color("Color", &TKivGradientColor::Color, &TKivGradientColor::SetColor,
                  [](const TKivGradientColor& C) { return C.Color() != 0; })
-          .Float("Offset", &TKivGradientColor::Offset, &TKivGradientColor::SetOffset,
-                 [](const TKivGradientColor& C) { return C.Offset() != 0; })
+          .Float(
+              "Offset", &TKivGradientColor::Offset, &TKivGradientColor::SetOffset,
+              [](const TKivGradientColor& C) { return C.Offset() != 0; }, 0, 1)
           .Integer(
               "Transparency", &TKivGradientColor::Transparency, &TKivGradientColor::SetTransparency,
               [](const TKivGradientColor&) { return false; }, 0, 255)

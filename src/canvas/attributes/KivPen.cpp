@@ -26,8 +26,9 @@ const TClassInfo& TKivPen::StaticClassInfo() {
           .Enum<TPenJoinStyle>("JoinStyle", &P::JoinStyle, &P::SetJoinStyle,
                                [](const P& X) { return X.JoinStyle() != X.DefaultJoin(); })
           .Boolean("SmallDots", &P::SmallDots, &P::SetSmallDots, [](const P& X) { return X.SmallDots(); })
-          .Integer("SmallSpace", &P::SmallSpace, &P::SetSmallSpace,
-                   [](const P& X) { return X.SmallSpace() != 0; })
+          .Integer(
+              "SmallSpace", &P::SmallSpace, &P::SetSmallSpace, [](const P& X) { return X.SmallSpace() != 0; },
+              0, MaxPartSize)
           .Boolean("Visible", &P::Visible, &P::SetVisible,
                    [](const P& X) { return X.Visible() != X.DefaultVisible(); })
           .Build();

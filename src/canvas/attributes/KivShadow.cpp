@@ -5,6 +5,7 @@
 
 #include "kiv/canvas/attributes/KivTransparency.h"
 #include "kiv/component/ClassBuilder.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -14,16 +15,19 @@ const TClassInfo& TKivShadow::StaticClassInfo() {
       TClassBuilder<S>("TKivShadow", &TPersistent::StaticClassInfo())
           .Boolean("Clip", &S::Clip, &S::SetClip, [](const S& X) { return X.Clip(); })
           .Color("Color", &S::Color, &S::SetColor, [](const S& X) { return X.Color() != X.DefaultColor(); })
-          .Integer("HorizSize", &S::HorizSize, &S::SetHorizSize,
-                   [](const S& X) { return X.HorizSize() != X.DefaultSize(); })
+          .Integer(
+              "HorizSize", &S::HorizSize, &S::SetHorizSize,
+              [](const S& X) { return X.HorizSize() != X.DefaultSize(); }, -MaxPartSize, MaxPartSize)
           .Boolean("Smooth", &S::Smooth, &S::SetSmooth, [](const S& X) { return !X.Smooth(); })
-          .Integer("SmoothBlur", &S::SmoothBlur, &S::SetSmoothBlur,
-                   [](const S& X) { return X.SmoothBlur() != 0; })
+          .Integer(
+              "SmoothBlur", &S::SmoothBlur, &S::SetSmoothBlur, [](const S& X) { return X.SmoothBlur() != 0; },
+              0, MaxPartSize)
           .Integer(
               "Transparency", &S::Transparency, &S::SetTransparency,
               [](const S& X) { return X.Transparency() != 50; }, 0, 100)
-          .Integer("VertSize", &S::VertSize, &S::SetVertSize,
-                   [](const S& X) { return X.VertSize() != X.DefaultSize(); })
+          .Integer(
+              "VertSize", &S::VertSize, &S::SetVertSize,
+              [](const S& X) { return X.VertSize() != X.DefaultSize(); }, -MaxPartSize, MaxPartSize)
           .Boolean("Visible", &S::Visible, &S::SetVisible,
                    [](const S& X) { return X.Visible() != X.DefaultVisible(); })
           .Build();

@@ -13,20 +13,28 @@ const TClassInfo& TView3DOptions::StaticClassInfo() {
   using T = TView3DOptions;
   static const TClassInfo Info =
       TClassBuilder<T>("TView3DOptions", &TPersistent::StaticClassInfo())
-          .Integer("Elevation", &T::Elevation, &T::SetElevation,
-                   [](const T& O) { return O.Elevation() != 345; })
-          .Integer("FontZoom", &T::FontZoom, &T::SetFontZoom, [](const T& O) { return O.FontZoom() != 100; })
+          .Integer(
+              "Elevation", &T::Elevation, &T::SetElevation, [](const T& O) { return O.Elevation() != 345; },
+              -MaxAngle, MaxAngle)
+          .Integer(
+              "FontZoom", &T::FontZoom, &T::SetFontZoom, [](const T& O) { return O.FontZoom() != 100; }, 0,
+              std::int64_t(MaxZoomPercent))
           .Integer(
               "HorizOffset", &T::HorizOffset, &T::SetHorizOffset,
               [](const T& O) { return O.HorizOffset() != 0; }, -MaxCoordinate, MaxCoordinate)
-          .Integer("OrthoAngle", &T::OrthoAngle, &T::SetOrthoAngle,
-                   [](const T& O) { return O.OrthoAngle() != 45; })
+          .Integer(
+              "OrthoAngle", &T::OrthoAngle, &T::SetOrthoAngle,
+              [](const T& O) { return O.OrthoAngle() != 45; }, -MaxAngle, MaxAngle)
           .Boolean("Orthogonal", &T::Orthogonal, &T::SetOrthogonal,
                    [](const T& O) { return !O.Orthogonal(); })
-          .Integer("Perspective", &T::Perspective, &T::SetPerspective,
-                   [](const T& O) { return O.Perspective() != 15; })
-          .Integer("Rotation", &T::Rotation, &T::SetRotation, [](const T& O) { return O.Rotation() != 345; })
-          .Integer("Tilt", &T::Tilt, &T::SetTilt, [](const T& O) { return O.Tilt() != 0; })
+          .Integer(
+              "Perspective", &T::Perspective, &T::SetPerspective,
+              [](const T& O) { return O.Perspective() != 15; }, 0, 100)
+          .Integer(
+              "Rotation", &T::Rotation, &T::SetRotation, [](const T& O) { return O.Rotation() != 345; },
+              -MaxAngle, MaxAngle)
+          .Integer(
+              "Tilt", &T::Tilt, &T::SetTilt, [](const T& O) { return O.Tilt() != 0; }, -MaxAngle, MaxAngle)
           .Integer(
               "VertOffset", &T::VertOffset, &T::SetVertOffset, [](const T& O) { return O.VertOffset() != 0; },
               -MaxCoordinate, MaxCoordinate)

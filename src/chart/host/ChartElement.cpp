@@ -3,6 +3,7 @@
 
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/component/ClassBuilder.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -13,7 +14,9 @@ const TClassInfo& TCustomChartElement::StaticClassInfo() {
           .Boolean("Active", &T::Active, &T::SetActive, [](const T& E) { return !E.Active(); })
           .Boolean("ShowInEditor", &T::ShowInEditor, &T::SetShowInEditor,
                    [](const T& E) { return !E.ShowInEditor(); })
-          .Integer("Tag", &T::Tag, &T::SetTag, [](const T& E) { return E.Tag() != 0; })
+          .Integer(
+              "Tag", &T::Tag, &T::SetTag, [](const T& E) { return E.Tag() != 0; }, MinUserNumber,
+              MaxUserNumber)
           .Build();
   return Info;
 }

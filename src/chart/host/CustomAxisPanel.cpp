@@ -17,8 +17,9 @@ const TClassInfo& TCustomAxisPanel::StaticClassInfo() {
                    [](const T& C) { return !C.AxisBehind(); })
           .Boolean("AxisVisible", &T::AxisVisible, &T::SetAxisVisible,
                    [](const T& C) { return !C.AxisVisible(); })
-          .Integer("Chart3DPercent", &T::Chart3DPercent, &T::SetChart3DPercent,
-                   [](const T& C) { return C.Chart3DPercent() != 15; })
+          .Integer(
+              "Chart3DPercent", &T::Chart3DPercent, &T::SetChart3DPercent,
+              [](const T& C) { return C.Chart3DPercent() != 15; }, 0, 100)
           .Boolean("View3DWalls", &T::View3DWalls, &T::SetView3DWalls,
                    [](const T& C) { return !C.View3DWalls(); })
           .Build();

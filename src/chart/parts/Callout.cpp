@@ -6,6 +6,7 @@
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/component/ClassBuilder.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -19,8 +20,11 @@ const TClassInfo& TCallout::StaticClassInfo() {
           .Object(
               "Brush", [](const T& C) -> const TPersistent* { return &C.Brush(); },
               [](T& C) -> TPersistent& { return C.Brush(); })
-          .Integer("Distance", &T::Distance, &T::SetDistance, [](const T& C) { return C.Distance() != 0; })
-          .Integer("Size", &T::Size, &T::SetSize, [](const T& C) { return C.Size() != 3; })
+          .Integer(
+              "Distance", &T::Distance, &T::SetDistance, [](const T& C) { return C.Distance() != 0; }, 0,
+              MaxPartSize)
+          .Integer(
+              "Size", &T::Size, &T::SetSize, [](const T& C) { return C.Size() != 3; }, 0, MaxPartSize)
           .Boolean("Visible", &T::Visible, &T::SetVisible, [](const T& C) { return !C.Visible(); })
           .Build();
   return Info;

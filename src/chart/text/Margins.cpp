@@ -3,6 +3,7 @@
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivMath.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -10,11 +11,18 @@ const TClassInfo& TMargins::StaticClassInfo() {
   using T = TMargins;
   static const TClassInfo Info =
       TClassBuilder<T>("TMargins", &TPersistent::StaticClassInfo())
-          .Integer("Left", &T::Left, &T::SetLeft, [](const T& M) { return M.Left() != M.DefaultHoriz(); })
-          .Integer("Top", &T::Top, &T::SetTop, [](const T& M) { return M.Top() != M.DefaultVert(); })
-          .Integer("Right", &T::Right, &T::SetRight, [](const T& M) { return M.Right() != M.DefaultHoriz(); })
-          .Integer("Bottom", &T::Bottom, &T::SetBottom,
-                   [](const T& M) { return M.Bottom() != M.DefaultVert(); })
+          .Integer(
+              "Left", &T::Left, &T::SetLeft, [](const T& M) { return M.Left() != M.DefaultHoriz(); }, 0,
+              MaxPartSize)
+          .Integer(
+              "Top", &T::Top, &T::SetTop, [](const T& M) { return M.Top() != M.DefaultVert(); }, 0,
+              MaxPartSize)
+          .Integer(
+              "Right", &T::Right, &T::SetRight, [](const T& M) { return M.Right() != M.DefaultHoriz(); }, 0,
+              MaxPartSize)
+          .Integer(
+              "Bottom", &T::Bottom, &T::SetBottom, [](const T& M) { return M.Bottom() != M.DefaultVert(); },
+              0, MaxPartSize)
           .Enum<TMarginUnits>("Units", &T::Units, &T::SetUnits,
                               [](const T& M) { return M.Units() != maPercentFont; })
           .Build();

@@ -5,6 +5,7 @@
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/platform/KivMath.h"
 #include "panel/shapes/FramedShapeProperties.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -50,11 +51,17 @@ const TClassInfo& TTextShape::StaticClassInfo() {
                           [](const S& X) { return X.Alignment() != taLeftJustify; })
         .Boolean("AutoSize", &S::AutoSize, &S::SetAutoSize, [](const S& X) { return !X.AutoSize(); })
         .Boolean("ClipText", &S::ClipText, &S::SetClipText, [](const S& X) { return !X.ClipText(); })
-        .Integer("Cursor", &S::Cursor, &S::SetCursor, [](const S& X) { return X.Cursor() != crDefault; })
+        .Integer(
+            "Cursor", &S::Cursor, &S::SetCursor, [](const S& X) { return X.Cursor() != crDefault; },
+            MinCursorId, MaxCursorId)
         .Boolean("CustomPosition", &S::CustomPosition, &S::SetCustomPosition,
                  [](const S& X) { return X.CustomPosition() != X.DefaultCustomPosition(); })
-        .Integer("Left", &S::Left, &S::SetLeft, [](const S& X) { return X.CustomPosition(); })
-        .Integer("Top", &S::Top, &S::SetTop, [](const S& X) { return X.CustomPosition(); })
+        .Integer(
+            "Left", &S::Left, &S::SetLeft, [](const S& X) { return X.CustomPosition(); }, -MaxControlSide,
+            MaxControlSide)
+        .Integer(
+            "Top", &S::Top, &S::SetTop, [](const S& X) { return X.CustomPosition(); }, -MaxControlSide,
+            MaxControlSide)
         .Object(
             "Margins", [](const S& X) -> const TPersistent* { return &X.Margins(); },
             [](S& X) -> TPersistent& { return X.Margins(); })

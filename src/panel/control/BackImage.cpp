@@ -3,6 +3,7 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivMath.h"
 #include "panel/base/StreamedEnumNames.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -10,15 +11,23 @@ const TClassInfo& TBackImage::StaticClassInfo() {
   using B = TBackImage;
   static const TClassInfo Info =
       TClassBuilder<B>("TBackImage", &TKivPicture::StaticClassInfo())
-          .Integer("Bottom", &B::Bottom, &B::SetBottom, [](const B& X) { return X.Bottom() != 0; })
+          .Integer(
+              "Bottom", &B::Bottom, &B::SetBottom, [](const B& X) { return X.Bottom() != 0; },
+              -MaxControlSide, MaxControlSide)
           .Enum<TCanvasStretchQuality>("DrawQuality", &B::DrawQuality, &B::SetDrawQuality,
                                        [](const B& X) { return X.DrawQuality() != sqHigh; })
           .Boolean("Inside", &B::Inside, &B::SetInside, [](const B& X) { return X.Inside(); })
-          .Integer("Left", &B::Left, &B::SetLeft, [](const B& X) { return X.Left() != 0; })
+          .Integer(
+              "Left", &B::Left, &B::SetLeft, [](const B& X) { return X.Left() != 0; }, -MaxControlSide,
+              MaxControlSide)
           .Enum<TKivBackImageMode>("Mode", &B::Mode, &B::SetMode,
                                    [](const B& X) { return X.Mode() != pbmStretch; })
-          .Integer("Right", &B::Right, &B::SetRight, [](const B& X) { return X.Right() != 0; })
-          .Integer("Top", &B::Top, &B::SetTop, [](const B& X) { return X.Top() != 0; })
+          .Integer(
+              "Right", &B::Right, &B::SetRight, [](const B& X) { return X.Right() != 0; }, -MaxControlSide,
+              MaxControlSide)
+          .Integer(
+              "Top", &B::Top, &B::SetTop, [](const B& X) { return X.Top() != 0; }, -MaxControlSide,
+              MaxControlSide)
           .Build();
   return Info;
 }

@@ -6,6 +6,7 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "panel/base/StreamedEnumNames.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -96,15 +97,17 @@ void TCustomKivPanelExtended::DefineProperties(TFiler& Filer) {
   TCustomKivPanel::DefineProperties(Filer);
   Filer.DefineProperty("AllowZoom", [this](const TStoredValue& V) { SetAllowZoom(V.AsBoolean()); }, {});
   Filer.DefineProperty("AnimatedZoom", [this](const TStoredValue& V) { SetAnimatedZoom(V.AsBoolean()); }, {});
-  Filer.DefineProperty("AnimatedZoomSteps",
-                       [this](const TStoredValue& V) { SetAnimatedZoomSteps(int(V.AsInteger())); }, {});
+  Filer.DefineProperty(
+      "AnimatedZoomSteps",
+      [this](const TStoredValue& V) { SetAnimatedZoomSteps(int(V.AsIntegerIn(0, MaxAnimatedSteps))); }, {});
   Filer.DefineProperty(
       "PrintMargins",
       [this](const TStoredValue& V) {
         if (V.Kind != TStoredValue::TKind::List || V.List.size() != 4)
           throw EPropertyValueError("a list of four integers");
-        SetPrintMargins(TRect{int(V.List[0].AsInteger()), int(V.List[1].AsInteger()),
-                              int(V.List[2].AsInteger()), int(V.List[3].AsInteger())});
+        // Percentages of the page.
+        const auto Margin = [&V](int Index) { return int(V.List[std::size_t(Index)].AsIntegerIn(0, 100)); };
+        SetPrintMargins(TRect{Margin(0), Margin(1), Margin(2), Margin(3)});
       },
       [this]() -> std::optional<TStoredValue> {
         const TRect& Margins = PrintMargins();

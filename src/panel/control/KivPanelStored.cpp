@@ -35,35 +35,42 @@ const TClassInfo& TCustomKivPanel::StaticClassInfo() {
                              [](const T& P) { return P.BevelOuter() != bvRaised; })
           .Integer(
               "BevelWidth", &T::BevelWidth, &T::SetBevelWidth, [](const T& P) { return P.BevelWidth() != 1; },
-              0, 100)
+              0, MaxBevelWidth)
           .Object(
               "Border", [](const T& P) -> const TPersistent* { return &P.Border(); },
               [](T& P) -> TPersistent& { return P.Border(); })
-          .Integer("BorderRound", &T::BorderRound, &T::SetBorderRound,
-                   [](const T& P) { return P.BorderRound() != 0; })
-          .Integer("BorderWidth", &T::BorderWidth, &T::SetBorderWidth,
-                   [](const T& P) { return P.BorderWidth() != 0; })
+          .Integer(
+              "BorderRound", &T::BorderRound, &T::SetBorderRound,
+              [](const T& P) { return P.BorderRound() != 0; }, 0, MaxPartSize)
+          .Integer(
+              "BorderWidth", &T::BorderWidth, &T::SetBorderWidth,
+              [](const T& P) { return P.BorderWidth() != 0; }, 0, MaxBevelWidth)
           .Boolean("BufferedDisplay", &T::BufferedDisplay, &T::SetBufferedDisplay,
                    [](const T& P) { return P.BufferedDisplay(); })
           .Color("Color", &T::Color, &T::SetColor, [](const T& P) { return P.Color() != 0xFFF0F0F0; })
           .Object(
               "Emboss", [](const T& P) -> const TPersistent* { return &P.Emboss(); },
               [](T& P) -> TPersistent& { return P.Emboss(); })
-          .Integer("MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
-                   [](const T& P) { return P.MarginBottom() != 4; })
-          .Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft,
-                   [](const T& P) { return P.MarginLeft() != 3; })
-          .Integer("MarginRight", &T::MarginRight, &T::SetMarginRight,
-                   [](const T& P) { return P.MarginRight() != 3; })
-          .Integer("MarginTop", &T::MarginTop, &T::SetMarginTop,
-                   [](const T& P) { return P.MarginTop() != 4; })
+          .Integer(
+              "MarginBottom", &T::MarginBottom, &T::SetMarginBottom,
+              [](const T& P) { return P.MarginBottom() != 4; }, 0, MaxPartSize)
+          .Integer(
+              "MarginLeft", &T::MarginLeft, &T::SetMarginLeft, [](const T& P) { return P.MarginLeft() != 3; },
+              0, MaxPartSize)
+          .Integer(
+              "MarginRight", &T::MarginRight, &T::SetMarginRight,
+              [](const T& P) { return P.MarginRight() != 3; }, 0, MaxPartSize)
+          .Integer(
+              "MarginTop", &T::MarginTop, &T::SetMarginTop, [](const T& P) { return P.MarginTop() != 4; }, 0,
+              MaxPartSize)
           .Enum<TKivUnits>("MarginUnits", &T::MarginUnits, &T::SetMarginUnits,
                            [](const T& P) { return P.MarginUnits() != muPercent; })
           .Boolean("Monochrome", &T::Monochrome, &T::SetMonochrome, [](const T& P) { return P.Monochrome(); })
           .Boolean("PrintProportional", &T::PrintProportional, &T::SetPrintProportional,
                    [](const T& P) { return !P.PrintProportional(); })
-          .Integer("PrintResolution", &T::PrintResolution, &T::SetPrintResolution,
-                   [](const T& P) { return P.PrintResolution() != 0; })
+          .Integer(
+              "PrintResolution", &T::PrintResolution, &T::SetPrintResolution,
+              [](const T& P) { return P.PrintResolution() != 0; }, -100, 100)
           .Object(
               "Shadow", [](const T& P) -> const TPersistent* { return &P.Shadow(); },
               [](T& P) -> TPersistent& { return P.Shadow(); })

@@ -4,17 +4,20 @@
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/shapes/KivCustomShape.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
 template <class S>
 TClassBuilder<S>& PublishFramedShape(TClassBuilder<S>& Builder) {
-  return Builder.Integer("Angle", &S::Angle, &S::SetAngle, [](const S& X) { return X.Angle() != 0; })
+  return Builder
+      .Integer(
+          "Angle", &S::Angle, &S::SetAngle, [](const S& X) { return X.Angle() != 0; }, -MaxAngle, MaxAngle)
       .template Enum<TPanelBevel>("Bevel", &S::Bevel, &S::SetBevel,
                                   [](const S& X) { return X.Bevel() != bvNone; })
       .Integer(
           "BevelWidth", &S::BevelWidth, &S::SetBevelWidth, [](const S& X) { return X.BevelWidth() != 2; }, 0,
-          100)
+          MaxBevelWidth)
       .Object(
           "Brush", [](const S& X) -> const TKivBrush* { return &X.Brush(); },
           [](S& X) -> TKivBrush& { return X.Brush(); })
@@ -38,7 +41,9 @@ TClassBuilder<S>& PublishFramedShape(TClassBuilder<S>& Builder) {
           "Gradient", [](const S& X) { return X.Brush().GradientIfAny(); },
           [](S& X) -> TKivGradient& { return X.Gradient(); }, [](const S&) { return false; })
       .Object("Picture", &S::PictureIfAny, [](S& X) -> TBackImage& { return X.Picture(); })
-      .Integer("RoundSize", &S::RoundSize, &S::SetRoundSize, [](const S& X) { return X.RoundSize() != 16; })
+      .Integer(
+          "RoundSize", &S::RoundSize, &S::SetRoundSize, [](const S& X) { return X.RoundSize() != 16; }, 0,
+          MaxPartSize)
       .Object("Shadow", &S::ShadowIfAny, [](S& X) -> TKivShadow& { return X.Shadow(); })
       .Object("ShapeCallout", &S::ShapeCalloutIfAny, [](S& X) -> TShapeCallout& { return X.ShapeCallout(); })
       .template Enum<TChartObjectShapeStyle>("ShapeStyle", &S::ShapeStyle, &S::SetShapeStyle,

@@ -6,6 +6,7 @@
 #include "kiv/panel/shapes/KivShape.h"
 #include "kiv/platform/KivMath.h"
 #include "panel/control/LegacyColors.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -177,7 +178,10 @@ void TKivCustomShape::DefineProperties(TFiler& Filer) {
   Filer.DefineProperty("ShadowColor",
                        [this](const TStoredValue& Value) { Shadow().SetColor(LegacyColor(Value)); }, {});
   Filer.DefineProperty("ShadowSize",
-                       [this](const TStoredValue& Value) { Shadow().SetSize(int(Value.AsInteger())); }, {});
+                       [this](const TStoredValue& Value) {
+                         Shadow().SetSize(int(Value.AsIntegerIn(-MaxPartSize, MaxPartSize)));
+                       },
+                       {});
 }
 
 }  // namespace kiv

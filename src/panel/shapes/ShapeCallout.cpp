@@ -5,6 +5,7 @@
 #include "kiv/canvas/contract/KivCanvas.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/shapes/KivCustomShape.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -12,13 +13,18 @@ const TClassInfo& TShapeCallout::StaticClassInfo() {
   using C = TShapeCallout;
   static const TClassInfo Info =
       TClassBuilder<C>("TShapeCallout", &TPersistent::StaticClassInfo())
-          .Integer("PointPosition", &C::PointPosition, &C::SetPointPosition,
-                   [](const C& X) { return X.PointPosition() != 50; })
-          .Integer("Position", &C::Position, &C::SetPosition, [](const C& X) { return X.Position() != 50; })
+          .Integer(
+              "PointPosition", &C::PointPosition, &C::SetPointPosition,
+              [](const C& X) { return X.PointPosition() != 50; }, 0, 100)
+          .Integer(
+              "Position", &C::Position, &C::SetPosition, [](const C& X) { return X.Position() != 50; }, 0,
+              100)
           .Enum<TShapeCalloutSide>("Side", &C::Side, &C::SetSide,
                                    [](const C& X) { return X.Side() != csNone; })
-          .Integer("Size", &C::Size, &C::SetSize, [](const C& X) { return X.Size() != 25; })
-          .Integer("Width", &C::Width, &C::SetWidth, [](const C& X) { return X.Width() != 20; })
+          .Integer(
+              "Size", &C::Size, &C::SetSize, [](const C& X) { return X.Size() != 25; }, 0, MaxPartSize)
+          .Integer(
+              "Width", &C::Width, &C::SetWidth, [](const C& X) { return X.Width() != 20; }, 0, MaxPartSize)
           .Build();
   return Info;
 }

@@ -3,6 +3,7 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/EnumSet.h"
 #include "panel/base/StreamedEnumNames.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -51,8 +52,9 @@ const TClassInfo& TKivZoom::StaticClassInfo() {
       TClassBuilder<Z>("TKivZoom", &TZoomPanning::StaticClassInfo())
           .Boolean("Allow", &Z::Allow, &Z::SetAllow, [](const Z& X) { return !X.Allow(); })
           .Boolean("Animated", &Z::Animated, &Z::SetAnimated, [](const Z& X) { return X.Animated(); })
-          .Integer("AnimatedSteps", &Z::AnimatedSteps, &Z::SetAnimatedSteps,
-                   [](const Z& X) { return X.AnimatedSteps() != 8; })
+          .Integer(
+              "AnimatedSteps", &Z::AnimatedSteps, &Z::SetAnimatedSteps,
+              [](const Z& X) { return X.AnimatedSteps() != 8; }, 0, MaxAnimatedSteps)
           .Object("Brush", &Z::BrushIfAny, [](Z& X) -> TKivZoomBrush& { return X.Brush(); })
           .Enum<TKivZoomDirection>("Direction", &Z::Direction, &Z::SetDirection,
                                    [](const Z& X) { return X.Direction() != tzdBoth; })
@@ -61,8 +63,9 @@ const TClassInfo& TKivZoom::StaticClassInfo() {
                    [](const Z& X) { return X.KeepAspectRatio(); })
           .Set<TShiftStateItem>("KeyShift", &Z::KeyShift, &Z::SetKeyShift,
                                 [](const Z& X) { return !X.KeyShift().Empty(); })
-          .Integer("MinimumPixels", &Z::MinimumPixels, &Z::SetMinimumPixels,
-                   [](const Z& X) { return X.MinimumPixels() != 16; })
+          .Integer(
+              "MinimumPixels", &Z::MinimumPixels, &Z::SetMinimumPixels,
+              [](const Z& X) { return X.MinimumPixels() != 16; }, 0, MaxPartSize)
           .Enum<TMouseButton>("MouseButton", &Z::MouseButton, &Z::SetMouseButton,
                               [](const Z& X) { return X.MouseButton() != mbLeft; })
           .Enum<TMouseWheelStyle>("MouseWheel", &Z::MouseWheel, &Z::SetMouseWheel,

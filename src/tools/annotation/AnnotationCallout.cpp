@@ -2,6 +2,7 @@
 #include "kiv/tools/annotation/AnnotationCallout.h"
 
 #include "kiv/component/ClassBuilder.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -10,12 +11,15 @@ const TClassInfo& TAnnotationCallout::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<T>("TAnnotationCallout", &TCallout::StaticClassInfo())
           .Boolean("Visible", &T::Visible, &T::SetVisible, [](const T& C) { return C.Visible(); })
-          .Integer("XPosition", &T::XPosition, &T::SetXPosition,
-                   [](const T& C) { return C.XPosition() != 0; })
-          .Integer("YPosition", &T::YPosition, &T::SetYPosition,
-                   [](const T& C) { return C.YPosition() != 0; })
-          .Integer("ZPosition", &T::ZPosition, &T::SetZPosition,
-                   [](const T& C) { return C.ZPosition() != 0; })
+          .Integer(
+              "XPosition", &T::XPosition, &T::SetXPosition, [](const T& C) { return C.XPosition() != 0; },
+              -MaxControlSide, MaxControlSide)
+          .Integer(
+              "YPosition", &T::YPosition, &T::SetYPosition, [](const T& C) { return C.YPosition() != 0; },
+              -MaxControlSide, MaxControlSide)
+          .Integer(
+              "ZPosition", &T::ZPosition, &T::SetZPosition, [](const T& C) { return C.ZPosition() != 0; },
+              -MaxControlSide, MaxControlSide)
           .Build();
   return Info;
 }

@@ -6,6 +6,7 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/platform/KivMath.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -30,7 +31,9 @@ const TClassInfo& TAnnotationTool::StaticClassInfo() {
               "Callout", [](const T& A) -> const TPersistent* { return &A.Callout(); },
               [](T& A) -> TPersistent& { return A.Callout(); })
           .Boolean("ClipText", &T::ClipText, &T::SetClipText, [](const T& A) { return !A.ClipText(); })
-          .Integer("Cursor", &T::Cursor, &T::SetCursor, [](const T& A) { return A.Cursor() != crDefault; })
+          .Integer(
+              "Cursor", &T::Cursor, &T::SetCursor, [](const T& A) { return A.Cursor() != crDefault; },
+              MinCursorId, MaxCursorId)
           .Boolean("Draw3D", &T::Draw3D, &T::SetDraw3D, [](const T& A) { return A.Draw3D(); })
           .Enum<TAnnotationPosition>("Position", &T::Position, &T::SetPosition,
                                      [](const T& A) { return A.Position() != ppLeftTop; })
@@ -48,11 +51,17 @@ const TClassInfo& TAnnotationTool::StaticClassInfo() {
           .Enum<TAlignment>("TextAlignment", &T::TextAlignment, &T::SetTextAlignment,
                             [](const T& A) { return A.TextAlignment() != taLeftJustify; })
           // The place is stored with the box.
-          .Integer("Left", &T::Left, &T::SetLeft, [](const T&) { return false; })
-          .Integer("Top", &T::Top, &T::SetTop, [](const T&) { return false; })
-          .Integer("Width", &T::Width, &T::SetWidth, [](const T& A) { return !A.AutoSize(); })
-          .Integer("Height", &T::Height, &T::SetHeight, [](const T& A) { return !A.AutoSize(); })
-          .Integer("Z", &T::Z, &T::SetZ, [](const T& A) { return A.Z() != 0; })
+          .Integer(
+              "Left", &T::Left, &T::SetLeft, [](const T&) { return false; }, -MaxControlSide, MaxControlSide)
+          .Integer(
+              "Top", &T::Top, &T::SetTop, [](const T&) { return false; }, -MaxControlSide, MaxControlSide)
+          .Integer(
+              "Width", &T::Width, &T::SetWidth, [](const T& A) { return !A.AutoSize(); }, 0, MaxControlSide)
+          .Integer(
+              "Height", &T::Height, &T::SetHeight, [](const T& A) { return !A.AutoSize(); }, 0,
+              MaxControlSide)
+          .Integer(
+              "Z", &T::Z, &T::SetZ, [](const T& A) { return A.Z() != 0; }, -MaxControlSide, MaxControlSide)
           .Creatable([](TComponent* Owner) -> TComponent* { return new TAnnotationTool(Owner); })
           .Build();
   return Info;

@@ -7,6 +7,7 @@
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/platform/KivMath.h"
 #include "panel/control/PanelScope.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -34,7 +35,9 @@ const TClassInfo& TRectangleTool::StaticClassInfo() {
           .Boolean("AllowResize", &T::AllowResize, &T::SetAllowResize,
                    [](const T& R) { return !R.AllowResize(); })
           .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, [](const T& R) { return R.AutoSize(); })
-          .Integer("Cursor", &T::Cursor, &T::SetCursor, [](const T& R) { return R.Cursor() != crHandPoint; })
+          .Integer(
+              "Cursor", &T::Cursor, &T::SetCursor, [](const T& R) { return R.Cursor() != crHandPoint; },
+              MinCursorId, MaxCursorId)
           .Creatable([](TComponent* Owner) -> TComponent* { return new TRectangleTool(Owner); })
           .Build();
   return Info;

@@ -6,6 +6,7 @@
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "platform/KivLimits.h"
 #include "tree/connection/ArrowHead.h"
 
 namespace kiv {
@@ -34,7 +35,8 @@ const TClassInfo& TConnectionArrow::StaticClassInfo() {
               [](const A& X) { return X.FBrush && X.FBrush->BackColor() != 0; })
           .Object("Border", &A::BorderIfAny, [](A& X) -> TKivPen& { return X.Border(); })
           .Object("Brush", &A::BrushIfAny, [](A& X) -> TConnectionArrowBrush& { return X.Brush(); })
-          .Integer("Size", &A::Size, &A::SetSize, [](const A& X) { return X.Size() != 4; })
+          .Integer(
+              "Size", &A::Size, &A::SetSize, [](const A& X) { return X.Size() != 4; }, 0, MaxPartSize)
           .Enum<TConnectionArrowStyle>("Style", &A::Style, &A::SetStyle,
                                        [](const A& X) { return X.Style() != X.DefaultStyle; })
           .Build();

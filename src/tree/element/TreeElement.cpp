@@ -7,6 +7,7 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/element/TreeStrings.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -33,8 +34,8 @@ const TClassInfo& TCustomTreeElement::StaticClassInfo() {
   static const TClassInfo Info =
       TClassBuilder<E>("TCustomTreeElement", &TComponent::StaticClassInfo())
           .Integer(
-              "Cursor", &E::Cursor, &E::SetCursor, [](const E& X) { return X.Cursor() != crDefault; }, -32768,
-              32767)
+              "Cursor", &E::Cursor, &E::SetCursor, [](const E& X) { return X.Cursor() != crDefault; },
+              MinCursorId, MaxCursorId)
           .Object("Font", &E::FontIfAny, [](E& X) -> TKivFont& { return X.Font(); })
           .Object("Text", &E::StoredText, [](E& X) -> TTreeStrings& { return X.Text(); })
           .Build();

@@ -14,7 +14,9 @@ const TClassInfo& TTreeStrings::StaticClassInfo() {
   using S = TTreeStrings;
   static const TClassInfo Info =
       TClassBuilder<S>("TTreeStrings", &TPersistent::StaticClassInfo())
-          .Integer("Angle", &S::Angle, &S::SetAngle, [](const S& X) { return X.Angle() != 0; })
+          .Integer(
+              "Angle", &S::Angle, &S::SetAngle, [](const S& X) { return X.Angle() != 0; }, -MaxAngle,
+              MaxAngle)
           .Boolean("ClipText", &S::ClipText, &S::SetClipText, [](const S& X) { return X.ClipText(); })
           .Enum<THorizTextAlign>("HorizAlign", &S::HorizAlign, &S::SetHorizAlign,
                                  [](const S& X) { return X.HorizAlign() != htaCenter; })

@@ -7,6 +7,7 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeShapeBrush.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -26,7 +27,7 @@ const TClassInfo& TTreeGlobalFormat::StaticClassInfo() {
           .Integer(
               "Cursor", [](const G& X) { return int(X.Format().Cursor()); },
               [](G& X, int Value) { X.Format().SetCursor(TCursor(Value)); },
-              [](const G& X) { return X.Format().Cursor() != crDefault; }, -32768, 32767)
+              [](const G& X) { return X.Format().Cursor() != crDefault; }, MinCursorId, MaxCursorId)
           .Object(
               "Font", [](const G& X) -> const TKivFont* { return &X.Format().Font(); },
               [](G& X) -> TKivFont& { return X.Format().Font(); })

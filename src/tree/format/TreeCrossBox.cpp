@@ -7,6 +7,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/format/TreeCrossBox.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -47,14 +48,16 @@ const TClassInfo& TTreeNodeCrossBox::StaticClassInfo() {
           .Object(
               "Brush", [](const C& X) -> const TKivBrush* { return X.FBrush.get(); },
               [](C& X) -> TKivBrush& { return X.Brush(); })
-          .Integer("ClickTolerance", &C::ClickTolerance, &C::SetClickTolerance,
-                   [](const C& X) { return X.ClickTolerance() != 0; })
+          .Integer(
+              "ClickTolerance", &C::ClickTolerance, &C::SetClickTolerance,
+              [](const C& X) { return X.ClickTolerance() != 0; }, 0, MaxPartSize)
           .Object(
               "SignPen", [](const C& X) -> const TKivPen* { return X.FSignPen.get(); },
               [](C& X) -> TKivPen& { return X.SignPen(); })
           .Enum<TTreeCrossSignStyle>("SignStyle", &C::SignStyle, &C::SetSignStyle,
                                      [](const C& X) { return X.SignStyle() != cssCross; })
-          .Integer("Size", &C::Size, &C::SetSize, [](const C& X) { return X.Size() != 5; })
+          .Integer(
+              "Size", &C::Size, &C::SetSize, [](const C& X) { return X.Size() != 5; }, 0, MaxPartSize)
           .Enum<TTreeCrossBoxStyle>("Style", &C::Style, &C::SetStyle,
                                     [](const C& X) { return X.Style() != cbsSquare; })
           .Boolean("Visible", &C::Visible, &C::SetVisible, [](const C& X) { return !X.Visible(); })

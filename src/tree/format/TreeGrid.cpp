@@ -6,6 +6,7 @@
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/tree/base/TreeHost.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -92,13 +93,18 @@ const TClassInfo& TTreeGrid::StaticClassInfo() {
           .Object(
               "BigPen", [](const G& X) -> const TKivPen* { return X.FBigPen.get(); },
               [](G& X) -> TKivPen& { return X.BigPen(); })
-          .Integer("BigStep", &G::BigStep, &G::SetBigStep, [](const G& X) { return X.BigStep() != 10; })
+          .Integer(
+              "BigStep", &G::BigStep, &G::SetBigStep, [](const G& X) { return X.BigStep() != 10; }, 1,
+              MaxPartSize)
           .Color("Color", &G::Color, &G::SetColor, [](const G& X) { return X.Color() != 0xFF808080; })
           .Object(
               "Pen", [](const G& X) -> const TKivPen* { return X.FPen.get(); },
               [](G& X) -> TKivPen& { return X.Pen(); })
-          .Integer("Step", &G::Step, &G::SetStep, [](const G& X) { return X.Step() != 10; })
-          .Integer("VertStep", &G::VertStep, &G::SetVertStep, [](const G& X) { return X.VertStep() != 10; })
+          .Integer(
+              "Step", &G::Step, &G::SetStep, [](const G& X) { return X.Step() != 10; }, 1, MaxPartSize)
+          .Integer(
+              "VertStep", &G::VertStep, &G::SetVertStep, [](const G& X) { return X.VertStep() != 10; }, 1,
+              MaxPartSize)
           .Boolean("Visible", &G::Visible, &G::SetVisible, [](const G& X) { return X.Visible(); })
           .Build();
   return Info;

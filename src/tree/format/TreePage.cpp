@@ -12,6 +12,7 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/TreeHost.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -60,8 +61,11 @@ const TClassInfo& TTreePage::StaticClassInfo() {
           .Object(
               "Border", [](const P& X) -> const TKivPen* { return &X.Border(); },
               [](P& X) -> TKivPen& { return X.Border(); })
-          .Integer("Height", &P::Height, &P::SetHeight, [](const P& X) { return !X.UsePrinter(); })
-          .Integer("Width", &P::Width, &P::SetWidth, [](const P& X) { return !X.UsePrinter(); })
+          .Integer(
+              "Height", &P::Height, &P::SetHeight, [](const P& X) { return !X.UsePrinter(); }, 0,
+              MaxCoordinate)
+          .Integer(
+              "Width", &P::Width, &P::SetWidth, [](const P& X) { return !X.UsePrinter(); }, 0, MaxCoordinate)
           .Boolean("UsePrinter", &P::UsePrinter, &P::SetUsePrinter,
                    [](const P& X) { return !X.UsePrinter(); })
           .Build();

@@ -115,12 +115,15 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
               })
           .Enum<TTreeImageAlignment>("ImageAlignment", &N::ImageAlignment, &N::SetImageAlignment,
                                      [](const N& X) { return X.ImageAlignment() != iaAutomatic; })
-          .Integer("ImageHeight", &N::ImageHeight, &N::SetImageHeight,
-                   [](const N& X) { return X.ImageHeight() != 0; })
-          .Integer("ImageWidth", &N::ImageWidth, &N::SetImageWidth,
-                   [](const N& X) { return X.ImageWidth() != 0; })
-          .Integer("RoundSize", &N::RoundSize, &N::SetRoundSize,
-                   [](const N& X) { return X.RoundSize() != 3; })
+          .Integer(
+              "ImageHeight", &N::ImageHeight, &N::SetImageHeight,
+              [](const N& X) { return X.ImageHeight() != 0; }, 0, MaxPartSize)
+          .Integer(
+              "ImageWidth", &N::ImageWidth, &N::SetImageWidth, [](const N& X) { return X.ImageWidth() != 0; },
+              0, MaxPartSize)
+          .Integer(
+              "RoundSize", &N::RoundSize, &N::SetRoundSize, [](const N& X) { return X.RoundSize() != 3; }, 0,
+              MaxPartSize)
           .Object("Shadow", &N::ShadowIfAny, [](N& X) -> TKivShadow& { return X.Shadow(); })
           .Enum<TTreeShapeStyle>("Style", &N::Style, &N::SetStyle,
                                  [](const N& X) { return X.Style() != tssRectangle; })
@@ -148,8 +151,9 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
                                        return X.ImageIndex() != tiFolderOpenClose &&
                                               X.ImageIndex() <= tiFolderRadioUnChecked;
                                      })
-          .Integer("ImageListIndex", &N::ImageListIndex, &N::SetImageListIndex,
-                   [](const N& X) { return X.ImageListIndex() != -1; })
+          .Integer(
+              "ImageListIndex", &N::ImageListIndex, &N::SetImageListIndex,
+              [](const N& X) { return X.ImageListIndex() != -1; }, -1, MaxUserNumber)
           .Component<N>("Parent", &N::Parent, &N::SetParent, [](const N& X) { return X.Parent() != nullptr; })
           .Enum<TTreeNodeShapeShowCross>("ShowCross", &N::ShowCross, &N::SetShowCross,
                                          [](const N& X) { return X.ShowCross() != scAuto; })

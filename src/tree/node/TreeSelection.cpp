@@ -9,6 +9,7 @@
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "panel/base/StreamedEnumNames.h"
 #include "panel/control/PanelScope.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -67,8 +68,9 @@ const TClassInfo& TSelectedShapeList::StaticClassInfo() {
           .Boolean("FullRedraw", &S::FullRedraw, &S::SetFullRedraw, [](const S& X) { return X.FullRedraw(); })
           .Color("HandleColor", &S::HandleColor, &S::SetHandleColor,
                  [](const S& X) { return X.HandleColor() != 0xFF000000; })
-          .Integer("HandleSize", &S::HandleSize, &S::SetHandleSize,
-                   [](const S& X) { return X.HandleSize() != 3; })
+          .Integer(
+              "HandleSize", &S::HandleSize, &S::SetHandleSize, [](const S& X) { return X.HandleSize() != 3; },
+              0, MaxPartSize)
           .Object(
               "HandlePen", [](const S& X) -> const TKivPen* { return X.FHandlePen.get(); },
               [](S& X) -> TKivPen& { return X.HandlePen(); })

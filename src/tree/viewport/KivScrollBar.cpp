@@ -14,6 +14,7 @@
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/format/TreePage.h"
 #include "kiv/tree/node/TreeLists.h"
+#include "platform/KivLimits.h"
 #include "tree/base/ViewProjection.h"
 
 namespace kiv {
@@ -45,9 +46,15 @@ const TClassInfo& TKivScrollBar::StaticClassInfo() {
       TClassBuilder<B>("TKivScrollBar", &TPersistent::StaticClassInfo())
           .Boolean("Automatic", &B::Automatic, &B::SetAutomatic, [](const B& X) { return !X.Automatic(); })
           .Boolean("Flat", &B::Flat, &B::SetFlat, [](const B& X) { return X.Flat(); })
-          .Integer("Max", &B::Max, &B::SetMax, [](const B& X) { return X.Max() != 1000; })
-          .Integer("Min", &B::Min, &B::SetMin, [](const B& X) { return X.Min() != 0; })
-          .Integer("PageSize", &B::PageSize, &B::SetPageSize, [](const B& X) { return X.PageSize() != 0; })
+          .Integer(
+              "Max", &B::Max, &B::SetMax, [](const B& X) { return X.Max() != 1000; }, -MaxCoordinate,
+              MaxCoordinate)
+          .Integer(
+              "Min", &B::Min, &B::SetMin, [](const B& X) { return X.Min() != 0; }, -MaxCoordinate,
+              MaxCoordinate)
+          .Integer(
+              "PageSize", &B::PageSize, &B::SetPageSize, [](const B& X) { return X.PageSize() != 0; }, 0,
+              MaxCoordinate)
           .Boolean("Visible", &B::Visible, &B::SetVisible, [](const B& X) { return X.Visible(); })
           .Build();
   return Info;
