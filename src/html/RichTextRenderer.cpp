@@ -83,7 +83,7 @@ void TRichTextRenderer::ApplyTag(const TRichTag& Tag, const QString& Text, bool 
       break;
     case rtNewLine:
       StartNewLine();
-      FHeight += HeightOfW() + 2;
+      FHeight = SaturatedAdd(FHeight, HeightOfW() + 2);
       break;
     case rtBig:
       SaveFont();

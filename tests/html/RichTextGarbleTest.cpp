@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "RichTextFixture.h"
@@ -159,6 +160,17 @@ TEST_F(RichTextTest, DeepNestingAndHugeTextsStayBounded) {
   EXPECT_NO_THROW(RichTextMeasure(Canvas, Equals));
   const QString Open = u'<' + QString(200000, u'x');
   EXPECT_EQ(RichTextMeasure(Canvas, Open).Width, Round(200001 * Canvas.Font().Size() / 2));
+}
+
+// Paragraphs under the largest font add up past int: the measured height
+// stops at the largest int instead of wrapping round.
+TEST_F(RichTextTest, ParagraphsBeyondIntSaturateTheHeight) {
+  Canvas.Font().SetSize(RichTextMaxFontSize);
+  const int Step = Canvas.TextHeight(QStringLiteral("W")) + 2;
+  const int Paragraphs = std::numeric_limits<int>::max() / Step + 2;
+  const TRichTextSize Size = RichTextMeasure(Canvas, QStringLiteral("<P>").repeated(Paragraphs));
+  EXPECT_EQ(Size.Height, std::numeric_limits<int>::max());
+  EXPECT_EQ(RichTextMeasure(Canvas, QStringLiteral("<P><P>")).Height, 2 * Step);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ inline int SaturatedInt(double Whole) {
   return static_cast<int>(Whole);
 }
 
+// A + B, saturating at the ends of int: for sizes that add up as long as the
+// input goes on (the lines of a text, the parts of a layout).
+inline int SaturatedAdd(int A, int B) { return SaturatedInt(double(A) + double(B)); }
+
 // Round half to even (std::nearbyint in the default rounding mode), saturating.
 inline int Round(double Value) { return SaturatedInt(std::nearbyint(Value)); }
 inline long long Round64(double Value) {

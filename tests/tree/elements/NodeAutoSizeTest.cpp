@@ -99,5 +99,18 @@ TEST_F(NodeAutoSizeTest, AVeryLongOrMultiLineTextIsMeasuredWithoutTrouble) {
   EXPECT_EQ(Node->Height(), 4 * LineHeight() + 1);
 }
 
+// Lines enough to pass int under the largest font, on a node at the largest
+// position: its side stops at 2^28 pixels, so the rectangle and the layout's
+// sums over it stay inside int.
+TEST_F(NodeAutoSizeTest, ATextTallerThanAnyDiagramStopsAtTheLargestSide) {
+  constexpr int Largest = 1 << 28;
+  TTreeNodeShape* Node = Fixed(0, Largest);
+  Node->Font().SetSize(4096);
+  Node->Text().SetLines(QStringList(400000, QStringLiteral("x")));
+  EXPECT_EQ(Node->Height(), Largest);
+  EXPECT_EQ(Node->Y1(), 2 * Largest);
+  EXPECT_LT(Node->Width(), 10000);
+}
+
 }  // namespace
 }  // namespace kiv::test
