@@ -3,8 +3,11 @@
 // coordinate, size and product the drawing code forms stays far from the
 // limits of int and of Qt's fixed-point text and rectangle arithmetic; the
 // reader refuses a file beyond them, naming the line.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "kiv/platform/KivMath.h"
 
 namespace kiv {
 
@@ -41,5 +44,11 @@ constexpr int MaxCursorId = std::numeric_limits<std::int16_t>::max();
 // into the user's image list): any int.
 constexpr int MinUserNumber = std::numeric_limits<int>::min();
 constexpr int MaxUserNumber = std::numeric_limits<int>::max();
+
+// A size measured from content that a file can make as large as it likes
+// (the lines of a text, margins in percent of it), in whole pixels and at
+// most a coordinate's span: a shape sized to it keeps its rectangle, and the
+// sums over it, inside int.
+inline int ContentSide(double Size) { return Round(std::min(Size, double(MaxCoordinate))); }
 
 }  // namespace kiv

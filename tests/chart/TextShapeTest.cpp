@@ -78,6 +78,21 @@ TEST_F(TextShapeTest, AutomaticSizeIsTheTextPlusTwiceTheSideMarginsAndTheVertica
   EXPECT_FLOAT_EQ(Shape.Height(), float(Round(Text.Y) + 4 + 10));
 }
 
+// A text taller than any chart, under margins in percent of it: the text and
+// the margins each stop at 2^28 pixels, so the box stays inside int.
+TEST_F(TextShapeTest, ATextTallerThanAnyChartStopsAtTheLargestSide) {
+  constexpr float Largest = 1 << 28;
+  Shape.Font().SetSize(4096);
+  Shape.Margins().SetUnits(maPercentSize);
+  Shape.Margins().SetTop(10000);
+  Shape.Margins().SetBottom(10000);
+  Shape.SetText(QStringList(400000, QStringLiteral("x")).join(u'\r'));
+  Shape.CalcChildrenSize(Panel);
+  EXPECT_EQ(Shape.NumLines(), 400000);
+  EXPECT_FLOAT_EQ(Shape.Height(), 2 * Largest);
+  EXPECT_LT(Shape.Width(), 100000);
+}
+
 TEST_F(TextShapeTest, ATransparentShapeHasNoMargins) {
   Shape.SetTransparent(true);
   Shape.SetText(QStringLiteral("Hello"));

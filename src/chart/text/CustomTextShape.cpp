@@ -5,6 +5,7 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/platform/KivMath.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -57,7 +58,8 @@ void TCustomTextShape::CalcChildrenSize(TCustomKivPanel& Panel) {
   PrepareFont(Panel);
   const TPointF Size = MeasureText(Panel, FText, INumLines, FTextFormat);
   if (!AutoSize()) return;
-  int W = Round(Size.X), H = Round(Size.Y);
+  // However long the text, the box stays within a coordinate's span.
+  int W = ContentSide(Size.X), H = ContentSide(Size.Y);
   const int FontSize = H;
   if (Framed()) {
     const int PenRoom = Round(Pen().Width()) + 1;
@@ -88,9 +90,10 @@ int TCustomTextShape::ChildrenStart() {
   if (Framed()) Start += Round(Pen().Width()) / 2;
   if (ChildLayout() == slLeftRight) {
     int Lines = 0;
-    Start += Panel->MultiLineTextWidth(FText, Lines, FTextFormat) + Round(FMargins->Last().Left);
+    Start += Panel->MultiLineTextWidth(FText, Lines, FTextFormat) + ContentSide(FMargins->Last().Left);
   } else {
-    Start += Round(FMargins->Last().Top) + Panel->Canvas().TextHeight(QStringLiteral("W")) * INumLines;
+    Start += ContentSide(FMargins->Last().Top) +
+             ContentSide(double(Panel->Canvas().TextHeight(QStringLiteral("W"))) * INumLines);
   }
   return Start;
 }

@@ -48,8 +48,9 @@ void TMargins::Calculate(float Width, float Height, float FontSize) {
                  float(FBottom) * FactorY};
 }
 
-int TMargins::HorizSize() const { return Round(ILast.Left + ILast.Right); }
-int TMargins::VertSize() const { return Round(ILast.Top + ILast.Bottom); }
+// In percent of a text's size, margins grow with the text.
+int TMargins::HorizSize() const { return ContentSide(double(ILast.Left) + ILast.Right); }
+int TMargins::VertSize() const { return ContentSide(double(ILast.Top) + ILast.Bottom); }
 
 void TMargins::SetDefaultHoriz(int Value) {
   FDefaultHoriz = Value;

@@ -222,14 +222,12 @@ void TTreeNodeShape::RecalcSize(TCanvas3D& ACanvas) {
   const bool BorderShown = Pen.Visible();
   const double TextW = W + 2 * ShapeTextMarginX;
   const double H = double(ACanvas.TextHeight(QStringLiteral("W"))) * std::max(TextLineCount(), 1) + 1;
-  // However long the text, a side spans at most a coordinate's range, so
-  // that the rectangle and the layout's sums over it stay inside int.
-  const auto Side = [](double Size) { return Round(std::min(Size, double(MaxCoordinate))); };
-  FX1 = FX0 + Side(TextW + (BorderShown ? 2.0 * Pen.Width() : 0.0));
-  FY1 = FY0 + Side(H + (BorderShown ? Pen.Width() - 1.0 : 0.0));
+  // However long the text, a side stays within a coordinate's span.
+  FX1 = FX0 + ContentSide(TextW + (BorderShown ? 2.0 * Pen.Width() : 0.0));
+  FY1 = FY0 + ContentSide(H + (BorderShown ? Pen.Width() - 1.0 : 0.0));
   if (NarrowStyle(FStyle)) {
-    FX1 += Side(TextW);
-    FY1 += Side(H);
+    FX1 += ContentSide(TextW);
+    FY1 += ContentSide(H);
   }
   IAutoSized = true;
 }
