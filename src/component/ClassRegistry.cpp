@@ -1,3 +1,4 @@
+// The registry of the classes that stored forms can name.
 #include "kiv/component/ClassRegistry.h"
 
 #include <map>
@@ -30,6 +31,13 @@ const TClassInfo* FindClass(std::string_view Name) {
 const TClassInfo& GetClass(std::string_view Name) {
   if (const TClassInfo* Info = FindClass(Name)) return *Info;
   throw EComponentError("Class " + std::string(Name) + " is not registered");
+}
+
+std::vector<const TClassInfo*> RegisteredClasses() {
+  std::vector<const TClassInfo*> Classes;
+  Classes.reserve(Registry().size());
+  for (const auto& Entry : Registry()) Classes.push_back(Entry.second);
+  return Classes;
 }
 
 }  // namespace kiv

@@ -2,6 +2,7 @@
 // Classes that stored forms can name: registered once at start-up, found by
 // their exact class name.
 #include <string_view>
+#include <vector>
 
 #include "kiv/component/Persistent.h"
 
@@ -14,5 +15,7 @@ void RegisterClass(const TClassInfo& Info);
 const TClassInfo* FindClass(std::string_view Name);
 // Raises EComponentError when no class of that name is registered.
 const TClassInfo& GetClass(std::string_view Name);
+// Every registered class, in the order of their names.
+std::vector<const TClassInfo*> RegisteredClasses();
 
 }  // namespace kiv
