@@ -11,8 +11,8 @@
 
 namespace kiv {
 
-// Diagram positions (node rectangles, points, view offsets, page sides,
-// scroll ranges): ±2^28 pixels.
+// Diagram positions (node rectangles, points, view offsets, page sides):
+// ±2^28 pixels.
 constexpr int MaxCoordinate = 1 << 28;
 // A control's width and height, and its place in its parent (Qt's widget
 // limit); also the place and size of what a chart holds (tool boxes, texts,
@@ -40,10 +40,11 @@ constexpr int MaxAnimatedSteps = 1000;
 // Cursors: the platform's 16-bit cursor numbers.
 constexpr int MinCursorId = std::numeric_limits<std::int16_t>::min();
 constexpr int MaxCursorId = std::numeric_limits<std::int16_t>::max();
-// A number of the user's own that nothing computes with (a tag, an index
-// into the user's image list): any int.
-constexpr int MinUserNumber = std::numeric_limits<int>::min();
-constexpr int MaxUserNumber = std::numeric_limits<int>::max();
+// Numbers that nothing adds up in int: a tag of the user's own, an index
+// into the user's image list, a scroll bar's ends and page (worked out from
+// the view at any zoom, and handed to Qt's scroll bar in 64 bits): any int.
+constexpr int MinAnyInt = std::numeric_limits<int>::min();
+constexpr int MaxAnyInt = std::numeric_limits<int>::max();
 
 // A size measured from content that a file can make as large as it likes
 // (the lines of a text, margins in percent of it), in whole pixels and at

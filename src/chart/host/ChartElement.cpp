@@ -15,8 +15,7 @@ const TClassInfo& TCustomChartElement::StaticClassInfo() {
           .Boolean("ShowInEditor", &T::ShowInEditor, &T::SetShowInEditor,
                    [](const T& E) { return !E.ShowInEditor(); })
           .Integer(
-              "Tag", &T::Tag, &T::SetTag, [](const T& E) { return E.Tag() != 0; }, MinUserNumber,
-              MaxUserNumber)
+              "Tag", &T::Tag, &T::SetTag, [](const T& E) { return E.Tag() != 0; }, MinAnyInt, MaxAnyInt)
           .Build();
   return Info;
 }

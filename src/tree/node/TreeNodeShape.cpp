@@ -153,7 +153,7 @@ const TClassInfo& TTreeNodeShape::StaticClassInfo() {
                                      })
           .Integer(
               "ImageListIndex", &N::ImageListIndex, &N::SetImageListIndex,
-              [](const N& X) { return X.ImageListIndex() != -1; }, -1, MaxUserNumber)
+              [](const N& X) { return X.ImageListIndex() != -1; }, -1, MaxAnyInt)
           .Component<N>("Parent", &N::Parent, &N::SetParent, [](const N& X) { return X.Parent() != nullptr; })
           .Enum<TTreeNodeShapeShowCross>("ShowCross", &N::ShowCross, &N::SetShowCross,
                                          [](const N& X) { return X.ShowCross() != scAuto; })

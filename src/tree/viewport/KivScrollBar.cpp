@@ -47,14 +47,12 @@ const TClassInfo& TKivScrollBar::StaticClassInfo() {
           .Boolean("Automatic", &B::Automatic, &B::SetAutomatic, [](const B& X) { return !X.Automatic(); })
           .Boolean("Flat", &B::Flat, &B::SetFlat, [](const B& X) { return X.Flat(); })
           .Integer(
-              "Max", &B::Max, &B::SetMax, [](const B& X) { return X.Max() != 1000; }, -MaxCoordinate,
-              MaxCoordinate)
+              "Max", &B::Max, &B::SetMax, [](const B& X) { return X.Max() != 1000; }, MinAnyInt, MaxAnyInt)
           .Integer(
-              "Min", &B::Min, &B::SetMin, [](const B& X) { return X.Min() != 0; }, -MaxCoordinate,
-              MaxCoordinate)
+              "Min", &B::Min, &B::SetMin, [](const B& X) { return X.Min() != 0; }, MinAnyInt, MaxAnyInt)
           .Integer(
               "PageSize", &B::PageSize, &B::SetPageSize, [](const B& X) { return X.PageSize() != 0; }, 0,
-              MaxCoordinate)
+              MaxAnyInt)
           .Boolean("Visible", &B::Visible, &B::SetVisible, [](const B& X) { return X.Visible(); })
           .Build();
   return Info;
