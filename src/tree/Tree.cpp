@@ -108,7 +108,7 @@ TCustomTree::TCustomTree(TComponent* AOwner)
 }
 
 TCustomTree::~TCustomTree() {
-  MarkDestroying();
+  BeginDestruction();
   SetAutoRepaint(false);
   Clear();
   if (IImageLevels) IImageLevels->SetTree(nullptr);
