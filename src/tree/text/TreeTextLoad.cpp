@@ -1,3 +1,5 @@
+// Indented text trees read in: a file's bytes decoded, the text split into
+// lines, and the lines added to a tree as nodes.
 #include "tree/text/TreeTextLoad.h"
 
 #include <QFile>
@@ -96,7 +98,6 @@ std::optional<QString> PlainUtf16(QStringConverter::Encoding Encoding, QByteArra
         break;
       case QChar::Other_NotAssigned:
       case QChar::Other_PrivateUse:
-      case QChar::Other_Surrogate:
         return std::nullopt;
       default:
         break;
