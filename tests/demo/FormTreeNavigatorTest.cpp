@@ -31,6 +31,12 @@
 namespace kiv {
 namespace {
 
+// The bytes of a literal that holds zero bytes, without its terminator.
+template <std::size_t N>
+QByteArray BytesOf(const char (&Literal)[N]) {
+  return QByteArray(Literal, N - 1);
+}
+
 class DemoForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -271,11 +277,10 @@ TEST_F(DemoForm, AFileThatCannotBeReadKeepsTheDiagram) {
   }
   const QImage MapBefore = Map()->grab().toImage();
   const QImage TreeBefore = Tree().Widget()->grab().toImage();
-  QByteArray Png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
-  QByteArray Elf(
+  const QByteArray Png = BytesOf("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10");
+  const QByteArray Elf = BytesOf(
       "\x7f"
-      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0",
-      24);
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0");
   QByteArray Noise;
   for (int I = 0; I < 4096; ++I) Noise.append(char((I * 7919 + 13) % 256));
   const QString Paths[] = {
