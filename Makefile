@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 CLANGXX ?= clang++-14
 SYMBOLIZER ?= /usr/lib/llvm-14/bin/llvm-symbolizer
 
-.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz format format-check lint docs clean
+.PHONY: all deps configure build demo test bench sanitize-build test-sanitize fuzz fuzz-merge format format-check lint docs clean
 
 all: build
 
@@ -42,8 +42,13 @@ test-sanitize: sanitize-build
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
 	  ctest --output-on-failure --timeout 600 -j2
 
+# New inputs go to $(SANITIZE_BUILD)/fuzz-corpus; fuzz-merge folds them,
+# minimised, into the corpus kept in the repository (fuzz/corpus).
 fuzz: sanitize-build
 	@ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) scripts/run-fuzz $(SANITIZE_BUILD) $(FUZZ_SECONDS)
+
+fuzz-merge: sanitize-build
+	@ASAN_SYMBOLIZER_PATH=$(SYMBOLIZER) scripts/merge-fuzz $(SANITIZE_BUILD)
 
 # One layout for every C++ file (.clang-format).
 format: deps

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassBuilder.h"
@@ -147,6 +148,10 @@ TFormTreeNavigator::TFormTreeNavigator(int ShapeCount, TComponent* AOwner) : TKi
   OnOpenFailed = [Window](const QString& Message) {
     QMessageBox::warning(Window, QStringLiteral("KivTree Navigator"), Message);
   };
+  OnConfirmEmpty = [Window](const QString& Message) {
+    return QMessageBox::question(Window, QStringLiteral("KivTree Navigator"),
+                                 Message + QStringLiteral("\n\nShow an empty diagram?")) == QMessageBox::Yes;
+  };
 }
 
 TFormTreeNavigator::~TFormTreeNavigator() = default;
@@ -207,7 +212,13 @@ void TFormTreeNavigator::CreateTree() {
   FSplitter1->addWidget(FTree1->Widget());
   FSplitter1->setStretchFactor(0, 1);
   FTree1->OnAfterDraw = [this](TCustomTree*) {
+    const TRectF View = Tree1().ChartBounds();
     if (Navigator().BackImage().Width() * Navigator().BackImage().Height() == 0) Navigator().RefreshTreeMap();
+    // A resize changes what the view shows (its size, and when zoomed its
+    // start too, the zoom being about the view's centre), known from the
+    // first paint at the new size on: the frame follows then.
+    else if (std::exchange(FPaintedView, View) != View)
+      Navigator().Reposition();
   };
   FTree1->OnResize = [this](TKivControl*) { FitNavigatorHeight(); };
   FTree1->OnScroll = [this](TCustomKivPanel*) { Navigator().Reposition(); };
@@ -280,14 +291,25 @@ void TFormTreeNavigator::AcceptDroppedFiles() {
 std::optional<QString> TFormTreeNavigator::OpenDiagram(const QString& FileName) {
   try {
     LoadDiagramFile(Tree1(), FileName);
+  } catch (const EEmptyDiagramFile& E) {
+    if (!OnConfirmEmpty || !OnConfirmEmpty(QString::fromUtf8(E.what()))) return std::nullopt;
+    Tree1().Clear();
   } catch (const std::exception& E) {
     return QString::fromUtf8(E.what());
   }
-  // The map is made again after the tree's next paint has measured the
-  // new diagram.
+  RemakeMap();
+  return std::nullopt;
+}
+
+void TFormTreeNavigator::ShowRandomDiagram(int ShapeCount) {
+  Tree1().Clear();
+  FillRandomTree(Tree1(), ShapeCount);
+  RemakeMap();
+}
+
+void TFormTreeNavigator::RemakeMap() {
   Navigator().BackImage().SetImage(QImage());
   Tree1().Invalidate();
-  return std::nullopt;
 }
 
 void TFormTreeNavigator::ShowZoomOnTrackBar(double ZoomPercent) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "kiv/panel/control/KivForm.h"
+#include "kiv/platform/KivTypes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,11 +56,17 @@ class TFormTreeNavigator : public TKivForm {
 
   // Shows the diagram of a stored-form file or an indented text tree instead
   // of the current one; the map follows after the tree's next paint. When
-  // the file cannot be read the current diagram stays, and the message says
-  // why.
+  // the file cannot be read the current diagram stays, view and map
+  // included, and the message says why. An empty file shows an empty
+  // diagram only when OnConfirmEmpty agrees.
   std::optional<QString> OpenDiagram(const QString& FileName);
+  // Replaces the diagram by ShapeCount random shapes, as the window starts.
+  void ShowRandomDiagram(int ShapeCount);
   // Told why a dropped file could not be opened; a message box by default.
   std::function<void(const QString& Message)> OnOpenFailed;
+  // Asked, with a message that says the file is empty, whether to show an
+  // empty diagram; a question box by default. Unset, the diagram stays.
+  std::function<bool(const QString& Message)> OnConfirmEmpty;
 
  private:
   QWidget* CreateOptionBar();
@@ -69,6 +76,9 @@ class TFormTreeNavigator : public TKivForm {
   void ConnectOptions();
   // The window, the tree and the map open diagram files dropped on them.
   void AcceptDroppedFiles();
+  // The map is made again after the tree's next paint has measured the
+  // new diagram.
+  void RemakeMap();
   // The track bar follows the tree's zoom without driving it back.
   void ShowZoomOnTrackBar(double ZoomPercent);
 
@@ -88,6 +98,8 @@ class TFormTreeNavigator : public TKivForm {
   QSplitter* FSplitter1 = nullptr;
   QWidget* FPanelNavigator = nullptr;
   QWidget* FPanelTop = nullptr;
+  // The tree's drawing area at its last paint, which the frame shows.
+  TRectF FPaintedView;
   // Re-fits the navigator when its panel changes size.
   QObject* FPanelResizeWatch = nullptr;
   // Fits the option bar when it changes size.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "DemoOptions.h"
 #include "FormTreeNavigator.h"
@@ -59,17 +60,26 @@ int main(int argc, char** argv) {
   }
   kiv::Randomize();
   kiv::TFormTreeNavigator Form(Options.OpenFile ? 0 : Options.ShapeCount);
-  // A file that cannot be read leaves the demo running with an empty tree.
-  std::optional<QString> OpenFailure;
-  if (Options.OpenFile) OpenFailure = Form.OpenDiagram(*Options.OpenFile);
+  // A file that cannot be read leaves the demo running with the random
+  // diagram it shows without one. An empty file shows an empty diagram, and
+  // says so.
+  std::optional<QString> OpenFailure, OpenNote;
+  if (Options.OpenFile) {
+    auto Ask = std::exchange(Form.OnConfirmEmpty, [&OpenNote](const QString& Message) {
+      OpenNote = Message;
+      return true;
+    });
+    OpenFailure = Form.OpenDiagram(*Options.OpenFile);
+    Form.OnConfirmEmpty = std::move(Ask);
+    if (OpenFailure) Form.ShowRandomDiagram(Options.ShapeCount);
+  }
+  const std::optional<QString> Word = OpenFailure ? OpenFailure : OpenNote;
   if (Options.ScreenshotFile) {
-    if (OpenFailure)
-      std::fprintf(stderr, "KivTree_Navigator_FMX: %s\n", qPrintable(OpenFailure->simplified()));
+    if (Word) std::fprintf(stderr, "KivTree_Navigator_FMX: %s\n", qPrintable(Word->simplified()));
     const int Saved = SaveScreenshot(Form, *Options.ScreenshotFile);
     return Saved != 0 ? Saved : OpenFailure ? 1 : 0;
   }
   Form.Widget()->showMaximized();
-  if (OpenFailure)
-    QTimer::singleShot(0, Form.Widget(), [&Form, &OpenFailure] { Form.OnOpenFailed(*OpenFailure); });
+  if (Word) QTimer::singleShot(0, Form.Widget(), [&Form, Word] { Form.OnOpenFailed(*Word); });
   return App.exec();
 }

@@ -1,8 +1,8 @@
-// A window holding a tree diagram beside its navigator map, in Qt layouts.
+// A window holding a tree diagram beside its navigator map, in a splitter.
 // Given a file name, it saves a picture of the window there and quits.
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -15,9 +15,11 @@ int main(int argc, char** argv) {
   QWidget Window;
   auto* Column = new QVBoxLayout(&Window);
   Column->addWidget(new QLabel("Modules of KivTree"));
-  auto* Row = new QHBoxLayout;
-  Column->addLayout(Row, 1);
+  auto* Split = new QSplitter;
+  Column->addWidget(Split, 1);
 
+  // The controls may be declared and destroyed in any order: each lets go of
+  // the other before it goes.
   kiv::TTreeNavigator Navigator(nullptr);
   kiv::TTree Tree(nullptr);
   kiv::TTreeNodeShape* Root = Tree.AddRoot("platform");
@@ -31,11 +33,15 @@ int main(int argc, char** argv) {
   Tree.OnScroll = [&](kiv::TCustomKivPanel*) { Navigator.Reposition(); };
   Tree.OnZoom = [&](kiv::TCustomKivPanel*) { Navigator.Reposition(); };
   Navigator.SetTree(&Tree);
-  Row->addWidget(Tree.Widget(), 3);
-  Row->addWidget(Navigator.Widget(), 1);
+  Split->addWidget(Tree.Widget());
+  Split->addWidget(Navigator.Widget());
+  Split->setSizes({360, 120});
 
   Window.resize(480, 360);
-  if (argc > 1) return Window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
   Window.show();
+  if (argc > 1) {
+    QApplication::processEvents();
+    return Window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  }
   return App.exec();
 }

@@ -66,13 +66,8 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+  NotifyFreeing();
   if (FLinks) {
-    while (!FLinks->FreeNotifies.empty()) {
-      TComponent* Other = FLinks->FreeNotifies.back().Other;
-      FLinks->FreeNotifies.pop_back();
-      Other->FLinks->Erase(this);
-      Other->Notification(this, opRemove);
-    }
     // An owned component's destructor may destroy siblings; take them one by
     // one from the end until none is left.
     std::vector<TComponent*>& Owned = FLinks->Owned;
@@ -88,6 +83,16 @@ TComponent::~TComponent() {
     }
   }
   if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::NotifyFreeing() {
+  if (!FLinks) return;
+  while (!FLinks->FreeNotifies.empty()) {
+    TComponent* Other = FLinks->FreeNotifies.back().Other;
+    FLinks->FreeNotifies.pop_back();
+    Other->FLinks->Erase(this);
+    Other->Notification(this, opRemove);
+  }
 }
 
 TComponentLinks& TComponent::Links() {

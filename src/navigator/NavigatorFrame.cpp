@@ -121,7 +121,16 @@ void TTreeNavigator::SelectorMoved() {
     View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(ITool->Left()));
     View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(ITool->Top()));
     IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
-    if (!FScrollOutside) ClampOffsets();
+    if (!FScrollOutside) {
+      const double Horizontal = View.HorizOffsetFloat(), Vertical = View.VertOffsetFloat();
+      ClampOffsets();
+      // A frame larger than the map, kept at the far edge, asks for a view
+      // starting before the diagram, which the clamp moves to the diagram's
+      // start: the frame shows where the view went.
+      const bool Larger = ITool->Width() > Width() || ITool->Height() > Height();
+      if (Larger && (View.HorizOffsetFloat() != Horizontal || View.VertOffsetFloat() != Vertical))
+        PlaceFrame(Zoom);
+    }
   }
   if (OnSelectionMoved) OnSelectionMoved(this);
 }

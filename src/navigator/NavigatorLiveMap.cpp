@@ -13,16 +13,14 @@
 namespace kiv {
 
 TNavigatorLiveMap::TNavigatorLiveMap(TTreeNavigator& Navigator, TCustomTree& Tree)
-    : FNavigator(Navigator), FTree(&Tree) {
+    : FNavigator(Navigator), FTree(Tree) {
   FPause.setSingleShot(true);
   FPause.setInterval(PauseMilliseconds);
   QObject::connect(&FPause, &QTimer::timeout, [this] { Flush(); });
-  FTree->AddListener(this);
+  FTree.AddListener(this);
 }
 
-TNavigatorLiveMap::~TNavigatorLiveMap() {
-  if (FTree) FTree->RemoveListener(this);
-}
+TNavigatorLiveMap::~TNavigatorLiveMap() { FTree.RemoveListener(this); }
 
 void TNavigatorLiveMap::ReceiveEvent(TKivEvent& Event) {
   if (dynamic_cast<TTreeEditedEvent*>(&Event)) {
@@ -41,15 +39,14 @@ void TNavigatorLiveMap::ReceiveEvent(TKivEvent& Event) {
 
 void TNavigatorLiveMap::Flush() {
   FPause.stop();
-  if (!FTree) return;
-  FTree->PaintIndex().Update();
+  FTree.PaintIndex().Update();
   const std::vector<TRectF> Areas = std::exchange(FAreas, {});
   if (std::exchange(FWhole, false)) {
     // The map takes its scale from the total bounds, which otherwise only
     // the tree's next paint would bring up to date.
-    const TRectF& Was = FTree->TotalBounds();
-    FTree->SetTotalBounds({std::min(Was.Left, FTotal.Left), std::min(Was.Top, FTotal.Top),
-                           std::max(0.0f, FTotal.Right), std::max(0.0f, FTotal.Bottom)});
+    const TRectF& Was = FTree.TotalBounds();
+    FTree.SetTotalBounds({std::min(Was.Left, FTotal.Left), std::min(Was.Top, FTotal.Top),
+                          std::max(0.0f, FTotal.Right), std::max(0.0f, FTotal.Bottom)});
     FNavigator.RefreshTreeMap();
     FNavigator.Reposition();
   } else if (!Areas.empty())

@@ -27,14 +27,12 @@ class TNavigatorLiveMap final : public IKivEventListener {
   TNavigatorLiveMap& operator=(const TNavigatorLiveMap&) = delete;
 
   void ReceiveEvent(TKivEvent& Event) override;
-  // The tree is being destroyed: its listener list is gone already.
-  void ForgetTree() { FTree = nullptr; }
   // Lays out pending edits and redraws what they touched, now.
   void Flush();
 
  private:
   TTreeNavigator& FNavigator;
-  TCustomTree* FTree;
+  TCustomTree& FTree;
   QTimer FPause;
   std::vector<TRectF> FAreas;
   // A layout found that anything may have changed, or the diagram's size did.

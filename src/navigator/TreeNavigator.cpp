@@ -53,7 +53,10 @@ TTreeNavigator::TTreeNavigator(TComponent* AOwner) : TChart(AOwner) {
   };
 }
 
-TTreeNavigator::~TTreeNavigator() { SetTree(nullptr); }
+TTreeNavigator::~TTreeNavigator() {
+  SetTree(nullptr);
+  BeginDestruction();
+}
 
 void TTreeNavigator::SetQuality(TNavigatorQuality Value) {
   if (Value == FQuality) return;
@@ -106,7 +109,7 @@ void TTreeNavigator::SetTree(TCustomTree* Value) {
 void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) {
   TChart::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FTree) {
-    if (ILiveMap) ILiveMap->ForgetTree();
+    // The tree is still whole: it tells its watchers before freeing anything.
     ILiveMap.reset();
     FTree = nullptr;
     IMapDiagram = {0, 0};

@@ -19,6 +19,12 @@ TKivControl::~TKivControl() {
   delete FWidget.data();
 }
 
+void TKivControl::ReleaseWidget() {
+  if (!FWidget) return;
+  FWidget->Detach();
+  FWidget->setParent(nullptr);
+}
+
 QWidget* TKivControl::Widget() const { return FWidget.data(); }
 
 float TKivControl::Left() const { return FWidget ? float(FWidget->x()) : 0.f; }

@@ -109,7 +109,7 @@ TCustomTree::TCustomTree(TComponent* AOwner)
 }
 
 TCustomTree::~TCustomTree() {
-  MarkDestroying();
+  BeginDestruction();
   SetAutoRepaint(false);
   Clear();
   if (IImageLevels) IImageLevels->SetTree(nullptr);

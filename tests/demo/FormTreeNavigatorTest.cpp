@@ -31,6 +31,12 @@
 namespace kiv {
 namespace {
 
+// The bytes of a literal that holds zero bytes, without its terminator.
+template <std::size_t N>
+QByteArray BytesOf(const char (&Literal)[N]) {
+  return QByteArray(Literal, N - 1);
+}
+
 class DemoForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -259,17 +265,62 @@ TEST_F(DemoForm, OpensATextTreeAndItsMap) {
   EXPECT_LT(Navigator().TotalSize().Width, Random.Width / 10);
 }
 
+// Missing, damaged and binary files: the message names the file, and the
+// diagram, the view and the map on screen stay as they were.
 TEST_F(DemoForm, AFileThatCannotBeReadKeepsTheDiagram) {
-  const QString Missing = Dir.filePath("missing.kiv");
-  const QString Damaged =
-      WriteFile("damaged.kiv", "object Tree1: TTree\n  object S: TTreeNodeShape\n    X0 = \n");
-  for (const QString& Path : {Missing, Damaged}) {
+  Tree().View3DOptions().SetHorizOffset(-120);
+  Tree().View3DOptions().SetVertOffset(-80);
+  // The scroll bars follow on the paint after the offsets.
+  for (int Pass = 0; Pass < 2; ++Pass) {
+    Form->Widget()->grab();
+    QApplication::processEvents();
+  }
+  const QImage MapBefore = Map()->grab().toImage();
+  const QImage TreeBefore = Tree().Widget()->grab().toImage();
+  const QByteArray Png = BytesOf("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10");
+  const QByteArray Elf = BytesOf(
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0");
+  QByteArray Noise;
+  for (int I = 0; I < 4096; ++I) Noise.append(char((I * 7919 + 13) % 256));
+  const QString Paths[] = {
+      Dir.filePath("missing.kiv"),
+      WriteFile("damaged.kiv", "object Tree1: TTree\n  object S: TTreeNodeShape\n    X0 = \n"),
+      WriteFile("picture.png", Png),
+      WriteFile("program", Elf),
+      WriteFile("noise.bin", Noise),
+  };
+  for (const QString& Path : Paths) {
     const std::optional<QString> Failure = Form->OpenDiagram(Path);
-    ASSERT_TRUE(Failure.has_value());
+    ASSERT_TRUE(Failure.has_value()) << Path.toStdString();
     EXPECT_TRUE(Failure->contains(Path)) << Failure->toStdString();
     EXPECT_EQ(Tree().Shapes().Count(), 400);
-    EXPECT_FALSE(Navigator().BackImage().IsEmpty());
+    SettleMap();
+    QApplication::processEvents();
+    EXPECT_EQ(Tree().View3DOptions().HorizOffset(), -120);
+    EXPECT_EQ(Tree().View3DOptions().VertOffset(), -80);
+    EXPECT_EQ(Map()->grab().toImage(), MapBefore) << Path.toStdString();
+    EXPECT_EQ(Tree().Widget()->grab().toImage(), TreeBefore) << Path.toStdString();
   }
+}
+
+// An empty file says so; the diagram gives way only when the user goes on.
+TEST_F(DemoForm, AnEmptyFileAsksBeforeShowingAnEmptyDiagram) {
+  const QString Empty = WriteFile("empty.txt", "\n\n");
+  QStringList Asked;
+  bool GoOn = false;
+  Form->OnConfirmEmpty = [&](const QString& Message) {
+    Asked << Message;
+    return GoOn;
+  };
+  EXPECT_EQ(Form->OpenDiagram(Empty), std::nullopt);
+  ASSERT_EQ(Asked.size(), 1);
+  EXPECT_TRUE(Asked[0].contains(Empty) && Asked[0].contains("empty")) << Asked[0].toStdString();
+  EXPECT_EQ(Tree().Shapes().Count(), 400);
+  GoOn = true;
+  EXPECT_EQ(Form->OpenDiagram(Empty), std::nullopt);
+  EXPECT_EQ(Asked.size(), 2);
+  EXPECT_EQ(Tree().Shapes().Count(), 0);
 }
 
 TEST_F(DemoForm, DroppingAFileOpensIt) {

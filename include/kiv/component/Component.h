@@ -101,6 +101,10 @@ class TComponent : public TPersistent {
 
  protected:
   virtual void Notification(TComponent* AComponent, TOperation Operation);
+  // Tells every component linked by free notification that this one goes,
+  // and drops the links. The destructor does it last of all; a class whose
+  // watchers must let go while it is still whole calls it first.
+  void NotifyFreeing();
 
  private:
   static const std::string& NoName();

@@ -180,6 +180,13 @@ class TKivControl {
   virtual void DoEnter();
   virtual void DoExit();
 
+  // The widget's part in destroying a control, done before any of the
+  // control's state is freed: no event reaches the control any more, and
+  // the widget leaves its parent, so that the layouts around it (a
+  // splitter resizing its other widgets at once, say) react while this
+  // control is still whole. The destructor deletes the widget later.
+  void ReleaseWidget();
+
  private:
   friend class TKivControlWidget;
 

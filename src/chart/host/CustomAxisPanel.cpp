@@ -36,6 +36,7 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner)
 }
 
 TCustomAxisPanel::~TCustomAxisPanel() {
+  BeginDestruction();
   // The tools leave the lists one by one; nothing of that needs a repaint.
   SetAutoRepaint(false);
   FAnimations->Clear();

@@ -62,7 +62,14 @@ TCustomKivPanel::TCustomKivPanel(TComponent* AOwner) : TCustomPanelNoCaption(AOw
   FBorder = std::make_unique<TKivHiddenPen>(Changed);
 }
 
-TCustomKivPanel::~TCustomKivPanel() { MarkDestroying(); }
+TCustomKivPanel::~TCustomKivPanel() { BeginDestruction(); }
+
+void TCustomKivPanel::BeginDestruction() {
+  if (FDestroying) return;
+  FDestroying = true;
+  NotifyFreeing();
+  ReleaseWidget();
+}
 
 // ---- virtual operations ----
 

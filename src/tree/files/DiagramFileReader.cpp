@@ -40,6 +40,7 @@ bool IsStoredFormText(const QString& Text) {
 
 void LoadDiagramBytes(TCustomTree& Tree, const QByteArray& Bytes) {
   const QString Text = DecodeTextFile(Bytes);
+  if (Text.trimmed().isEmpty()) throw EEmptyDiagramFile("the file is empty");
   if (IsStoredFormText(Text)) {
     const QByteArray Utf8 = Text.toUtf8();
     ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
@@ -53,6 +54,8 @@ void LoadDiagramFile(TCustomTree& Tree, const QString& FileName) {
   const QByteArray Bytes = ReadInput(FileName);
   try {
     LoadDiagramBytes(Tree, Bytes);
+  } catch (const EEmptyDiagramFile& E) {
+    throw EEmptyDiagramFile(FileName.toStdString() + ": " + E.what());
   } catch (const EReadError& E) {
     throw EReadError(FileName.toStdString() + ": " + E.what());
   }

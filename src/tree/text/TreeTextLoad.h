@@ -18,8 +18,10 @@ class TTreeNodeShape;
 // more or the bytes are no UTF-8, and their positions its byte order; bytes
 // with no zero that are no UTF-8 are UTF-16 little endian when they decode
 // to assigned characters. Unmarked UTF-16 must decode to assigned characters
-// and no control but tab and line breaks. Anything else raises EReadError
-// "not a text file: ..." (a NUL byte, invalid UTF-8 or UTF-16).
+// and no control but tab and line breaks. Only the file's own mark is taken
+// off: a U+FEFF after it is the text's first character. Anything else raises
+// EReadError "not a text file: ..." (a NUL byte, invalid UTF-8, or UTF-16
+// with an odd number of bytes or a lone surrogate).
 QString DecodeTextFile(const QByteArray& Bytes);
 
 // The lines of a text, split at CR LF, LF or CR; a final line break ends the

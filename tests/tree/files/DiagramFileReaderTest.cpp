@@ -74,6 +74,8 @@ TEST_F(DiagramFileReaderTest, AFileThatCannotBeReadSaysWhyAndLeavesTheDiagram) {
       {"nul.txt", QByteArray("a\0b", 3), false, "not a text file: a NUL byte"},
       {"latin1.txt", "caf\xe9 au lait\n", false, "not a text file: invalid UTF-8"},
       {"broken.kiv", "object Tree1: TTree\n  Nonsense = 1\nend\n", false, "line 2"},
+      {"empty.txt", "", false, "the file is empty"},
+      {"blank.txt", "\xEF\xBB\xBF \r\n\t\n", false, "the file is empty"},
   };
   Tree->AddRoot("kept");
   for (const Case& C : Cases) {
@@ -92,6 +94,7 @@ TEST_F(DiagramFileReaderTest, AFileThatCannotBeReadSaysWhyAndLeavesTheDiagram) {
     }
     EXPECT_EQ(Texts(), QStringList{"kept"}) << C.Name;
   }
+  EXPECT_THROW(LoadDiagramFile(*Tree, Dir.filePath("empty.txt")), EEmptyDiagramFile);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
@@ -68,6 +69,46 @@ TEST_F(TextFileTest, UnmarkedUtf16WithoutLatinTextIsStillRecognised) {
   const QString Text = QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC");
   QStringEncoder Encoder(QStringConverter::Utf16LE);
   EXPECT_EQ(DecodeTextFile(Encoder(Text)), Text);
+}
+
+// What DecodeTextFile gives for Bytes: the text, or "refused: " and the
+// error (UTF-16 strings, which a failed check prints readably).
+std::u16string DecodedOrRefused(const QByteArray& Bytes) {
+  try {
+    return DecodeTextFile(Bytes).toStdU16String();
+  } catch (const EReadError& E) {
+    return u"refused: " + QString::fromUtf8(E.what()).toStdU16String();
+  }
+}
+
+TEST_F(TextFileTest, OnlyTheFilesOwnMarkIsDroppedAndInvalidUtf16IsRefused) {
+  struct Case {
+    const char* Name;
+    QByteArray Bytes;
+    std::u16string Expected;
+  };
+  const Case Cases[] = {
+      {"UTF-16 LE mark, then U+FEFF", QByteArray("\xFF\xFE\xFF\xFE"), u"\uFEFF"},
+      {"UTF-16 LE mark, then two U+FEFF", QByteArray("\xFF\xFE\xFF\xFE\xFF\xFE"), u"\uFEFF\uFEFF"},
+      {"UTF-16 BE mark, then U+FEFF and a", QByteArray("\xFE\xFF\xFE\xFF\x00\x61", 6), u"\uFEFFa"},
+      {"UTF-8 mark, then U+FEFF and a", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\x61"), u"\uFEFFa"},
+      {"UTF-16 LE mark, then a surrogate pair", QByteArray("\xFF\xFE\x3C\xD8\x33\xDF"), u"\U0001F333"},
+      {"UTF-16 LE mark, then a and a lone high surrogate", QByteArray("\xFF\xFE\x61\x00\x3C\xD8", 6),
+       u"refused: not a text file: invalid UTF-16 (a lone surrogate at character 1)"},
+      {"UTF-16 BE mark, then a lone low surrogate and a", QByteArray("\xFE\xFF\xDF\x33\x00\x61", 6),
+       u"refused: not a text file: invalid UTF-16 (a lone surrogate at character 0)"},
+      {"UTF-16 LE mark, then a pair in the wrong order", QByteArray("\xFF\xFE\x33\xDF\x3C\xD8"),
+       u"refused: not a text file: invalid UTF-16 (a lone surrogate at character 0)"},
+      {"UTF-16 LE mark, then a and an odd final byte", QByteArray("\xFF\xFE\x61\x00\x62", 5),
+       u"refused: not a text file: invalid UTF-16 (an odd number of bytes)"},
+      {"UTF-16 BE mark, then a and an odd final byte", QByteArray("\xFE\xFF\x00\x61\x00", 5),
+       u"refused: not a text file: invalid UTF-16 (an odd number of bytes)"},
+      {"unmarked UTF-16 LE, a lone high surrogate between a and b", QByteArray("\x61\x00\x3C\xD8\x62\x00", 6),
+       u"refused: not a text file: a NUL byte at byte 1"},
+      {"unmarked, no zero byte, a lone high surrogate", QByteArray("\x3C\xD8"),
+       u"refused: not a text file: invalid UTF-8 (and no byte-order mark)"},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(DecodedOrRefused(C.Bytes), C.Expected) << C.Name;
 }
 
 TEST_F(TextFileTest, LinesBreakAtEveryKindOfLineEnd) {

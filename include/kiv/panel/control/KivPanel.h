@@ -322,7 +322,12 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void BroadcastMouseEvent(TKivMouseEventKind Kind, TMouseButton Button, TShiftState Shift, float X, float Y);
   // Pixel margins and frame applied to ChartBounds.
   void CalcChartRect();
-  void MarkDestroying() { FDestroying = true; }
+  // The first step of destroying a panel, taken first thing by the
+  // destructor of each panel class (the first one counts): no repaint or
+  // notification from now on, every component watching this one lets go
+  // while it is whole, and the widget hears nothing more and leaves its
+  // parent (see ReleaseWidget).
+  void BeginDestruction();
 
  private:
   // DrawUnbuffered without the repaint it asks for afterwards.
