@@ -161,6 +161,16 @@ void TKivControl::Repaint() {
   if (FWidget && !IsUpdating()) FWidget->update();
 }
 
+void TKivControl::RepaintShifted(int, int) { Repaint(); }
+
+void TKivControl::ScrollPixels(int DX, int DY, const QRect& Area) {
+  if (!FWidget) return;
+  if (IsUpdating())
+    Repaint();
+  else
+    FWidget->scroll(DX, DY, Area);
+}
+
 void TKivControl::Paint(QPainter& Device, const QRectF& DirtyRect) {
   if (OnPaint) OnPaint(this, Device, DirtyRect);
 }

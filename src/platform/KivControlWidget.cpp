@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyleHints>
 #include <QTouchEvent>
+#include <utility>
 
 #include "kiv/platform/KivControl.h"
 #include "platform/ControlDragData.h"
@@ -109,11 +110,13 @@ bool TKivControlWidget::event(QEvent* Event) {
 void TKivControlWidget::paintEvent(QPaintEvent* Event) {
   if (!FControl) return;
   QPainter Painter(this);
+  const QRegion* Outer = std::exchange(FControl->FPaintRegion, &Event->region());
   try {
     FControl->Paint(Painter, QRectF(Event->rect()));
   } catch (...) {
     FControl->ReportAfterPaint(std::current_exception());
   }
+  FControl->FPaintRegion = Outer;
 }
 
 void TKivControlWidget::resizeEvent(QResizeEvent*) {

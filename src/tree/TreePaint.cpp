@@ -3,6 +3,10 @@
 // snapping indicator, then the after-draw notifications. Whatever the body
 // switches is switched back by scope guards, so a throwing handler or
 // listener leaves later paints working.
+#include <QRegion>
+#include <algorithm>
+#include <vector>
+
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
@@ -23,6 +27,10 @@ constexpr float FarCorner = 2147483648.0f;
 // Radius of the circle marking the handle a connection end snaps to.
 constexpr float MagneticRadius = 12;
 
+// Room around each strip a scroll uncovers: a diagram point rounds to the
+// pixel beside the one it covers.
+constexpr int ExposedSlack = 2;
+
 // The chart bounds in canvas coordinates at depth 0, corners rounded first.
 TRectF VisibleArea(TCanvas3D& Canvas, const TRectF& ChartBounds) {
   int L = Round(ChartBounds.Left);
@@ -40,6 +48,22 @@ void ReleaseLentArrows(TTreeConnection* Template) {
   if (!Template) return;
   if (Template->ArrowFromIfAny()) Template->ArrowFrom().SetOwner(nullptr);
   if (Template->ArrowToIfAny()) Template->ArrowTo().SetOwner(nullptr);
+}
+
+// The parts of the diagram to draw: all that is visible, or in a pass after
+// a scroll, what lies under the strips it uncovered.
+std::vector<TRectF> AreasToDraw(TCanvas3D& Canvas, const TRectF& ChartBounds, const TRectF& Visible,
+                                const QRegion* Exposed) {
+  if (!Exposed) return {Visible};
+  std::vector<TRectF> Areas;
+  for (const QRect& Strip : *Exposed) {
+    const QRect Grown = Strip.adjusted(-ExposedSlack, -ExposedSlack, ExposedSlack, ExposedSlack);
+    Areas.push_back(VisibleArea(Canvas, {std::max(ChartBounds.Left, float(Grown.left())),
+                                         std::max(ChartBounds.Top, float(Grown.top())),
+                                         std::min(ChartBounds.Right, float(Grown.right() + 1)),
+                                         std::min(ChartBounds.Bottom, float(Grown.bottom() + 1))}));
+  }
+  return Areas;
 }
 
 void DrawMagneticPoint(TCanvas3D& Canvas, const TPointF& At) {
@@ -78,7 +102,7 @@ void TCustomTree::DrawTree() {
   IBounds = {FarCorner, FarCorner, 0, 0};
   {
     TScopeExit Release([this] { ReleaseLentArrows(&FGlobalFormat.Connection()); });
-    IPaintIndex->DrawRoots();
+    IPaintIndex->DrawRoots(AreasToDraw(C, CB, IBounds2D, ExposedRegion()));
   }
   if (FDesigning && !Printing())
     if (TTreeConnection* Selected = FConnections->Selected()) {
@@ -98,6 +122,13 @@ void TCustomTree::DrawTree() {
 }
 
 TRectF TCustomTree::GetRectangle() const { return FPage->PageRect(); }
+
+std::optional<QRect> TCustomTree::MovingArea() const {
+  const bool OverlayShown =
+      Zoom().Active() || FMouse->RubberBandShown() || FConnections->MagneticHandle() != rcNone;
+  if (!FScrollMovesPixels || OverlayShown) return std::nullopt;
+  return AreaInsideFrame();
+}
 
 // ---- handles ----
 

@@ -21,6 +21,8 @@
 #include "kiv/platform/KivTypes.h"
 
 class QPainter;
+class QRect;
+class QRegion;
 class QWidget;
 
 namespace kiv {
@@ -121,6 +123,10 @@ class TKivControl {
   // Asks for a repaint at the next paint event. Panels override it to mark
   // their canvas dirty as well, so a buffered panel draws anew.
   virtual void Repaint();
+  // The view moved by DX, DY whole pixels (positive: the drawing moves right
+  // and down). Repaints all by default; panels whose drawing only moves
+  // override it to reuse the pixels already on screen.
+  virtual void RepaintShifted(int DX, int DY);
 
   // Runs an operation inside the exception boundary; failures go to the
   // application's handler, the same message at most once a second. Qt's
@@ -180,6 +186,13 @@ class TKivControl {
   virtual void DoEnter();
   virtual void DoExit();
 
+  // Moves the pixels of Area already on screen by DX, DY and asks for a paint
+  // of what that uncovers (Qt may ask for more); a full repaint while
+  // repaints are held back.
+  void ScrollPixels(int DX, int DY, const QRect& Area);
+  // The region the paint under way must cover; null outside a paint event.
+  const QRegion* PaintRegion() const { return FPaintRegion; }
+
   // The widget's part in destroying a control, done before any of the
   // control's state is freed: no event reaches the control any more, and
   // the widget leaves its parent, so that the layouts around it (a
@@ -207,6 +220,7 @@ class TKivControl {
   bool FCanFocus = false;
   TDragMode FDragMode = dmManual;
   int FUpdateCount = 0;
+  const QRegion* FPaintRegion = nullptr;
 };
 
 }  // namespace kiv

@@ -369,6 +369,14 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // DrawContent draws the bevels again after the diagram; the background's
   // pass is left out when that second pass alone gives the same pixels.
   bool BevelsRedrawnOver() const override { return BevelsOpaque(); }
+  // Scrolling moves the pixels already on screen and draws only the strips
+  // it uncovers (on by default). A program that draws something fixed to the
+  // control in OnBeforeDraw or OnAfterDraw turns it off.
+  bool ScrollMovesPixels() const { return FScrollMovesPixels; }
+  void SetScrollMovesPixels(bool Value) { FScrollMovesPixels = Value; }
+  // Inside the frame, unless the background or something drawn over the
+  // diagram (zoom rectangle, connecting line, snapping mark) stays put.
+  std::optional<QRect> MovingArea() const override;
 
  private:
   int ExpandChildren(TTreeNodeShape* Shape, bool Expand);
@@ -392,6 +400,7 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   bool FShowText = true;
   bool FAllowDelete = true;
   bool FDesigning = false;
+  bool FScrollMovesPixels = true;
   std::unique_ptr<TTreeConnectionList> FConnections;
   std::unique_ptr<TTreeNodeCrossBox> FCrossBox;
   std::unique_ptr<TTreeDragDrop> FDragDrop;

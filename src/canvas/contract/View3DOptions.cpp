@@ -1,6 +1,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/platform/KivControl.h"
@@ -112,13 +113,22 @@ void TView3DOptions::SetElevationFloat(double Value) { Change(FElevation, Value)
 void TView3DOptions::SetRotationFloat(double Value) { Change(FRotation, Value); }
 void TView3DOptions::SetTiltFloat(double Value) { Change(FTilt, Value); }
 
-void TView3DOptions::SetHorizOffsetFloat(double Value) {
-  if (Change(FHorizOffset, Value) && OnScrolled) OnScrolled(true);
+void TView3DOptions::Shift(double& Offset, double Value, bool IsHoriz) {
+  if (Offset == Value) return;
+  // The canvas moves by the offsets rounded to whole pixels.
+  const long long Before = Round(Offset);
+  Offset = Value;
+  if (FParent) {
+    // A move too far for an int is as good as a repaint of everything.
+    const int Pixels = int(std::clamp<long long>(Round(Offset) - Before, INT_MIN, INT_MAX));
+    FParent->RepaintShifted(IsHoriz ? Pixels : 0, IsHoriz ? 0 : Pixels);
+  }
+  if (OnScrolled) OnScrolled(IsHoriz);
 }
 
-void TView3DOptions::SetVertOffsetFloat(double Value) {
-  if (Change(FVertOffset, Value) && OnScrolled) OnScrolled(false);
-}
+void TView3DOptions::SetHorizOffsetFloat(double Value) { Shift(FHorizOffset, Value, true); }
+
+void TView3DOptions::SetVertOffsetFloat(double Value) { Shift(FVertOffset, Value, false); }
 
 void TView3DOptions::SetZOffset(double Value) {
   if (Change(FZOffset, Value) && OnScrolled) OnScrolled(false);

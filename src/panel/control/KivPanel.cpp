@@ -2,6 +2,8 @@
 // listeners, canvas replacement and copying.
 #include "kiv/panel/control/KivPanel.h"
 
+#include <QWidget>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -79,6 +81,13 @@ void TCustomKivPanel::CanvasChanged(TPersistent*) { Invalidate(); }
 TRectF TCustomKivPanel::GetRectangle() const { return TRectF{0, 0, Width(), Height()}; }
 
 void TCustomKivPanel::Invalidate() {
+  // Also without a repaint now: the pixels on screen no longer show the
+  // panel, so a later scroll must not move them.
+  IContentChanged = true;
+  // A scroll let the widget skip what lies under it; a change may make the
+  // panel see-through again.
+  if (QWidget* Surface = Widget(); Surface && Surface->testAttribute(Qt::WA_OpaquePaintEvent))
+    Surface->setAttribute(Qt::WA_OpaquePaintEvent, false);
   // While a stored form is read nothing repaints; Loaded repaints once.
   if (!FAutoRepaint || IsLoading()) return;
   InternalCanvas->Invalidate();

@@ -6,7 +6,10 @@
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
+#include "kiv/canvas/attributes/KivFilters.h"
+#include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
@@ -86,6 +89,25 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
 
 bool TCustomKivPanelExtended::BevelsOpaque() const {
   return BorderRound() < 1 && Canvas().Opacity() == 1 && (BorderWidth() <= 0 || (Color() >> 24) == 0xFF);
+}
+
+std::optional<QRect> TCustomKivPanelExtended::AreaInsideFrame() const {
+  const TCanvas3D& C = Canvas();
+  const bool PlainBackground = (Color() >> 24) == 0xFF && C.Opacity() == 1 && BorderRound() < 1 &&
+                               !HasBackImage() && !(FGradient && FGradient->Visible()) &&
+                               !Shadow().ShouldDraw() && !Emboss().ShouldDraw();
+  const TKivPicture* Picture = GlobalPictureIfAny();
+  const bool Filtered = Picture && Picture->FiltersIfAny() && Picture->FiltersIfAny()->Count() > 0;
+  const bool Transformed = C.Transform() && C.Transform()->Enabled;
+  if (!PlainBackground || Filtered || Transformed) return std::nullopt;
+  int Frame = std::max(BorderWidth(), 0);
+  if (BevelInner() != bvNone) Frame += BevelWidth();
+  if (BevelOuter() != bvNone) Frame += BevelWidth();
+  // The border's stroke with its antialiased edge.
+  if (Border().Visible()) Frame += int(std::ceil(Border().Width())) + 1;
+  const QRect Inside = QRect(0, 0, int(Width()), int(Height())).adjusted(Frame, Frame, -Frame, -Frame);
+  if (Inside.isEmpty()) return std::nullopt;
+  return Inside;
 }
 
 bool TCustomKivPanelExtended::ErasedExactly(const TRectF& Rect) const {

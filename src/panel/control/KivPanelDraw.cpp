@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
 #include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivPen.h"
@@ -53,8 +54,19 @@ void TCustomKivPanel::Paint(QPainter& Device, const QRectF& DirtyRect) {
   TTemporaryValue<QPainter*> DeviceCanvas(FDeviceCanvas, &Device);
   TScopeExit ForgetDevice([this] { InternalCanvas->SetReferenceCanvas(nullptr); });
   InternalCanvas->SetReferenceCanvas(&Device);
+  if (std::exchange(IScrollPending, false) && !IContentChanged && PaintRegion()) {
+    DrawExposed(*PaintRegion());
+    return;
+  }
   if (InternalCanvas->ReDrawBitmap()) return;
-  Draw();
+  // What changes while the pass runs asks for another paint.
+  IContentChanged = false;
+  try {
+    Draw();
+  } catch (...) {
+    IContentChanged = true;
+    throw;
+  }
 }
 
 void TCustomKivPanel::Draw() {

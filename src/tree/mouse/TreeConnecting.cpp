@@ -100,8 +100,8 @@ void TTreeMouseEditor::MoveConnecting(TShiftState Shift, float X, float Y) {
 }
 
 void TTreeMouseEditor::DrawRubberBand() {
+  if (!RubberBandShown()) return;
   const TTreeMouseState& M = FState;
-  if (!M.Connecting || !M.Shape1 || M.Shape2) return;
   TCanvas3D& C = FHost.Panel().Canvas();
   TKivPen Band;
   Band.SetColor(0xFF000000);

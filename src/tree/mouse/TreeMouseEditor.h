@@ -72,6 +72,7 @@ class TTreeMouseEditor {
   bool Escape();
   // Draws the connecting line while a start shape waits for its end.
   void DrawRubberBand();
+  bool RubberBandShown() const { return FState.Connecting && FState.Shape1 && !FState.Shape2; }
 
  private:
   // A screen point as a diagram point at depth 0, and the same clamped to

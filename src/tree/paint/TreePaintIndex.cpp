@@ -1,23 +1,29 @@
 #include "tree/paint/TreePaintIndex.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 #include <utility>
 
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
+#include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/draw/TreeDrawContext.h"
 #include "kiv/tree/format/TreeCrossBox.h"
 #include "kiv/tree/format/TreePage.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/paint/TreeChangeEvents.h"
 #include "panel/control/PanelScope.h"
 #include "tree/paint/DrawContextBuilder.h"
@@ -66,6 +72,12 @@ constexpr float ConnectionMargin = 4;
 constexpr float LineHitRoom = 2 * ShapeLineTolerance;
 // Screen pixels beyond a pen's width that antialiasing and rounding may touch.
 constexpr float PenSpill = 2;
+// Generous bounds of a text in ems, so that culling never cuts off the text
+// of a shape not sized to it: the width of a character and the height of a
+// line (a font's size is in points, 4/3 of a pixel).
+constexpr float EmsPerCharacter = 1.5f;
+constexpr float EmsPerLine = 2;
+constexpr float PixelsPerPoint = 4.0f / 3;
 // Defaults of an arrow and a pen that do not exist yet.
 constexpr int DefaultArrowSize = 4;
 constexpr float DefaultPenWidth = 1;
@@ -103,6 +115,25 @@ class TDigest {
  private:
   std::uint64_t FHash = 0x243F6A8885A308D3ull;
 };
+
+// Where a shape's text may reach beyond its rectangle R: a box around the
+// text's anchor as wide as the text could be on either side. A shape sized
+// to its text, or clipping it, keeps it inside.
+TRectF WithTextReach(TTreeNodeShape& Shape, const TRectF& R) {
+  const TTreeStrings* Text = Shape.TextIfAny();
+  if (Shape.AutoSize() || Shape.TextLineCount() == 0 || (Text && Text->ClipText())) return R;
+  qsizetype Longest = 0;
+  if (Text)
+    for (const QString& Line : Text->Lines()) Longest = std::max(Longest, Line.size());
+  else
+    Longest = Shape.SimpleText().size();
+  const float Em = std::max(1.0f, float(Shape.EffectiveFont().Size())) * PixelsPerPoint;
+  const float Across = float(Longest) * Em * EmsPerCharacter;
+  const float Down = float(Shape.TextLineCount()) * Em * EmsPerLine;
+  const float X = (R.Left + R.Right) * 0.5f + float(Text ? Text->HorizOffset() : 0);
+  const float Y = (R.Top + R.Bottom) * 0.5f + float(Text ? Text->VertOffset() : 0);
+  return RectUnion(R, {X - Across, Y - Down, X + Across, Y + Down});
+}
 
 int ArrowSize(const TConnectionArrow* Arrow) { return Arrow ? Arrow->Size() : DefaultArrowSize; }
 
@@ -149,7 +180,12 @@ class TTreePaintIndex::TIndexer {
   // The body's rectangle with the room a line style is hit in, and the
   // picture's, where a hit test looks for it.
   TRectF ShapeExtent(TTreeNodeShape& Shape) const {
-    TRectF R = Grown(Shape.Bounds(), LineHitRoom);
+    TRectF R = WithTextReach(Shape, Grown(Shape.Bounds(), LineHitRoom + PenWidth(Shape.BorderIfAny())));
+    // A shadow falls a number of pixels off the shape.
+    if (const TKivShadow* Shadow = Shape.ShadowIfAny(); Shadow && Shadow->Visible())
+      FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, float(std::max(std::abs(Shadow->HorizSize()),
+                                                                           std::abs(Shadow->VertSize()))) +
+                                                              PenSpill);
     if (FTree.ShowImages() && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
       const TRectF& Chart = FTree.Panel().ChartBounds();
@@ -466,7 +502,7 @@ void TTreePaintIndex::Update() {
   FTree.Panel().BroadcastEvent(LaidOut);
 }
 
-void TTreePaintIndex::DrawRoots() {
+void TTreePaintIndex::DrawRoots(const std::vector<TRectF>& Areas) {
   Update();
   FTree.IncludeInTotalBounds(ITotal);
   const TRectF& View = FTree.VisibleBounds();
@@ -474,15 +510,22 @@ void TTreePaintIndex::DrawRoots() {
   const float ChartWidth = Chart.Right - Chart.Left;
   const float PerPixel = ChartWidth > 0 ? std::max(1.0f, (View.Right - View.Left) / ChartWidth) : 1.0f;
   IHits.clear();
-  IIndex->Query(Grown(View, IScreenSlack * PerPixel), IHits);
-  // A shape draws when its own rectangle meets the visible area.
-  std::erase_if(IHits, [](const TTreeDrawItem& Item) {
-    return Item.Kind == TTreeDrawKind::Shape && !Item.Shape()->InsideTreeBounds();
+  for (const TRectF& Area : Areas)
+    IIndex->Query(Grown(Area, (IScreenSlack + SelectionReach()) * PerPixel), IHits);
+  // A shape draws when what it draws (its extent, its shadow, the handles
+  // and outlines of selection and hot tracking) meets the visible area.
+  const float Reach = (IScreenSlack + SelectionReach()) * PerPixel;
+  std::erase_if(IHits, [&](const TTreeDrawItem& Item) {
+    return Item.Kind == TTreeDrawKind::Shape && !RectsOverlap(Grown(Item.Extent, Reach), View);
   });
-  std::sort(IHits.begin(), IHits.end(), [](const TTreeDrawItem& A, const TTreeDrawItem& B) {
-    const std::uint32_t RA = A.Root->PaintState().RootRank, RB = B.Root->PaintState().RootRank;
-    return RA != RB ? RA < RB : A.Seq < B.Seq;
-  });
+  const auto DrawOrder = [](const TTreeDrawItem& Item) {
+    const std::uint32_t Rank = Item.Root->PaintState().RootRank;
+    return std::pair(Rank, Item.Seq);
+  };
+  std::sort(IHits.begin(), IHits.end(),
+            [&](const TTreeDrawItem& A, const TTreeDrawItem& B) { return DrawOrder(A) < DrawOrder(B); });
+  // An item under two areas is drawn once.
+  IHits.erase(std::unique(IHits.begin(), IHits.end()), IHits.end());
   IDrawn = IHits.size();
   if (FLevelOfDetail) IDetail = TTreeDetail(FTree.Panel().Canvas(), View);
   TScopeExit FullDetail([this] { IDetail = TTreeDetail(); });
@@ -493,6 +536,11 @@ void TTreePaintIndex::DrawRoots() {
     if (Item.Root == Stopped) continue;
     if (!DrawItem(Context, Item)) Stopped = Item.Root;
   }
+}
+
+float TTreePaintIndex::SelectionReach() const {
+  const float Outline = std::max(FTree.Selected().Border().Width(), FTree.HotTrack().Border().Width());
+  return float(FTree.Selected().HandleSize()) + Outline + PenSpill;
 }
 
 bool TTreePaintIndex::DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item) {

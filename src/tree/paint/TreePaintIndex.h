@@ -48,8 +48,9 @@ class TTreePaintIndex {
   // areas whose drawing changed (TTreeLaidOutEvent).
   void Update();
   // Lays out what changed, widens the total bounds by the diagram's and
-  // draws the items over the visible area.
-  void DrawRoots();
+  // draws, in the order a full walk would, the items over any of Areas
+  // (diagram coordinates, parts of the visible area).
+  void DrawRoots(const std::vector<TRectF>& Areas);
   // The top-most shape (in shape-list order) hit at a point in control pixels.
   TTreeNodeShape* ShapeAt(int X, int Y);
   // The items whose extents meet Area (diagram coordinates, touching
@@ -89,6 +90,9 @@ class TTreePaintIndex {
   // move the first such root's place) when it is one.
   void CountCrossBox(TTreeNodeShape* Root, bool Counted);
   void Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* Bulk, std::vector<TTreeNodeShape*>& Queue);
+  // Screen pixels beyond a shape's extent that its selection handles and
+  // outline, or the hot-track border, may draw.
+  float SelectionReach() const;
   // Draws one item; false when a connection refuses to draw.
   bool DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item);
 
@@ -102,7 +106,8 @@ class TTreePaintIndex {
   bool IBuilt = false;
   bool IChanged = true;
   std::uint64_t ISettings = 0;
-  // Widest reach, in screen pixels, of an automatic connection's pen.
+  // Widest reach, in screen pixels, beyond an item's extent: an automatic
+  // connection's pen, a shape's shadow.
   float IScreenSlack = 0;
   TRectF ITotal;
   TRootBoundsTree IRootBounds;

@@ -261,13 +261,18 @@ TEST(PaintIndexTest, UnchangedLargeDiagramDrawsOnlyWhatIsInView) {
   Tree.View3DOptions().SetVertOffset(-1500);
   Render(Tree);
   const QImage Image = Render(Tree);
-  // Boxes overlapping the visible area, edges counting.
+  // Boxes overlapping the visible area, edges counting, and those near
+  // enough for a border, handle or outline to reach into it.
   const TRectF& View = Tree.VisibleBounds();
-  std::size_t InView = 0;
-  for (int I = 0; I < Tree.Shapes().Count(); ++I)
+  const TRectF Near{View.Left - Cell, View.Top - Cell, View.Right + Cell, View.Bottom + Cell};
+  std::size_t InView = 0, Reaching = 0;
+  for (int I = 0; I < Tree.Shapes().Count(); ++I) {
     InView += TCustomTree::RectsOverlap(Tree.GetShape(I)->Bounds(), View);
+    Reaching += TCustomTree::RectsOverlap(Tree.GetShape(I)->Bounds(), Near);
+  }
   EXPECT_GT(InView, 40u);
-  EXPECT_EQ(Tree.PaintIndex().DrawnItemCount(), InView);
+  EXPECT_GE(Tree.PaintIndex().DrawnItemCount(), InView);
+  EXPECT_LE(Tree.PaintIndex().DrawnItemCount(), Reaching);
   EXPECT_EQ(PixelAt(Image, 5, 5), 0xFF3060C0);
 }
 

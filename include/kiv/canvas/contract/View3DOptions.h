@@ -1,7 +1,8 @@
 #pragma once
 // TView3DOptions: zoom, offsets, rotation, elevation, tilt, perspective and
-// orthogonal mode of a panel's view. Every change repaints the parent control;
-// offsets fire OnScrolled and zoom fires OnChangedZoom.
+// orthogonal mode of a panel's view. Every change repaints the parent control
+// (an offset tells it how far the view moved); offsets fire OnScrolled and
+// zoom fires OnChangedZoom.
 #include <functional>
 
 #include "kiv/component/EnumNames.h"
@@ -85,6 +86,9 @@ class TView3DOptions : public TPersistent {
   // Stores Value into Field and repaints when it differs; true when it changed.
   template <class T>
   bool Change(T& Field, T Value);
+  // Stores an offset; the parent learns how many whole pixels the view
+  // moved, then OnScrolled fires.
+  void Shift(double& Offset, double Value, bool IsHoriz);
 
   double FElevation = 345;
   int FFontZoom = 100;

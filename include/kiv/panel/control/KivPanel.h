@@ -7,9 +7,12 @@
 // activity to registered listeners. Subclasses draw in DrawContent.
 #include <QImage>
 #include <QPageLayout>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "kiv/canvas/contract/Canvas3D.h"
@@ -106,6 +109,17 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   void Draw();
   // Any repaint request of the platform goes through Invalidate.
   void Repaint() override;
+  // A move of the view by whole pixels: when nothing else changed since the
+  // last paint and the panel has a MovingArea, the pixels on screen move and
+  // only what they uncover is drawn; otherwise everything is, as Invalidate.
+  void RepaintShifted(int DX, int DY) override;
+  // The part of the control (in pixels) whose drawing moves with the view,
+  // surrounded by a frame that stays; none (the default) when something
+  // fixed to the control, or that a move changes, is drawn there.
+  virtual std::optional<QRect> MovingArea() const;
+  // During a pass that draws only what a scroll uncovered: that part of the
+  // control; null in a pass that draws everything.
+  const QRegion* ExposedRegion() const { return IExposedRegion; }
 
   // Setter helper: stores Value and invalidates when it differs from Field.
   void UpdateProperty(QString& Field, const QString& Value);
@@ -332,6 +346,9 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
  private:
   // DrawUnbuffered without the repaint it asks for afterwards.
   void DrawWithoutBuffer(QPainter& Target, const TRectF& Rect);
+  // The paint that follows moved pixels: a pass straight onto the device
+  // that draws only the region the paint event covers.
+  void DrawExposed(const QRegion& Region);
   // DrawUnbuffered of Rect with its corner at Target's origin, in metafiling
   // mode or not.
   void DrawForExport(QPainter& Target, const TRectF& Rect, bool AMetafiling);
@@ -381,6 +398,11 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   QString IDefaultCanvas;
   bool FCustomChartRect = false;
   std::unique_ptr<TCanvas3D> InternalCanvas;
+  // Something other than the view's place changed since the last full paint.
+  bool IContentChanged = true;
+  // Pixels on screen were moved and the paint of what they uncovered is due.
+  bool IScrollPending = false;
+  const QRegion* IExposedRegion = nullptr;
 };
 
 }  // namespace kiv

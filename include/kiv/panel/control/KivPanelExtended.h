@@ -4,6 +4,7 @@
 // the zoom and panning settings and a generic mouse handling of zoom and
 // panning drags that the tree and the chart refine.
 #include <memory>
+#include <optional>
 
 #include "kiv/panel/control/BackImage.h"
 #include "kiv/panel/control/KivPanel.h"
@@ -107,6 +108,11 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   // Drawing the bevels a second time sets the same pixels as drawing them
   // once: unantialiased opaque bands at full canvas opacity.
   bool BevelsOpaque() const;
+  // Inside the frame (border, bevels and border width) when the background
+  // looks the same everywhere there (one opaque colour, nothing fixed to the
+  // control drawn over it) and the pass draws on pixels unfiltered: the
+  // area a drawing that only follows the view moves in.
+  std::optional<QRect> AreaInsideFrame() const;
 
  private:
   bool PrintingWithoutBackground() const;
