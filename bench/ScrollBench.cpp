@@ -18,6 +18,7 @@
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/viewport/KivScrollBar.h"
 #include "platform/KivRandom.h"
 #include "random/RandomTree.h"
 
@@ -57,6 +58,11 @@ struct TScrollDiagram {
 
 TScrollDiagram::TScrollDiagram(int ACount) : Count(ACount), Tree(new TTree(&Owner)) {
   Tree->SetBounds(0, 0, ViewWidth, ViewHeight);
+  // The view below shows no scroll bars either.
+  for (TKivScrollBar* Bar : {&Tree->HorzScrollBar(), &Tree->VertScrollBar()}) {
+    Bar->SetAutomatic(false);
+    Bar->SetVisible(false);
+  }
   RandSeed(Seed);
   FillRandomTree(*Tree, Count);
   Tree->Widget()->show();

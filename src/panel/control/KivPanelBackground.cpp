@@ -62,7 +62,14 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
       C.Brush().SetColor(Color());
       C.Pen().SetStyle(psClear);
       if (C.Brush().GradientIfAny()) C.Gradient().SetVisible(false);
-      C.EraseBackground(Rect);
+      // A pass after a scroll fills only the strips it draws.
+      if (const QRegion* Exposed = ExposedRegion())
+        for (const QRect& Strip : *Exposed)
+          C.EraseBackground({std::max(Rect.Left, float(Strip.left())), std::max(Rect.Top, float(Strip.top())),
+                             std::min(Rect.Right, float(Strip.right() + 1)),
+                             std::min(Rect.Bottom, float(Strip.bottom() + 1))});
+      else
+        C.EraseBackground(Rect);
       bool Effects = false;
       for (const TKivShadow* Effect :
            {static_cast<const TKivShadow*>(&Shadow()), static_cast<const TKivShadow*>(&Emboss())})
@@ -109,6 +116,8 @@ std::optional<QRect> TCustomKivPanelExtended::AreaInsideFrame() const {
   if (Inside.isEmpty()) return std::nullopt;
   return Inside;
 }
+
+bool TCustomKivPanelExtended::FrameStays() const { return BevelsOpaque() && !Border().Visible(); }
 
 bool TCustomKivPanelExtended::ErasedExactly(const TRectF& Rect) const {
   TCanvas3D& C = Canvas();

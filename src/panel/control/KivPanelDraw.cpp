@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <utility>
 
 #include "canvas/qt/KivCanvas3D.h"
 #include "kiv/canvas/attributes/KivPen.h"
@@ -54,13 +53,16 @@ void TCustomKivPanel::Paint(QPainter& Device, const QRectF& DirtyRect) {
   TTemporaryValue<QPainter*> DeviceCanvas(FDeviceCanvas, &Device);
   TScopeExit ForgetDevice([this] { InternalCanvas->SetReferenceCanvas(nullptr); });
   InternalCanvas->SetReferenceCanvas(&Device);
-  if (std::exchange(IScrollPending, false) && !IContentChanged && PaintRegion()) {
+  // After a scroll the screen is ahead of the buffer: while nothing else
+  // changes, a paint draws just the region Qt asks for.
+  if (IScreenAhead && !IContentChanged && PaintRegion()) {
     DrawExposed(*PaintRegion());
     return;
   }
   if (InternalCanvas->ReDrawBitmap()) return;
   // What changes while the pass runs asks for another paint.
   IContentChanged = false;
+  IScreenAhead = false;
   try {
     Draw();
   } catch (...) {

@@ -65,13 +65,18 @@ void TCustomKivPanel::RepaintShifted(int DX, int DY) {
   // The buffer falls behind the screen; the pass after the scroll draws
   // straight onto the device.
   InternalCanvas->Invalidate();
-  IScrollPending = true;
+  IScreenAhead = true;
   // Qt moves pixels only of a widget that paints all of its own.
   Surface->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Asked for first, the frame joins the paint of the uncovered strips.
+  if (!FrameStays()) {
+    const QRegion Frame = QRegion(Surface->rect()) - *Area;
+    if (!Frame.isEmpty()) Surface->update(Frame);
+  }
   ScrollPixels(DX, DY, *Area);
-  const QRegion Frame = QRegion(Surface->rect()) - *Area;
-  if (!Frame.isEmpty()) Surface->update(Frame);
 }
+
+bool TCustomKivPanel::FrameStays() const { return false; }
 
 void TCustomKivPanel::DrawExposed(const QRegion& Region) {
   TTemporaryValue<const QRegion*> Exposed(IExposedRegion, &Region);

@@ -117,6 +117,9 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   // surrounded by a frame that stays; none (the default) when something
   // fixed to the control, or that a move changes, is drawn there.
   virtual std::optional<QRect> MovingArea() const;
+  // Every pixel around the moving area is drawn over the content in colours
+  // of its own, so a scroll need not draw it again.
+  virtual bool FrameStays() const;
   // During a pass that draws only what a scroll uncovered: that part of the
   // control; null in a pass that draws everything.
   const QRegion* ExposedRegion() const { return IExposedRegion; }
@@ -400,8 +403,9 @@ class TCustomKivPanel : public TCustomPanelNoCaption {
   std::unique_ptr<TCanvas3D> InternalCanvas;
   // Something other than the view's place changed since the last full paint.
   bool IContentChanged = true;
-  // Pixels on screen were moved and the paint of what they uncovered is due.
-  bool IScrollPending = false;
+  // Pixels on screen were moved: the screen shows the panel, the buffer
+  // does not, until the next full paint.
+  bool IScreenAhead = false;
   const QRegion* IExposedRegion = nullptr;
 };
 

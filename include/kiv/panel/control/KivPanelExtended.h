@@ -113,6 +113,9 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   // control drawn over it) and the pass draws on pixels unfiltered: the
   // area a drawing that only follows the view moves in.
   std::optional<QRect> AreaInsideFrame() const;
+  // The bevels and border width are drawn opaque over the content (and no
+  // border line, which is antialiased).
+  bool FrameStays() const override;
 
  private:
   bool PrintingWithoutBackground() const;
