@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kiv/canvas/attributes/KivFilters.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
-#include "kiv/canvas/attributes/KivShadow.h"
-#include "kiv/canvas/attributes/KivFilters.h"
 #include "kiv/canvas/attributes/KivPicture.h"
+#include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/panel/control/KivPanelExtended.h"

@@ -1,8 +1,8 @@
 #include "tree/paint/TreePaintIndex.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <bit>
+#include <cstdlib>
 #include <utility>
 
 #include "kiv/canvas/attributes/KivBrush.h"
@@ -16,10 +16,10 @@
 #include "kiv/tree/base/ChildManager.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
-#include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/draw/TreeDrawContext.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/format/TreeCrossBox.h"
+#include "kiv/tree/format/TreeHotTrack.h"
 #include "kiv/tree/format/TreePage.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -183,9 +183,9 @@ class TTreePaintIndex::TIndexer {
     TRectF R = WithTextReach(Shape, Grown(Shape.Bounds(), LineHitRoom + PenWidth(Shape.BorderIfAny())));
     // A shadow falls a number of pixels off the shape.
     if (const TKivShadow* Shadow = Shape.ShadowIfAny(); Shadow && Shadow->Visible())
-      FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, float(std::max(std::abs(Shadow->HorizSize()),
-                                                                           std::abs(Shadow->VertSize()))) +
-                                                              PenSpill);
+      FIndex.IScreenSlack =
+          std::max(FIndex.IScreenSlack,
+                   float(std::max(std::abs(Shadow->HorizSize()), std::abs(Shadow->VertSize()))) + PenSpill);
     if (FTree.ShowImages() && Shape.CachedImageWidth() > 0) {
       const TRectF& Image = Shape.ImageRect();
       const TRectF& Chart = FTree.Panel().ChartBounds();

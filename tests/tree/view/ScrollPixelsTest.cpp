@@ -55,8 +55,10 @@ std::string NameOf(const ::testing::TestParamInfo<TScrollCase>& Info) {
 // The pixels Qt holds for the widget's window: what a scroll moved and the
 // paints after it drew, not a fresh rendering.
 QImage ScreenPixels(QWidget& Widget) {
-  return QGuiApplication::primaryScreen()->grabWindow(Widget.winId()).toImage().convertToFormat(
-      QImage::Format_ARGB32);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(Widget.winId())
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32);
 }
 
 // Runs the events a paint leaves behind until none is left: the scroll bars
@@ -102,8 +104,9 @@ class ScrollPixelsTest : public ::testing::TestWithParam<TScrollCase> {
     for (int Row = 0; Row < 9; ++Row)
       for (int Column = 0; Column < 11; ++Column) {
         const int X = Column * 95 + Random.bounded(20), Y = Row * 75 + Random.bounded(20);
-        const QString Text = Random.bounded(4) == 0 ? QStringLiteral("a text wider than its shape %1").arg(Row)
-                                                    : QStringLiteral("N%1").arg(Row * 11 + Column);
+        const QString Text = Random.bounded(4) == 0
+                                 ? QStringLiteral("a text wider than its shape %1").arg(Row)
+                                 : QStringLiteral("N%1").arg(Row * 11 + Column);
         TTreeNodeShape* Shape = Tree.Add(X, Y, Text, nullptr);
         Shape->SetX1(X + 40 + Random.bounded(30));
         Shape->SetY1(Y + 25 + Random.bounded(20));
@@ -223,26 +226,23 @@ TEST_P(ScrollPixelsTest, StepsShowWhatAFullPaintShows) {
     // A line drawn where Qt cut it differs by a shade along part of it; a
     // strip left out or a stale one differs over thousands of pixels.
     const int Allowed = ViewWidth * ViewHeight / (GetParam().Slanted ? 40 : 200);
-    ASSERT_LE(Differing, Allowed) << "after steps" << Moves << ", first at (" << First.x() << ", " << First.y()
-                            << "), view at " << View().HorizOffset() << ", " << View().VertOffset();
+    ASSERT_LE(Differing, Allowed) << "after steps" << Moves << ", first at (" << First.x() << ", "
+                                  << First.y() << "), view at " << View().HorizOffset() << ", "
+                                  << View().VertOffset();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ScrollPixelsTest,
-                         ::testing::Values(TScrollCase{100, TSetup::Bevels},
-                                           TScrollCase{37, TSetup::Bevels},
-                                           TScrollCase{250, TSetup::Bevels},
-                                           TScrollCase{100, TSetup::HotTrackAndSelection},
-                                           TScrollCase{37, TSetup::HotTrackAndSelection},
-                                           TScrollCase{250, TSetup::HotTrackAndSelection},
-                                           TScrollCase{100, TSetup::BackImage},
-                                           TScrollCase{37, TSetup::BackImage},
-                                           TScrollCase{100, TSetup::Unbuffered},
-                                           TScrollCase{250, TSetup::Unbuffered},
-                                           TScrollCase{100, TSetup::HotTrackAndSelection, true},
-                                           TScrollCase{37, TSetup::Bevels, true},
-                                           TScrollCase{250, TSetup::Unbuffered, true}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Views, ScrollPixelsTest,
+    ::testing::Values(TScrollCase{100, TSetup::Bevels}, TScrollCase{37, TSetup::Bevels},
+                      TScrollCase{250, TSetup::Bevels}, TScrollCase{100, TSetup::HotTrackAndSelection},
+                      TScrollCase{37, TSetup::HotTrackAndSelection},
+                      TScrollCase{250, TSetup::HotTrackAndSelection}, TScrollCase{100, TSetup::BackImage},
+                      TScrollCase{37, TSetup::BackImage}, TScrollCase{100, TSetup::Unbuffered},
+                      TScrollCase{250, TSetup::Unbuffered},
+                      TScrollCase{100, TSetup::HotTrackAndSelection, true},
+                      TScrollCase{37, TSetup::Bevels, true}, TScrollCase{250, TSetup::Unbuffered, true}),
+    NameOf);
 
 // A step of an unchanged diagram paints the strip it uncovers and the frame
 // around the moving area, never the middle; a back image fixed to the
