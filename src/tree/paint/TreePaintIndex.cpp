@@ -78,6 +78,11 @@ constexpr float PenSpill = 2;
 constexpr float EmsPerCharacter = 1.5f;
 constexpr float EmsPerLine = 2;
 constexpr float PixelsPerPoint = 4.0f / 3;
+// Areas listeners learn of one by one after a layout; beyond, one holds all.
+constexpr std::size_t MaxChangedAreas = 4096;
+// Roots that left are taken out of the index one by one while they are
+// fewer than one in this many items; more, and the rest is indexed anew.
+constexpr std::size_t ItemsPerRootRemoval = 64;
 // Defaults of an arrow and a pen that do not exist yet.
 constexpr int DefaultArrowSize = 4;
 constexpr float DefaultPenWidth = 1;
@@ -285,9 +290,11 @@ void TTreePaintIndex::MarkAllChanged() {
 
 void TTreePaintIndex::ForgetRoot(TTreeNodeShape* Root) {
   TShapePaintState& State = Root->PaintState();
+  // Its items leave the index at the next update, with those of every root
+  // that leaves before it.
   if (State.Indexed && IBuilt) {
-    IIndex->RemoveRoot(Root, State.ItemsArea);
-    IChangedAreas.push_back(State.ItemsArea);
+    IForgotten.push_back({Root, State.ItemsArea});
+    NoteChangedArea(State.ItemsArea);
   }
   // The roots after it move up a place. A root indexed at the last update
   // kept its rank unless an earlier change made it stale; one added since
@@ -297,6 +304,33 @@ void TTreePaintIndex::ForgetRoot(TTreeNodeShape* Root) {
   CountCrossBox(Root, false);
   IPending.erase(Root);
   NoteEdit();
+}
+
+void TTreePaintIndex::NoteChangedArea(const TRectF& Area) {
+  // A tree cleared of millions of roots tells its listeners of one area.
+  if (IChangedAreas.size() >= MaxChangedAreas) {
+    TRectF All = Area;
+    for (const TRectF& Changed : IChangedAreas) All = RectUnion(All, Changed);
+    IChangedAreas = {All};
+    return;
+  }
+  IChangedAreas.push_back(Area);
+}
+
+void TTreePaintIndex::DropForgottenRoots() {
+  if (IForgotten.empty()) return;
+  if (IForgotten.size() < IIndex->Count() / ItemsPerRootRemoval) {
+    for (const auto& [Root, Area] : IForgotten) IIndex->RemoveRoot(Root, Area);
+  } else {
+    // Many roots left (a cleared tree): keep the others in one pass.
+    std::unordered_set<const TTreeNodeShape*> Gone;
+    for (const auto& Forgotten : IForgotten) Gone.insert(Forgotten.first);
+    std::vector<TTreeDrawItem> Kept;
+    IIndex->Query({-Anywhere, -Anywhere, Anywhere, Anywhere}, Kept);
+    std::erase_if(Kept, [&](const TTreeDrawItem& Item) { return Gone.contains(Item.Root); });
+    IIndex->Assign(std::move(Kept));
+  }
+  IForgotten = {};
 }
 
 void TTreePaintIndex::PlaceInList(TTreeNodeShape* Shape, bool Bottom) {
@@ -445,7 +479,7 @@ void TTreePaintIndex::Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* 
                               std::vector<TTreeNodeShape*>& Queue) {
   if (!Bulk && Root->PaintState().Indexed) {
     IIndex->RemoveRoot(Root, Root->PaintState().ItemsArea);
-    IChangedAreas.push_back(Root->PaintState().ItemsArea);
+    NoteChangedArea(Root->PaintState().ItemsArea);
   }
   std::vector<TTreeDrawItem> Local;
   std::vector<TTreeDrawItem>& Out = Bulk ? *Bulk : Local;
@@ -453,7 +487,7 @@ void TTreePaintIndex::Reindex(TTreeNodeShape* Root, std::vector<TTreeDrawItem>* 
   IWalk.Walk(FTree, Root, Indexer);
   Root->PaintState().ItemsArea = Indexer.Area;
   Root->PaintState().Indexed = true;
-  if (!Bulk) IChangedAreas.push_back(Indexer.Area);
+  if (!Bulk) NoteChangedArea(Indexer.Area);
   for (const TTreeDrawItem& Item : Local) IIndex->Insert(Item);
 }
 
@@ -461,6 +495,10 @@ void TTreePaintIndex::Update() {
   const std::uint64_t Settings = SettingsDigest();
   if (IBuilt && !IChanged && Settings == ISettings) return;
   const bool All = !IBuilt || Settings != ISettings;
+  if (All)
+    IForgotten = {};
+  else
+    DropForgottenRoots();
   // The layout widens the tree's total bounds; here they only collect each
   // root's share.
   const TRectF Saved = FTree.TotalBounds();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
@@ -73,6 +74,10 @@ class TTreePaintIndex {
   std::uint64_t SettingsDigest() const;
   // Tells the tree's listeners about the first change since the last layout.
   void NoteEdit();
+  // Area's drawing changed: the next layout tells the tree's listeners.
+  void NoteChangedArea(const TRectF& Area);
+  // Takes the items of the roots that left out of the index.
+  void DropForgottenRoots();
   void Relayout(TTreeNodeShape* Root);
   // Lays out every root.
   void RelayoutAll(std::vector<TTreeNodeShape*>& Queue);
@@ -113,6 +118,9 @@ class TTreePaintIndex {
   TRootBoundsTree IRootBounds;
   // Roots changed since the last update.
   std::unordered_set<TTreeNodeShape*> IPending;
+  // Roots that left since the last update, with the area of their items
+  // (never read through: they may be gone).
+  std::vector<std::pair<const TTreeNodeShape*, TRectF>> IForgotten;
   // Ranks below this one still match the root list.
   std::uint32_t IRanksFrom = 0;
   // Ranks of the roots placed automatically across and down.

@@ -81,5 +81,27 @@ TEST(CullingGeometryTest, DeletingAShapeDropsItFromLaterPaints) {
   EXPECT_EQ(PixelAt(Render(Tree), 20, 20), clWhite);
 }
 
+// Roots deleted a few at a time leave the index one by one; most of them at
+// once, and the rest is indexed anew. Either way the paints that follow
+// show exactly the shapes left, and a new shape is drawn where it is put.
+TEST(CullingGeometryTest, DeletingManyShapesLeavesExactlyTheOthers) {
+  for (const int Deleted : {2, 190}) {
+    TTree Tree(nullptr);
+    PrepareTree(Tree);
+    std::vector<TTreeNodeShape*> Boxes;
+    for (int I = 0; I < 200; ++I)
+      Boxes.push_back(
+          AddBox(Tree, (I % 20) * 10, (I / 20) * 12, (I % 20) * 10 + 8, (I / 20) * 12 + 10, clRed));
+    Render(Tree);
+    for (int I = 0; I < Deleted; ++I) delete Boxes[I];
+    AddBox(Tree, 0, 0, 8, 10, clBlue);
+    const QImage Image = Render(Tree);
+    for (int I = 1; I < 200; ++I)
+      EXPECT_EQ(PixelAt(Image, (I % 20) * 10 + 4, (I / 20) * 12 + 5), I < Deleted ? clWhite : clRed)
+          << Deleted << " deleted, shape " << I;
+    EXPECT_EQ(PixelAt(Image, 4, 5), clBlue);
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
