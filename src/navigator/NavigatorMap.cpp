@@ -95,8 +95,18 @@ void TTreeNavigator::RefreshTreeMap() {
 }
 
 QImage TTreeNavigator::RenderMap(float Width, float Height) {
+  const QSize Pixels = MapSize(Width, Height, FQuality);
+  // A map of the same size that nothing else shares is drawn over in place:
+  // merely mapping a fresh image of the largest quality into memory costs
+  // half as much as drawing it. Should the drawing fail, the map is left
+  // empty.
+  const QImage& Current = BackImage().Image();
+  QImage Map = Current.size() == Pixels && Current.isDetached()
+                   ? BackImage().TakeImage()
+                   : QImage(Pixels, QImage::Format_ARGB32_Premultiplied);
   // (0, 0)-(Width, Height) fills the map.
-  return FTree->DiagramImage(TRectF{0, 0, Width, Height}, MapSize(Width, Height, FQuality));
+  FTree->DrawDiagramOnto(Map, TRectF{0, 0, Width, Height});
+  return Map;
 }
 
 TPointF TTreeNavigator::MapScale() {
