@@ -61,10 +61,13 @@ void TCustomTree::DrawDiagramOnto(QImage& Image, const TRectF& Area) {
     ClearFarEdges(Image);
   else
     Image.fill(Qt::transparent);
+  // Logical pixels: the painter covers the device pixels of a high-density
+  // image itself.
+  const QSizeF Pixels = Image.deviceIndependentSize();
   QPainter Painter(&Image);
   DrawDiagram(Painter, {{Area.Left, Area.Top},
                         {Area.Width(), Area.Height()},
-                        {Image.width() / Area.Width(), Image.height() / Area.Height()}});
+                        {float(Pixels.width()) / Area.Width(), float(Pixels.height()) / Area.Height()}});
 }
 
 }  // namespace kiv

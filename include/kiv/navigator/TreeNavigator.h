@@ -17,6 +17,7 @@ namespace kiv {
 
 class TCustomTree;
 class TNavigatorLiveMap;
+class TNavigatorScreenWatch;
 class TRectangleTool;
 
 // Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels.
@@ -119,12 +120,17 @@ class TTreeNavigator : public TChart {
   TNavigatorAxis HorizontalAxis(double ZoomPercent) const;
   TNavigatorAxis VerticalAxis(double ZoomPercent) const;
   TKivSize MapDiagramSize() const;
-  // Draws the whole diagram scaled into an image of the map's size.
+  // Draws the whole diagram scaled into an image of the map's size, in
+  // logical pixels at the device pixel ratio of the navigator's screen.
   QImage RenderMap(float Width, float Height);
+  // Device pixels to a logical one on the screen the navigator is on.
+  qreal MapDeviceRatio() const;
+  // The map is drawn again when the navigator's screen has another ratio.
+  void FollowScreenRatio();
   // Redraws the map over diagram areas (the coordinates of the tree's visible
-  // bounds), each on whole map pixels.
+  // bounds), each on whole device pixels of the map.
   void RedrawMapAreas(const std::vector<TRectF>& Areas);
-  // Map pixels per diagram unit of the current map.
+  // Device pixels of the current map per diagram unit.
   TPointF MapScale();
   // Follows the tree's edits while AutoRefresh is on and a tree is bound.
   void WatchTreeEdits();
@@ -153,6 +159,7 @@ class TTreeNavigator : public TChart {
   // Whether the tree's zoom permission let the frame be resized at binding.
   bool IResizeAtBinding = false;
   std::unique_ptr<TNavigatorLiveMap> ILiveMap;
+  std::unique_ptr<TNavigatorScreenWatch> IScreenWatch;
   // Wheel deltas below a notch, kept until they add up to one.
   int IWheelRest = 0;
 };
