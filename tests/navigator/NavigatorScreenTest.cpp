@@ -109,5 +109,26 @@ TEST_F(NavigatorScreens, TheFirstMapHasTheRatioOfTheScreen) {
   EXPECT_EQ(Map().devicePixelRatio(), 2);
 }
 
+// The live map at ratio 2 redraws a moved shape's areas as a full render at
+// ratio 2 draws them.
+TEST_F(NavigatorScreens, TheLiveMapAtRatioTwoShowsWhatAFullRenderShows) {
+  MoveToScreen(*Navigator->Widget(), "two");
+  Navigator->SetTree(Tree.get());
+  Navigator->SetAutoRefresh(true);
+  int Updated = 0;
+  Navigator->OnMapUpdated = [&](TTreeNavigator*) { ++Updated; };
+  const QImage Before = Map().copy();
+  TTreeNodeShape* Moved = Tree->Shapes()[9];
+  Moved->SetLeft(Moved->X0() + 70);
+  Moved->SetTop(Moved->Y0() + 30);
+  Navigator->UpdateMap();
+  ASSERT_EQ(Updated, 1);
+  EXPECT_EQ(Rendered, 1);
+  const QImage Redrawn = Map().copy();
+  EXPECT_FALSE(Redrawn == Before);
+  Navigator->RefreshTreeMap();
+  EXPECT_TRUE(Redrawn == Map());
+}
+
 }  // namespace
 }  // namespace kiv::test
