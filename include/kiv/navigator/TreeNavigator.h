@@ -20,13 +20,16 @@ class TNavigatorLiveMap;
 class TNavigatorScreenWatch;
 class TRectangleTool;
 
-// Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels.
+// Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels
+// (logical pixels: on a screen of device pixel ratio 2 the map holds twice as
+// many each way).
 enum TNavigatorQuality : std::uint8_t { nqNormal, nqLow, nqHigh, nqHighest };
 
-// The longer side of the map, in pixels, for a quality.
+// The longer side of the map, in logical pixels, for a quality.
 int MapLongerSide(TNavigatorQuality Quality);
-// The map's size for a diagram of Width x Height at a quality: the diagram's
-// proportions, the longer side as the quality says, each side at least 1.
+// The map's size in logical pixels for a diagram of Width x Height at a
+// quality: the diagram's proportions, the longer side as the quality says,
+// each side at least 1.
 QSize MapSize(float Width, float Height, TNavigatorQuality Quality);
 
 /// A map of a whole tree diagram with a frame that marks and drives the visible part.
@@ -47,7 +50,8 @@ class TTreeNavigator : public TChart {
   TKivSize TotalSize() const;
   // Width / height of TotalSize; 1 without a tree or height.
   float TotalBoundsRatio() const;
-  // Renders the whole diagram at 100 % into the map.
+  // Renders the whole diagram at 100 % into the map, at the device pixel
+  // ratio of the navigator's screen.
   void RefreshTreeMap();
   // Places and sizes the selector from the tree's view (and, unless
   // ScrollOutside, first brings the view back inside the diagram).
