@@ -102,8 +102,8 @@ QImage TTreeNavigator::RenderMap(float Width, float Height) {
   const QSize Pixels(qRound(Logical.width() * Ratio), qRound(Logical.height() * Ratio));
   // A map of the same size that nothing else shares is drawn over in place:
   // merely mapping a fresh image of the largest quality into memory costs
-  // half as much as drawing it. Should the drawing fail, the map is left
-  // empty.
+  // half as much as drawing it. Should drawing over it fail, the back image
+  // is left empty.
   const QImage& Current = BackImage().Image();
   QImage Map = Current.size() == Pixels && Current.devicePixelRatio() == Ratio && Current.isDetached()
                    ? BackImage().TakeImage()
