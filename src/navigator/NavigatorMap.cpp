@@ -95,8 +95,33 @@ void TTreeNavigator::RefreshTreeMap() {
 }
 
 QImage TTreeNavigator::RenderMap(float Width, float Height) {
+  // The quality's size in logical pixels, each as many device pixels as the
+  // screen has: on a high-density screen the map is as sharp as the tree.
+  const qreal Ratio = MapDeviceRatio();
+  const QSize Logical = MapSize(Width, Height, FQuality);
+  const QSize Pixels(qRound(Logical.width() * Ratio), qRound(Logical.height() * Ratio));
+  // A map of the same size that nothing else shares is drawn over in place:
+  // merely mapping a fresh image of the largest quality into memory costs
+  // half as much as drawing it. Should drawing over it fail, the back image
+  // is left empty.
+  const QImage& Current = BackImage().Image();
+  QImage Map = Current.size() == Pixels && Current.devicePixelRatio() == Ratio && Current.isDetached()
+                   ? BackImage().TakeImage()
+                   : QImage(Pixels, QImage::Format_ARGB32_Premultiplied);
+  Map.setDevicePixelRatio(Ratio);
   // (0, 0)-(Width, Height) fills the map.
-  return FTree->DiagramImage(TRectF{0, 0, Width, Height}, MapSize(Width, Height, FQuality));
+  FTree->DrawDiagramOnto(Map, TRectF{0, 0, Width, Height});
+  return Map;
+}
+
+qreal TTreeNavigator::MapDeviceRatio() const {
+  const QWidget* Shown = Widget();
+  return Shown ? Shown->devicePixelRatio() : 1.0;
+}
+
+void TTreeNavigator::FollowScreenRatio() {
+  if (BackImage().IsEmpty() || BackImage().Image().devicePixelRatio() == MapDeviceRatio()) return;
+  RefreshTreeMap();
 }
 
 TPointF TTreeNavigator::MapScale() {
@@ -119,6 +144,8 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
     // Back in the picture however the passes end.
     TScopeExit PutBack([this, &Map] { BackImage().SetImage(Map); });
     QPainter Painter(&Map);
+    // The passes are laid out on the map's device pixels.
+    if (const qreal Ratio = Map.devicePixelRatio(); Ratio != 1) Painter.scale(1 / Ratio, 1 / Ratio);
     for (const QRect& Pixels : PassesFor(Dirty, Map.size())) {
       Painter.save();
       TScopeExit Restore([&Painter] { Painter.restore(); });

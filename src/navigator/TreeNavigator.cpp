@@ -9,6 +9,7 @@
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "navigator/NavigatorLiveMap.h"
+#include "navigator/NavigatorScreenWatch.h"
 
 namespace kiv {
 
@@ -51,6 +52,8 @@ TTreeNavigator::TTreeNavigator(TComponent* AOwner) : TChart(AOwner) {
     else
       SelectorMoved();
   };
+  if (QWidget* Shown = Widget())
+    IScreenWatch = std::make_unique<TNavigatorScreenWatch>(*Shown, [this] { FollowScreenRatio(); });
 }
 
 TTreeNavigator::~TTreeNavigator() {

@@ -2,6 +2,7 @@
 // 100 %, scrolled to the area and scaled by a transform, after which the
 // tree's own view is put back where a paint leaves its traces.
 #include <QPainter>
+#include <algorithm>
 
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
@@ -35,13 +36,38 @@ void TCustomTree::DrawDiagram(QPainter& Painter, const TDiagramArea& Area) {
 
 QImage TCustomTree::DiagramImage(const TRectF& Area, const QSize& Pixels) {
   QImage Image(Pixels, QImage::Format_ARGB32_Premultiplied);
-  Image.fill(Qt::transparent);
+  DrawDiagramOnto(Image, Area);
+  return Image;
+}
+
+namespace {
+
+// Clears the last column and row of Image.
+void ClearFarEdges(QImage& Image) {
+  const int Last = Image.width() - 1;
+  for (int Y = 0; Y < Image.height(); ++Y) reinterpret_cast<QRgb*>(Image.scanLine(Y))[Last] = 0;
+  std::fill_n(reinterpret_cast<QRgb*>(Image.scanLine(Image.height() - 1)), Image.width(), QRgb(0));
+}
+
+}  // namespace
+
+void TCustomTree::DrawDiagramOnto(QImage& Image, const TRectF& Area) {
+  if (Image.isNull()) return;
+  // An opaque background covers every pixel of the pass but, by a hair of
+  // rounding in the scale, those of the far column and row: only these need
+  // clearing before it, not the whole image (a large map's fill costs a
+  // tenth of drawing it).
+  if (ErasesOpaque() && Image.format() == QImage::Format_ARGB32_Premultiplied)
+    ClearFarEdges(Image);
+  else
+    Image.fill(Qt::transparent);
+  // Logical pixels: the painter covers the device pixels of a high-density
+  // image itself.
+  const QSizeF Pixels = Image.deviceIndependentSize();
   QPainter Painter(&Image);
   DrawDiagram(Painter, {{Area.Left, Area.Top},
                         {Area.Width(), Area.Height()},
-                        {Pixels.width() / Area.Width(), Pixels.height() / Area.Height()}});
-  Painter.end();
-  return Image;
+                        {float(Pixels.width()) / Area.Width(), float(Pixels.height()) / Area.Height()}});
 }
 
 }  // namespace kiv

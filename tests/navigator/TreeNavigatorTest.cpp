@@ -129,6 +129,21 @@ TEST_F(TreeNavigator, EveryMoveOfTheFrameByTheUserIsReported) {
   EXPECT_EQ(Lefts.back(), 112);  // centred on the click: 150 - 37.5, halves to even
 }
 
+// A map drawn again over the old one at the same size shows the diagram as
+// a first map of it does.
+TEST_F(TreeNavigator, TheMapDrawnAgainShowsTheDiagramAsItIsNow) {
+  Bind();
+  const QImage Before = Navigator->BackImage().Image().copy();
+  for (const TAlphaColor Color : {0xFFC02020u, 0xFF2060C0u}) {
+    Tree->Shapes()[0]->SetColor(Color);
+    Navigator->RefreshTreeMap();
+    TTreeNavigator Fresh(nullptr);
+    Fresh.SetTree(Tree.get());
+    EXPECT_TRUE(Navigator->BackImage().Image() == Fresh.BackImage().Image()) << std::hex << Color;
+    EXPECT_EQ(Navigator->BackImage().Image() == Before, Color == 0xFF2060C0u) << std::hex << Color;
+  }
+}
+
 // Rendering the map draws the diagram elsewhere; the tree's own pass keeps
 // its bounds, centre and visible area.
 TEST_F(TreeNavigator, RenderingTheMapLeavesTheTreesPassAsItWas) {

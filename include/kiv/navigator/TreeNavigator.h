@@ -17,15 +17,19 @@ namespace kiv {
 
 class TCustomTree;
 class TNavigatorLiveMap;
+class TNavigatorScreenWatch;
 class TRectangleTool;
 
-// Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels.
+// Size class of the map: its longer side is 1024, 512, 2048 or 4096 pixels
+// (logical pixels: on a screen of device pixel ratio 2 the map holds twice as
+// many each way).
 enum TNavigatorQuality : std::uint8_t { nqNormal, nqLow, nqHigh, nqHighest };
 
-// The longer side of the map, in pixels, for a quality.
+// The longer side of the map, in logical pixels, for a quality.
 int MapLongerSide(TNavigatorQuality Quality);
-// The map's size for a diagram of Width x Height at a quality: the diagram's
-// proportions, the longer side as the quality says, each side at least 1.
+// The map's size in logical pixels for a diagram of Width x Height at a
+// quality: the diagram's proportions, the longer side as the quality says,
+// each side at least 1.
 QSize MapSize(float Width, float Height, TNavigatorQuality Quality);
 
 /// A map of a whole tree diagram with a frame that marks and drives the visible part.
@@ -46,7 +50,8 @@ class TTreeNavigator : public TChart {
   TKivSize TotalSize() const;
   // Width / height of TotalSize; 1 without a tree or height.
   float TotalBoundsRatio() const;
-  // Renders the whole diagram at 100 % into the map.
+  // Renders the whole diagram at 100 % into the map, at the device pixel
+  // ratio of the navigator's screen.
   void RefreshTreeMap();
   // Places and sizes the selector from the tree's view (and, unless
   // ScrollOutside, first brings the view back inside the diagram).
@@ -119,12 +124,17 @@ class TTreeNavigator : public TChart {
   TNavigatorAxis HorizontalAxis(double ZoomPercent) const;
   TNavigatorAxis VerticalAxis(double ZoomPercent) const;
   TKivSize MapDiagramSize() const;
-  // Draws the whole diagram scaled into an image of the map's size.
+  // Draws the whole diagram scaled into an image of the map's size, in
+  // logical pixels at the device pixel ratio of the navigator's screen.
   QImage RenderMap(float Width, float Height);
+  // Device pixels to a logical one on the screen the navigator is on.
+  qreal MapDeviceRatio() const;
+  // The map is drawn again when the navigator's screen has another ratio.
+  void FollowScreenRatio();
   // Redraws the map over diagram areas (the coordinates of the tree's visible
-  // bounds), each on whole map pixels.
+  // bounds), each on whole device pixels of the map.
   void RedrawMapAreas(const std::vector<TRectF>& Areas);
-  // Map pixels per diagram unit of the current map.
+  // Device pixels of the current map per diagram unit.
   TPointF MapScale();
   // Follows the tree's edits while AutoRefresh is on and a tree is bound.
   void WatchTreeEdits();
@@ -153,6 +163,7 @@ class TTreeNavigator : public TChart {
   // Whether the tree's zoom permission let the frame be resized at binding.
   bool IResizeAtBinding = false;
   std::unique_ptr<TNavigatorLiveMap> ILiveMap;
+  std::unique_ptr<TNavigatorScreenWatch> IScreenWatch;
   // Wheel deltas below a notch, kept until they add up to one.
   int IWheelRest = 0;
 };

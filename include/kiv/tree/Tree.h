@@ -154,6 +154,10 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // Area (diagram units, not empty) of the diagram stretched over a new
   // transparent image of Pixels.
   QImage DiagramImage(const TRectF& Area, const QSize& Pixels);
+  // Area (diagram units, not empty) stretched over the whole of Image (its
+  // logical size, at its device pixel ratio), which is cleared to
+  // transparent first.
+  void DrawDiagramOnto(QImage& Image, const TRectF& Area);
 
   // ---- scrolling and zoom ----
   // The direction a touch pan moves the view in, decided by its first move.

@@ -26,11 +26,15 @@ const TClassInfo& TResizeFilter::StaticClassInfo() {
   return Info;
 }
 
+// Width and Height are logical pixels: an image made for a high-density
+// screen keeps its device pixel ratio and gets as many more pixels.
 void TResizeFilter::Apply(QImage& Image) const {
-  const int NewWidth = FWidth > 0 ? FWidth : Image.width();
-  const int NewHeight = FHeight > 0 ? FHeight : Image.height();
+  const qreal Ratio = Image.devicePixelRatio();
+  const int NewWidth = FWidth > 0 ? qRound(FWidth * Ratio) : Image.width();
+  const int NewHeight = FHeight > 0 ? qRound(FHeight * Ratio) : Image.height();
   if (NewWidth == Image.width() && NewHeight == Image.height()) return;
   Image = Image.scaled(NewWidth, NewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  Image.setDevicePixelRatio(Ratio);
 }
 
 std::unique_ptr<TKivFilter> TResizeFilter::Clone() const {

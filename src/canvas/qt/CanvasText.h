@@ -26,8 +26,10 @@ QString DrawableText(const QString& Text, const QFont& Font);
 class TCanvasText {
  public:
   // Layouts kept: enough for the texts of a full view and the fonts' line
-  // heights, a few megabytes at most.
-  static constexpr std::size_t DefaultCapacity = 1024;
+  // heights, and for those a detailed navigator map of a few thousand shapes
+  // draws (all at 100 %, whatever the map's size), so that drawing the map
+  // again lays out none of them; about 1.2 KB a layout, 5 MB at most.
+  static constexpr std::size_t DefaultCapacity = 4096;
 
   explicit TCanvasText(std::size_t ACapacity = DefaultCapacity) : FCapacity(ACapacity) {}
   // Number of layouts kept at the moment.

@@ -116,7 +116,9 @@ class TKivCanvas3D : public TCanvas3D {
   void ClipCube(const TRectF& Rect, int MinZ, int MaxZ) override;
 
   // ---- pixels of the buffer ----
-  // 0xFFFFFFFF without a buffer or outside it.
+  // In logical pixels: on a buffer made for a high-density screen, GetPixel
+  // reads the first device pixel of the logical one and SetPixel sets all of
+  // them. 0xFFFFFFFF without a buffer or outside it.
   TAlphaColor GetPixel(int X, int Y) override;
   void SetPixel(int X, int Y, TAlphaColor Value) override;
 
@@ -128,11 +130,14 @@ class TKivCanvas3D : public TCanvas3D {
   TRectF InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions, TAlphaColor ABackColor, bool Is3D,
                     const TRectF& UserRect) override;
   void ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas, const TRectF& UserRect) override;
-  // Clean: the buffer is drawn at (0, 0) on the reference canvas and true returned.
+  // Clean, and made at the reference canvas's device pixel ratio: the buffer
+  // is drawn at (0, 0) on the reference canvas and true returned.
   bool ReDrawBitmap() override;
-  // Copies the buffer when it shows the current drawing and R is all of it.
+  // Copies the buffer when it shows the current drawing, R is all of it and
+  // it has one pixel a unit (not so on a high-density screen).
   bool RenderToBitmap(QImage& ABitmap, const TRectF& R) override;
-  // The off-screen buffer, if any.
+  // The off-screen buffer, if any: logical size at the device pixel ratio of
+  // the painter of the last buffered pass.
   QImage* Bitmap() const { return FBitmap.get(); }
   virtual void SetBitmap(std::unique_ptr<QImage> Value);
   virtual void FreeBuffer();

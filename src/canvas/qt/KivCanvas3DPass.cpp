@@ -3,12 +3,33 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSize>
+#include <cmath>
 
 #include "canvas/qt/CanvasPaths.h"
 #include "canvas/qt/KivCanvas3D.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
+
+namespace {
+
+// Device pixels to a logical one where the painter's pixels land: a
+// widget's screen's, an image's own (also when a widget is rendered into
+// it); 1 without a painter.
+qreal DeviceRatioOf(const QPainter* Painter) {
+  if (!Painter || !Painter->isActive()) return 1;
+  const QPaintDevice* Device = Painter->paintEngine()->paintDevice();
+  return (Device ? Device : Painter->device())->devicePixelRatio();
+}
+
+// The device pixels of Image that the logical pixel (X, Y) covers.
+QRect DevicePixelsOf(const QImage& Image, int X, int Y) {
+  const qreal Ratio = Image.devicePixelRatio();
+  const auto Edge = [Ratio](int Logical) { return int(std::floor(Logical * Ratio)); };
+  return QRect(QPoint(Edge(X), Edge(Y)), QPoint(Edge(X + 1) - 1, Edge(Y + 1) - 1)).intersected(Image.rect());
+}
+
+}  // namespace
 
 // ---- drawing pass ----
 
@@ -18,10 +39,15 @@ TRectF TKivCanvas3D::InitWindow(QPainter* DestCanvas, TView3DOptions* A3DOptions
   FSavedClip.reset();
   TRectF Result = UserRect;
   if (FBufferedDisplay) {
+    // Logical pixels, held at the destination's device pixel ratio: shown on
+    // a high-density screen, the buffer is as sharp as a pass straight onto it.
     const QSize Size(Round(UserRect.Width()), Round(UserRect.Height()));
+    const qreal Ratio = DeviceRatioOf(DestCanvas);
+    const QSize Pixels(qRound(Size.width() * Ratio), qRound(Size.height() * Ratio));
     EndBufferScene();
-    if (!FBitmap || FBitmap->size() != Size) {
-      FBitmap = std::make_unique<QImage>(Size, QImage::Format_ARGB32_Premultiplied);
+    if (!FBitmap || FBitmap->size() != Pixels || FBitmap->devicePixelRatio() != Ratio) {
+      FBitmap = std::make_unique<QImage>(Pixels, QImage::Format_ARGB32_Premultiplied);
+      FBitmap->setDevicePixelRatio(Ratio);
       FBitmap->fill(Qt::transparent);
     }
     if (!FBitmap->isNull()) FBufferPainter.begin(FBitmap.get());
@@ -95,15 +121,19 @@ void TKivCanvas3D::ShowBuffer(int X, int Y, QPainter* ACanvas) {
   ACanvas->restore();
 }
 
-// A buffer that was freed cannot stand in for the drawing, clean or not.
+// A buffer that was freed cannot stand in for the drawing, clean or not; nor
+// can one of another device pixel ratio (the window moved to another
+// screen, or the widget is rendered into an image).
 bool TKivCanvas3D::ReDrawBitmap() {
-  if (FDirty || !FBitmap) return false;
+  if (FDirty || !FBitmap || FBitmap->devicePixelRatio() != DeviceRatioOf(ReferenceCanvas())) return false;
   ShowBuffer(0, 0, ReferenceCanvas());
   return true;
 }
 
+// A buffer made for a high-density screen holds more pixels than the
+// rectangle: the bitmap is then drawn anew, one pixel a unit.
 bool TKivCanvas3D::RenderToBitmap(QImage& ABitmap, const TRectF& R) {
-  if (FDirty || !FBufferedDisplay || !FBitmap) return false;
+  if (FDirty || !FBufferedDisplay || !FBitmap || FBitmap->devicePixelRatio() != 1) return false;
   if (R != TRectF{0, 0, float(FBitmap->width()), float(FBitmap->height())}) return false;
   ABitmap = FBitmap->copy();
   return true;
@@ -112,12 +142,17 @@ bool TKivCanvas3D::RenderToBitmap(QImage& ABitmap, const TRectF& R) {
 // ---- pixels ----
 
 TAlphaColor TKivCanvas3D::GetPixel(int X, int Y) {
-  if (!FBitmap || !FBitmap->valid(X, Y)) return 0xFFFFFFFF;
-  return FBitmap->pixelColor(X, Y).rgba();
+  const QRect Pixels = FBitmap ? DevicePixelsOf(*FBitmap, X, Y) : QRect();
+  if (Pixels.isEmpty()) return 0xFFFFFFFF;
+  return FBitmap->pixelColor(Pixels.topLeft()).rgba();
 }
 
 void TKivCanvas3D::SetPixel(int X, int Y, TAlphaColor Value) {
-  if (FBitmap && FBitmap->valid(X, Y)) FBitmap->setPixelColor(X, Y, QColor::fromRgba(Value));
+  if (!FBitmap) return;
+  const QRect Pixels = DevicePixelsOf(*FBitmap, X, Y);
+  for (int DY = Pixels.top(); DY <= Pixels.bottom(); ++DY)
+    for (int DX = Pixels.left(); DX <= Pixels.right(); ++DX)
+      FBitmap->setPixelColor(DX, DY, QColor::fromRgba(Value));
 }
 
 // ---- clipping ----

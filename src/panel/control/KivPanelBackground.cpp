@@ -94,6 +94,10 @@ void TCustomKivPanelExtended::PaintPanel(const TRectF& Rect) {
   C.EndGroup();
 }
 
+bool TCustomKivPanelExtended::ErasesOpaque() const {
+  return !PrintingWithoutBackground() && (Color() >> 24) == 0xFF && Canvas().Opacity() == 1;
+}
+
 bool TCustomKivPanelExtended::BevelsOpaque() const {
   return BorderRound() < 1 && Canvas().Opacity() == 1 && (BorderWidth() <= 0 || (Color() >> 24) == 0xFF);
 }
@@ -125,11 +129,13 @@ bool TCustomKivPanelExtended::ErasedExactly(const TRectF& Rect) const {
   if (!Painter || (Color() >> 24) != 0xFF || C.Opacity() != 1 || (FGradient && FGradient->Visible()))
     return false;
   // Whole device pixels only: a partly covered pixel would take the fill twice.
+  // A scaled pass (the navigator's map) lands a hair off whole pixels from
+  // single-precision sizes; a thousandth of a pixel changes no coverage.
   const QTransform& Device = Painter->worldTransform();
   if (!Device.isAffine() || Device.type() > QTransform::TxScale) return false;
   const QRectF Erased =
       Device.mapRect(QRectF(QPointF(Rect.Left, Rect.Top), QPointF(Rect.Right, Rect.Bottom)));
-  const auto Whole = [](qreal V) { return V == std::floor(V); };
+  const auto Whole = [](qreal V) { return std::abs(V - std::round(V)) < 1e-3; };
   return Whole(Erased.left()) && Whole(Erased.top()) && Whole(Erased.right()) && Whole(Erased.bottom());
 }
 

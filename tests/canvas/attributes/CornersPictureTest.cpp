@@ -85,19 +85,26 @@ TEST(PictureTest, FilteredIsThePictureItselfWithoutFilters) {
   EXPECT_EQ(&Picture.Filtered(), &Picture.Image());
 }
 
+// Filter sizes are logical pixels: a picture made for a screen of ratio 2
+// gets twice the pixels each way and keeps its ratio.
 TEST(PictureTest, FilteredAppliesTheFiltersInOrderToACopy) {
-  TKivPicture Picture;
-  Picture.SetImage(FilledImage(4, 4, Qt::green));
-  auto Wide = std::make_unique<TResizeFilter>();
-  Wide->SetWidth(10);
-  auto Tall = std::make_unique<TResizeFilter>();
-  Tall->SetHeight(2);
-  Picture.Filters().Add(std::move(Wide));
-  Picture.Filters().Add(std::move(Tall));
-  const QImage& Filtered = Picture.Filtered();
-  EXPECT_EQ(Filtered.size(), QSize(10, 2));
-  EXPECT_EQ(Filtered.pixelColor(5, 1), QColor(Qt::green));
-  EXPECT_EQ(Picture.Image().size(), QSize(4, 4));
+  for (const int Ratio : {1, 2}) {
+    TKivPicture Picture;
+    QImage Image = FilledImage(4 * Ratio, 4 * Ratio, Qt::green);
+    Image.setDevicePixelRatio(Ratio);
+    Picture.SetImage(Image);
+    auto Wide = std::make_unique<TResizeFilter>();
+    Wide->SetWidth(10);
+    auto Tall = std::make_unique<TResizeFilter>();
+    Tall->SetHeight(2);
+    Picture.Filters().Add(std::move(Wide));
+    Picture.Filters().Add(std::move(Tall));
+    const QImage& Filtered = Picture.Filtered();
+    EXPECT_EQ(Filtered.size(), QSize(10, 2) * Ratio);
+    EXPECT_EQ(Filtered.devicePixelRatio(), Ratio);
+    EXPECT_EQ(Filtered.pixelColor(5, 1), QColor(Qt::green));
+    EXPECT_EQ(Picture.Image().size(), QSize(4, 4) * Ratio);
+  }
 }
 
 TEST(PictureTest, AssignCopiesFiltersThenTheImage) {

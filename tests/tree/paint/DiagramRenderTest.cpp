@@ -151,6 +151,20 @@ TEST_F(DiagramRenderTest, DrawsWhatTheTreeDrawsThroughItsViewAt100Percent) {
   EXPECT_TRUE(Tree.DiagramImage(TRectF{0, 0, 1600, 2000}, PixelsOf(Whole)) == ThroughTheView(Whole));
 }
 
+TEST_F(DiagramRenderTest, AnImageDrawnOverShowsNothingOfWhatItHeld) {
+  // The whole diagram as a map whose scale lands its far edges a hair short
+  // of the last pixels; under an opaque background, none, and a see-through
+  // one (only the first may leave the image uncleared).
+  const TDiagramArea Whole{{0, 0}, {1590.25f, 2000}, {410 / 1590.25f, 512 / 2000.0f}};
+  for (const TAlphaColor Background : {0xFFFFFFFFu, 0x00000000u, 0x80FFFFFFu}) {
+    Tree.SetColor(Background);
+    QImage Used(PixelsOf(Whole), QImage::Format_ARGB32_Premultiplied);
+    Used.fill(0xFFFF00FF);
+    Tree.DrawDiagramOnto(Used, TRectF{0, 0, Whole.Size.Width, Whole.Size.Height});
+    EXPECT_TRUE(Used == ThroughTheView(Whole)) << std::hex << Background;
+  }
+}
+
 TEST_F(DiagramRenderTest, LeavesTheTreesViewAndWhatItsLastPaintLeftAsTheyWere) {
   // Bars that follow the diagram after each paint, and bars set by hand.
   for (const bool Automatic : {true, false}) {

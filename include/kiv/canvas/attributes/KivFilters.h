@@ -20,7 +20,7 @@ class TKivFilter : public TPersistent {
   virtual std::unique_ptr<TKivFilter> Clone() const = 0;
 };
 
-/// Scales the picture to Width × Height; a side of 0 keeps the picture's own.
+/// Scales the picture to Width × Height logical pixels; a side of 0 keeps the picture's own.
 class TResizeFilter : public TKivFilter {
   KIV_PERSISTENT(TResizeFilter)
 

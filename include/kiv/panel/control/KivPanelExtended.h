@@ -79,6 +79,9 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   void SetBackImageTransp(bool) {}
   // A back image with a non-empty bitmap exists.
   bool HasBackImage() const;
+  // A drawing pass starts by covering its whole rectangle in the panel's
+  // colour, opaque: nothing that was there before shows through.
+  bool ErasesOpaque() const;
   // Created on first read.
   TKivGradient& Gradient();
   const TKivGradient* GradientIfAny() const { return FGradient.get(); }
