@@ -19,6 +19,9 @@ struct TRatio {
   std::string Peer;
   // A user counter compared instead of the real time, when named.
   std::string Counter = {};
+  // The peer's figure is taken this many times (a cost against N times a
+  // smaller case).
+  double PeerTimes = 1;
 };
 
 // Prints as usual and keeps each run's real time per iteration, by the name the
@@ -53,7 +56,7 @@ inline int RunAndPrintRatios(int& argc, char** argv, const std::vector<TRatio>& 
     if (Ours == Values.end() || Peer == Values.end() || Peer->second <= 0) continue;
     // Two decimals, or two significant digits for a ratio that would print
     // as 0.00.
-    const double Ratio = Ours->second / Peer->second;
+    const double Ratio = Ours->second / (Peer->second * R.PeerTimes);
     std::cout << "ratio " << R.Name << " = " << (Ratio < 0.005 ? std::defaultfloat : std::fixed)
               << std::setprecision(2) << Ratio << '\n';
   }

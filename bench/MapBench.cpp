@@ -2,7 +2,8 @@
 // quality beside QGraphicsScene::render of the same shapes into an image of
 // the same size; the live map's update after one shape moved beside a full
 // render of the map, at 400 000 shapes; and the demo window from
-// construction to its first frame with the map (4000 and 400 000 shapes).
+// construction to its first frame with the map (4000, 400 000 and 4 000 000
+// shapes, the largest against ten times the 400 000).
 // Ends with "ratio NAME = VALUE".
 #include <benchmark/benchmark.h>
 
@@ -186,11 +187,17 @@ int main(int argc, char** argv) {
         ->Iterations(3);
     Ratios.push_back({"map_live_update_vs_full_400000", "map_live_update_400000", "map_live_full_400000"});
     Ratios.push_back({"map_live_redraw_vs_full_400000", "map_live_redraw_400000", "map_live_full_400000"});
-    for (int Count : {4000, 400000})
+    for (int Count : {4000, 400000, 4000000})
       benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame,
                                    Count)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(Count > 4000 ? 1 : 3);
+    // What size costs: ten times the shapes against ten times the time.
+    Ratios.push_back({"demo_first_frame_4000000_vs_10x_400000",
+                      "demo_first_frame_4000000",
+                      "demo_first_frame_400000",
+                      {},
+                      10});
     return Ratios;
   });
 }
