@@ -11,7 +11,8 @@ namespace kiv {
 
 class TNavigatorScreenWatch : public QObject {
  public:
-  // OnChange runs after Widget moved to another screen or its ratio changed.
+  // OnChange runs after Widget moved to another screen or its ratio changed,
+  // inside Qt's event delivery: it must not throw.
   TNavigatorScreenWatch(QWidget& Widget, std::function<void()> OnChange);
 
  protected:

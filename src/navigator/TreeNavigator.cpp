@@ -53,7 +53,8 @@ TTreeNavigator::TTreeNavigator(TComponent* AOwner) : TChart(AOwner) {
       SelectorMoved();
   };
   if (QWidget* Shown = Widget())
-    IScreenWatch = std::make_unique<TNavigatorScreenWatch>(*Shown, [this] { FollowScreenRatio(); });
+    IScreenWatch =
+        std::make_unique<TNavigatorScreenWatch>(*Shown, [this] { Forward([this] { FollowScreenRatio(); }); });
 }
 
 TTreeNavigator::~TTreeNavigator() {

@@ -9,8 +9,6 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QPaintEvent>
-#include <QRegion>
 #include <QSlider>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -22,6 +20,7 @@
 #include <memory>
 
 #include "FormTreeNavigator.h"
+#include "PaintedArea.h"
 #include "TestFiles.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
@@ -193,24 +192,11 @@ TEST_F(DemoForm, AWheelStepOnTheTreeMovesTheFrame) {
   EXPECT_NEAR(Frame().Top(), ViewTop * Map()->height() / Navigator().TotalSize().Height, 1);
 }
 
-// Records the area the paint events of a widget cover.
-class TPaintedArea : public QObject {
- public:
-  explicit TPaintedArea(QWidget* Widget) { Widget->installEventFilter(this); }
-  QRegion Painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(Event)->region();
-    return false;
-  }
-};
-
 TEST_F(DemoForm, AWheelStepAndAFrameDragRepaintOnlyWhatTheyUncover) {
   Tree().SetWheelNavigation(wnScrollVert);
   const QRect Middle = Tree().Widget()->rect().adjusted(60, 60, -60, -60);
   {
-    TPaintedArea Tree1(Tree().Widget());
+    test::TPaintedArea Tree1(Tree().Widget());
     const QPointF At(100, 100);
     QWheelEvent Wheel(At, Tree().Widget()->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -219,7 +205,7 @@ TEST_F(DemoForm, AWheelStepAndAFrameDragRepaintOnlyWhatTheyUncover) {
     EXPECT_FALSE(Tree1.Painted.isEmpty());
     EXPECT_FALSE(Tree1.Painted.intersects(Middle));
   }
-  TPaintedArea Tree1(Tree().Widget());
+  test::TPaintedArea Tree1(Tree().Widget());
   const QPoint From = FrameCentre();
   QTest::mousePress(Map(), Qt::LeftButton, {}, From);
   QTest::mouseMove(Map(), From + QPoint(2, 1));

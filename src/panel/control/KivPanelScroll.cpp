@@ -52,9 +52,13 @@ std::optional<QRect> ClearOfChildren(const QWidget& Surface, QRect Area) {
 std::optional<QRect> TCustomKivPanel::MovingArea() const { return std::nullopt; }
 
 void TCustomKivPanel::RepaintShifted(int DX, int DY) {
-  // The same gate as Invalidate: nothing repaints while a form is read.
-  if (!FAutoRepaint || IsLoading()) return;
   if (DX == 0 && DY == 0) return;
+  // Nothing repaints while a form is read or repaint is off: the screen
+  // falls behind the view, and the paint that follows draws everything.
+  if (!FAutoRepaint || IsLoading()) {
+    Invalidate();
+    return;
+  }
   QWidget* Surface = Widget();
   std::optional<QRect> Area = IContentChanged || !Surface ? std::nullopt : MovingArea();
   if (Area) Area = ClearOfChildren(*Surface, *Area);

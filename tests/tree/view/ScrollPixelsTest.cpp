@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedArea.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/canvas/attributes/KivShadow.h"
@@ -66,19 +66,6 @@ QImage ScreenPixels(QWidget& Widget) {
 void Settle() {
   for (int Round = 0; Round < 4; ++Round) QApplication::processEvents();
 }
-
-// Records the area each paint event of a widget covers.
-class TPaintedArea : public QObject {
- public:
-  explicit TPaintedArea(QWidget* Widget) { Widget->installEventFilter(this); }
-  QRegion Painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(Event)->region();
-    return false;
-  }
-};
 
 class ScrollPixelsTest : public ::testing::TestWithParam<TScrollCase> {
  protected:
@@ -267,6 +254,26 @@ TEST(ScrollPaintTest, AStepPaintsOnlyWhatItUncovers) {
     EXPECT_FALSE(Area.Painted.isEmpty());
     EXPECT_EQ(Area.Painted.intersects(Middle), WithBackImage);
   }
+}
+
+// A scroll while repaint is off is never drawn; the next step must not move
+// the stale pixels by its own distance only.
+TEST(ScrollPaintTest, AStepWhileRepaintIsOffIsNotLost) {
+  TTree Tree(nullptr);
+  Tree.SetBounds(0, 0, ViewWidth, ViewHeight);
+  for (int I = 0; I < 30; ++I) Tree.Add(I * 40, I * 30, QStringLiteral("N%1").arg(I), nullptr);
+  Tree.Widget()->show();
+  Settle();
+  TView3DOptions& View = Tree.View3DOptions();
+  Tree.SetAutoRepaint(false);
+  View.SetVertOffset(View.VertOffset() - 30);
+  Tree.SetAutoRepaint(true);
+  View.SetVertOffset(View.VertOffset() - 10);
+  Settle();
+  const QImage Scrolled = ScreenPixels(*Tree.Widget());
+  Tree.Invalidate();
+  Settle();
+  EXPECT_TRUE(Scrolled == ScreenPixels(*Tree.Widget()));
 }
 
 }  // namespace
