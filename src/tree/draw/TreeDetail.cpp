@@ -87,20 +87,6 @@ TAlphaColor TTreeDetail::FillWithBorderInk(TAlphaColor Fill, const TKivPen& Pen,
                            Mix(qBlue(Fill), qBlue(Border)), qAlpha(Fill)));
 }
 
-void TTreeDetail::DrawShapeMark(TCanvas3D& Canvas, const TRectF& Bounds, TAlphaColor Color) const {
-  if (Color == 0) return;
-  TPlainPainter Painter(Canvas);
-  if (!Painter) return;
-  const TRectF R = Canvas.CalcRect3D(Bounds, TreeZ);
-  const QRectF Device =
-      Painter->worldTransform().mapRect(QRectF(QPointF(R.Left, R.Top), QPointF(R.Right, R.Bottom)));
-  const QRectF Filled(Device.topLeft(), Device.size().expandedTo(QSizeF(1, 1)));
-  const double Area = Device.width() * Device.height();
-  Painter->setOpacity(Painter->opacity() * std::clamp(Area / (Filled.width() * Filled.height()), 0.0, 1.0));
-  Painter->resetTransform();
-  Painter->fillRect(Filled, QColor::fromRgba(Color));
-}
-
 void TTreeDetail::DrawConnectionMark(TCanvas3D& Canvas, const TPointArray& Route, const TKivPen& Pen) const {
   if (Route.size() < 2 || !Pen.Visible()) return;
   TPlainPainter Painter(Canvas);

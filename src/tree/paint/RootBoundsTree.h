@@ -8,16 +8,11 @@
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
+#include "tree/paint/AreaMath.h"
 
 namespace kiv {
 
 class TNodeShapeList;
-
-// The smallest rectangle holding both.
-inline TRectF RectUnion(const TRectF& A, const TRectF& B) {
-  return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-          std::max(A.Bottom, B.Bottom)};
-}
 
 /// The union of the roots' shares of the total bounds, updated by block.
 class TRootBoundsTree {

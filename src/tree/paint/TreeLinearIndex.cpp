@@ -14,8 +14,8 @@ class TTreeLinearIndex final : public TTreeSpatialIndex {
   void RemoveRoot(const TTreeNodeShape* Root, const TRectF&) override {
     std::erase_if(FItems, [Root](const TTreeDrawItem& Item) { return Item.Root == Root; });
   }
-  void Query(const TRectF&, std::vector<TTreeDrawItem>& Out) const override {
-    Out.insert(Out.end(), FItems.begin(), FItems.end());
+  void QueryEach(const TRectF&, const std::function<void(const TTreeDrawItem&)>& Found) const override {
+    for (const TTreeDrawItem& Item : FItems) Found(Item);
   }
   std::size_t Count() const override { return FItems.size(); }
   bool Spatial() const override { return false; }

@@ -26,7 +26,10 @@
 #include "kiv/tree/node/TreeSelection.h"
 #include "kiv/tree/paint/TreeChangeEvents.h"
 #include "panel/control/PanelScope.h"
+#include "tree/draw/ShapeMarkRun.h"
 #include "tree/paint/DrawContextBuilder.h"
+#include "tree/paint/ItemExtent.h"
+#include "tree/paint/WalkPaint.h"
 
 namespace kiv {
 
@@ -65,38 +68,14 @@ namespace {
 
 // Start value of the total bounds: any rectangle widens it.
 constexpr float FarCorner = 2147483648.0f;
-constexpr float Anywhere = 3.0e38f;
-// Room around a managed connection's points beside its arrow heads.
-constexpr float ConnectionMargin = 4;
-// Diagram units around a shape's rectangle in which its outline can be hit.
-constexpr float LineHitRoom = 2 * ShapeLineTolerance;
-// Screen pixels beyond a pen's width that antialiasing and rounding may touch.
-constexpr float PenSpill = 2;
-// Generous bounds of a text in ems, so that culling never cuts off the text
-// of a shape not sized to it: the width of a character and the height of a
-// line (a font's size is in points, 4/3 of a pixel).
-constexpr float EmsPerCharacter = 1.5f;
-constexpr float EmsPerLine = 2;
-constexpr float PixelsPerPoint = 4.0f / 3;
 // Areas listeners learn of one by one after a layout; beyond, one holds all.
 constexpr std::size_t MaxChangedAreas = 4096;
+// A paint over at least this share of the diagram's area walks the diagram
+// rather than asking the index and sorting what it gives.
+constexpr double WalkShare = 0.5;
 // Roots that left are taken out of the index one by one while they are
 // fewer than one in this many items; more, and the rest is indexed anew.
 constexpr std::size_t ItemsPerRootRemoval = 64;
-// Defaults of an arrow and a pen that do not exist yet.
-constexpr int DefaultArrowSize = 4;
-constexpr float DefaultPenWidth = 1;
-
-TRectF Shifted(const TRectF& R, float DX, float DY) {
-  return {R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
-}
-
-TRectF Grown(const TRectF& R, float By) { return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By}; }
-
-bool ConnectionDrawn(const TTreeNodeShape* From, const TTreeConnection* Connection) {
-  const TTreeNodeShape* Target = Connection->ToShape();
-  return Target && (Target->Parent() != From || From->Expanded());
-}
 
 // Running splitmix64 combination.
 class TDigest {
@@ -121,29 +100,6 @@ class TDigest {
   std::uint64_t FHash = 0x243F6A8885A308D3ull;
 };
 
-// Where a shape's text may reach beyond its rectangle R: a box around the
-// text's anchor as wide as the text could be on either side. A shape sized
-// to its text, or clipping it, keeps it inside.
-TRectF WithTextReach(TTreeNodeShape& Shape, const TRectF& R) {
-  const TTreeStrings* Text = Shape.TextIfAny();
-  if (Shape.AutoSize() || Shape.TextLineCount() == 0 || (Text && Text->ClipText())) return R;
-  qsizetype Longest = 0;
-  if (Text)
-    for (const QString& Line : Text->Lines()) Longest = std::max(Longest, Line.size());
-  else
-    Longest = Shape.SimpleText().size();
-  const float Em = std::max(1.0f, float(Shape.EffectiveFont().Size())) * PixelsPerPoint;
-  const float Across = float(Longest) * Em * EmsPerCharacter;
-  const float Down = float(Shape.TextLineCount()) * Em * EmsPerLine;
-  const float X = (R.Left + R.Right) * 0.5f + float(Text ? Text->HorizOffset() : 0);
-  const float Y = (R.Top + R.Bottom) * 0.5f + float(Text ? Text->VertOffset() : 0);
-  return RectUnion(R, {X - Across, Y - Down, X + Across, Y + Down});
-}
-
-int ArrowSize(const TConnectionArrow* Arrow) { return Arrow ? Arrow->Size() : DefaultArrowSize; }
-
-float PenWidth(const TKivPen* Pen) { return Pen ? Pen->Width() : DefaultPenWidth; }
-
 }  // namespace
 
 // Collects a root's items in paint order, refreshing connection routes and
@@ -156,22 +112,20 @@ class TTreePaintIndex::TIndexer {
 
   void OnShape(TTreeNodeShape* Shape) {
     Shape->PaintState().ChangeRound = FIndex.IRound;
-    Add(ShapeExtent(*Shape), Shape, TTreeDrawKind::Shape);
+    Add(ShapeArea(*Shape), Shape, TTreeDrawKind::Shape);
     FollowIncomingLinks(*Shape);
   }
 
   bool OnConnection(TTreeNodeShape* From, TTreeConnection* Connection) {
-    if (ConnectionDrawn(From, Connection) && Connection->Visible())
-      Add(ConnectionExtent(*Connection), Connection, TTreeDrawKind::Connection);
+    if (ConnectionDrawn(*From, *Connection))
+      Add(ConnectionArea(*Connection), Connection, TTreeDrawKind::Connection);
     if (Connection->Host() != &FTree) Connection->SetTree(&FTree);
     FRoot->PaintState().RootBounds = RectUnion(FRoot->PaintState().RootBounds, Connection->GetBounds());
     return true;
   }
 
   void OnCrossBox(TTreeNodeShape* Shape) {
-    const TPointF Centre = Shape->CalcXYCross(Shape->Parent());
-    const float Size = float(FTree.CrossBox().Size());
-    Add({Centre.X - Size, Centre.Y - Size, Centre.X + Size, Centre.Y + Size}, Shape, TTreeDrawKind::CrossBox);
+    Add(CrossBoxExtent(FTree, *Shape), Shape, TTreeDrawKind::CrossBox);
   }
 
   TRectF Area{FarCorner, FarCorner, -FarCorner, -FarCorner};
@@ -182,41 +136,17 @@ class TTreePaintIndex::TIndexer {
     Area = RectUnion(Area, Extent);
   }
 
-  // The body's rectangle with the room a line style is hit in, and the
-  // picture's, where a hit test looks for it.
-  TRectF ShapeExtent(TTreeNodeShape& Shape) const {
-    TRectF R = WithTextReach(Shape, Grown(Shape.Bounds(), LineHitRoom + PenWidth(Shape.BorderIfAny())));
-    // A shadow falls a number of pixels off the shape.
-    if (const TKivShadow* Shadow = Shape.ShadowIfAny(); Shadow && Shadow->Visible())
-      FIndex.IScreenSlack =
-          std::max(FIndex.IScreenSlack,
-                   float(std::max(std::abs(Shadow->HorizSize()), std::abs(Shadow->VertSize()))) + PenSpill);
-    if (FTree.ShowImages() && Shape.CachedImageWidth() > 0) {
-      const TRectF& Image = Shape.ImageRect();
-      const TRectF& Chart = FTree.Panel().ChartBounds();
-      R = RectUnion(RectUnion(R, Image), Shifted(Image, Chart.Left, Chart.Top));
-    }
-    return R;
+  TRectF ShapeArea(TTreeNodeShape& Shape) const { return Noted(ShapeExtent(FTree, Shape)); }
+
+  TRectF ConnectionArea(TTreeConnection& Connection) const {
+    PrepareConnection(FTree, Connection);
+    return Noted(ConnectionExtent(Connection));
   }
 
-  // A connection with its own route draws only when its points' bounds meet
-  // the visible area. One drawn by the child manager draws around its points
-  // (arrow heads and the pen's width around them), and anywhere with text.
-  TRectF ConnectionExtent(TTreeConnection& Connection) {
-    if (Connection.Style() != csAuto) {
-      Connection.UpdateRoute();
-      return Connection.GetBounds();
-    }
-    if (TChildManager* Manager = FTree.ChildManager()) Manager->PlaceConnection(&Connection);
-    const TConnectionPoints& Points = Connection.Points();
-    if (Points.Count() == 0 || Connection.TextLineCount() > 0)
-      return {-Anywhere, -Anywhere, Anywhere, Anywhere};
-    const int Arrow = std::max(ArrowSize(Connection.ShownArrowFrom()), ArrowSize(Connection.ShownArrowTo()));
-    const float Pen = PenWidth(Connection.ShownBorder());
-    FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, Pen + PenSpill);
-    TRectF R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
-    for (const TConnectionPoint& P : Points.Items()) R = RectUnion(R, {P.X, P.Y, P.X, P.Y});
-    return Grown(R, float(Arrow) + ConnectionMargin);
+  // The extent's area, its reach beyond it kept as the index's widest.
+  TRectF Noted(const TItemExtent& Extent) const {
+    FIndex.IScreenSlack = std::max(FIndex.IScreenSlack, Extent.ScreenSlack);
+    return Extent.Area;
   }
 
   // Connections into this shape from other roots' sub-trees follow it: their
@@ -255,6 +185,7 @@ void TTreePaintIndex::SetKind(TTreeIndexKind Value) {
   if (Value == FKind) return;
   FKind = Value;
   IIndex = CreateSpatialIndex(Value);
+  ++IGeneration;
   MarkAllChanged();
 }
 
@@ -495,6 +426,7 @@ void TTreePaintIndex::Update() {
   const std::uint64_t Settings = SettingsDigest();
   if (IBuilt && !IChanged && Settings == ISettings) return;
   const bool All = !IBuilt || Settings != ISettings;
+  ++IGeneration;
   if (All)
     IForgotten = {};
   else
@@ -547,33 +479,49 @@ void TTreePaintIndex::DrawRoots(const std::vector<TRectF>& Areas) {
   const TRectF& Chart = FTree.Panel().ChartBounds();
   const float ChartWidth = Chart.Right - Chart.Left;
   const float PerPixel = ChartWidth > 0 ? std::max(1.0f, (View.Right - View.Left) / ChartWidth) : 1.0f;
-  IHits.clear();
-  for (const TRectF& Area : Areas)
-    IIndex->Query(Grown(Area, (IScreenSlack + SelectionReach()) * PerPixel), IHits);
   // A shape draws when what it draws (its extent, its shadow, the handles
   // and outlines of selection and hot tracking) meets the visible area.
   const float Reach = (IScreenSlack + SelectionReach()) * PerPixel;
-  std::erase_if(IHits, [&](const TTreeDrawItem& Item) {
-    return Item.Kind == TTreeDrawKind::Shape && !RectsOverlap(Grown(Item.Extent, Reach), View);
-  });
-  const auto DrawOrder = [](const TTreeDrawItem& Item) {
-    const std::uint32_t Rank = Item.Root->PaintState().RootRank;
-    return std::pair(Rank, Item.Seq);
-  };
-  std::sort(IHits.begin(), IHits.end(),
-            [&](const TTreeDrawItem& A, const TTreeDrawItem& B) { return DrawOrder(A) < DrawOrder(B); });
-  // An item under two areas is drawn once.
-  IHits.erase(std::unique(IHits.begin(), IHits.end()), IHits.end());
-  IDrawn = IHits.size();
+  std::vector<TRectF> Reached;
+  Reached.reserve(Areas.size());
+  for (const TRectF& Area : Areas) Reached.push_back(Grown(Area, Reach));
   if (FLevelOfDetail) IDetail = TTreeDetail(FTree.Panel().Canvas(), View);
   TScopeExit FullDetail([this] { IDetail = TTreeDetail(); });
   const TTreeDrawContext Context = BuildDrawContext(FTree, IDetail);
-  const TTreeNodeShape* Stopped = nullptr;
-  for (const TTreeDrawItem& Item : IHits) {
-    // A refusing connection ends its root's walk; other roots still draw.
-    if (Item.Root == Stopped) continue;
-    if (!DrawItem(Context, Item)) Stopped = Item.Root;
+  TShapeMarkRun Marks(FTree.Panel().Canvas());
+  const auto Draw = [&](const TTreeDrawItem& Item) {
+    ++IDrawn;
+    return DrawItem(Context, Marks, Item);
+  };
+  IDrawn = 0;
+  if (MostShow(Reached)) {
+    TWalkPaint(FTree, Reached, View, Reach).Paint(IWalk, Draw);
+    return;
   }
+  IOrder.Clear();
+  const auto Pick = [&](const TTreeDrawItem& Item) {
+    if (Item.Kind != TTreeDrawKind::Shape || RectsOverlap(Grown(Item.Extent, Reach), View)) IOrder.Add(Item);
+  };
+  for (const TRectF& Area : Reached) IIndex->QueryEach(Area, Pick);
+  // An item under two areas is drawn once.
+  IOrder.Sort();
+  const TTreeNodeShape* Stopped = nullptr;
+  const std::uint64_t Indexed = IGeneration;
+  IOrder.ForEach([&](const TTreeDrawItem& Item) {
+    // A drawing event that brought the index up to date took the items
+    // away; its change asks for another paint.
+    if (IGeneration != Indexed) return;
+    // A refusing connection ends its root's walk; other roots still draw.
+    if (Item.Root != Stopped && !Draw(Item)) Stopped = Item.Root;
+  });
+}
+
+bool TTreePaintIndex::MostShow(const std::vector<TRectF>& Areas) const {
+  if (!IIndex->Spatial()) return false;
+  double Shown = 0;
+  for (const TRectF& Area : Areas) Shown += SharedSize(Area, ITotal);
+  const double Whole = SharedSize(ITotal, ITotal);
+  return Whole > 0 && Shown >= WalkShare * Whole;
 }
 
 float TTreePaintIndex::SelectionReach() const {
@@ -581,13 +529,16 @@ float TTreePaintIndex::SelectionReach() const {
   return float(FTree.Selected().HandleSize()) + Outline + PenSpill;
 }
 
-bool TTreePaintIndex::DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item) {
+bool TTreePaintIndex::DrawItem(const TTreeDrawContext& Context, TShapeMarkRun& Marks,
+                               const TTreeDrawItem& Item) {
+  if (Item.Kind == TTreeDrawKind::Shape && IDetail.TinyShape(Item.Shape()->Bounds())) {
+    Marks.Draw(Item.Shape()->Bounds(), MarkColor(*Item.Shape()));
+    return true;
+  }
+  Marks.End();
   switch (Item.Kind) {
     case TTreeDrawKind::Shape:
-      if (IDetail.TinyShape(Item.Shape()->Bounds()))
-        IDetail.DrawShapeMark(FTree.Panel().Canvas(), Item.Shape()->Bounds(), MarkColor(*Item.Shape()));
-      else
-        Item.Shape()->Draw(Context);
+      Item.Shape()->Draw(Context);
       return true;
     case TTreeDrawKind::Connection:
       if (!IDetail.ShortConnection(Item.Extent)) return Item.Connection()->Draw();

@@ -14,6 +14,7 @@
 
 #include "kiv/platform/KivTypes.h"
 #include "kiv/tree/draw/TreeDetail.h"
+#include "tree/paint/PaintOrder.h"
 #include "tree/paint/RankBits.h"
 #include "tree/paint/RootBoundsTree.h"
 #include "tree/paint/TreeSpatialIndex.h"
@@ -22,6 +23,7 @@
 namespace kiv {
 
 class ITreeHost;
+class TShapeMarkRun;
 class TTreeNodeShape;
 struct TTreeDrawContext;
 
@@ -98,8 +100,12 @@ class TTreePaintIndex {
   // Screen pixels beyond a shape's extent that its selection handles and
   // outline, or the hot-track border, may draw.
   float SelectionReach() const;
-  // Draws one item; false when a connection refuses to draw.
-  bool DrawItem(const TTreeDrawContext& Context, const TTreeDrawItem& Item);
+  // Whether Areas (grown by the reach) cover most of the diagram, so that a
+  // walk over it costs less than a query and a sort.
+  bool MostShow(const std::vector<TRectF>& Areas) const;
+  // Draws one item, a mark within the run of marks; false when a connection
+  // refuses to draw.
+  bool DrawItem(const TTreeDrawContext& Context, TShapeMarkRun& Marks, const TTreeDrawItem& Item);
 
   ITreeHost& FTree;
   TTreeIndexKind FKind = TTreeIndexKind::Spatial;
@@ -131,7 +137,12 @@ class TTreePaintIndex {
   std::size_t ILaidOut = 0;
   std::int64_t IListTop = 0;
   std::int64_t IListBottom = 0;
+  // Items of a point query.
   std::vector<TTreeDrawItem> IHits;
+  // Items of the paint under way.
+  TPaintOrder IOrder;
+  // Counts the changes of the index, which move its items.
+  std::uint64_t IGeneration = 0;
   // Extents of what changed since the last layout, for the tree's listeners.
   std::vector<TRectF> IChangedAreas;
   std::size_t IDrawn = 0;

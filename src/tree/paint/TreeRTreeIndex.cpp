@@ -3,6 +3,7 @@
 // item afterwards.
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include "tree/paint/TreeSpatialIndex.h"
 
@@ -36,8 +37,8 @@ class TTreeRTreeIndex final : public TTreeSpatialIndex {
                 std::back_inserter(FFound));
     for (const TTreeDrawItem& Item : FFound) FTree.remove(Item);
   }
-  void Query(const TRectF& Area, std::vector<TTreeDrawItem>& Out) const override {
-    FTree.query(bgi::intersects(BoxOf(Area)), std::back_inserter(Out));
+  void QueryEach(const TRectF& Area, const std::function<void(const TTreeDrawItem&)>& Found) const override {
+    FTree.query(bgi::intersects(BoxOf(Area)), boost::make_function_output_iterator(std::cref(Found)));
   }
   std::size_t Count() const override { return FTree.size(); }
   bool Spatial() const override { return true; }

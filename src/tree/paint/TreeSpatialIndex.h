@@ -3,6 +3,7 @@
 // R-tree answers area and point queries in logarithmic time; the linear one
 // answers every query with every item, so that each item decides by itself
 // as a plain walk would (tests compare the two).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,15 @@ class TTreeSpatialIndex {
   virtual void Insert(const TTreeDrawItem& Item) = 0;
   // Removes the items of Root whose extents overlap Area.
   virtual void RemoveRoot(const TTreeNodeShape* Root, const TRectF& Area) = 0;
-  // Appends to Out the items whose extents overlap Area (touching counts);
-  // the linear strategy appends all of them.
-  virtual void Query(const TRectF& Area, std::vector<TTreeDrawItem>& Out) const = 0;
+  // Calls Found with each item whose extent overlaps Area (touching counts);
+  // the linear strategy with all of them. The items stay where they are
+  // until the index changes.
+  virtual void QueryEach(const TRectF& Area,
+                         const std::function<void(const TTreeDrawItem&)>& Found) const = 0;
+  // Appends copies of those items to Out.
+  void Query(const TRectF& Area, std::vector<TTreeDrawItem>& Out) const {
+    QueryEach(Area, [&Out](const TTreeDrawItem& Item) { Out.push_back(Item); });
+  }
   virtual std::size_t Count() const = 0;
   // Whether Query filters by area.
   virtual bool Spatial() const = 0;

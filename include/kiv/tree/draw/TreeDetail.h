@@ -1,7 +1,8 @@
 #pragma once
 // Level of detail of one drawing pass: how many device pixels a diagram unit
-// covers there, and the plain marks that stand in for shapes and connections
-// too small to show their parts (a map of a large diagram).
+// covers there, which shapes and connections are too small to show their
+// parts (a map of a large diagram), and the plain line that stands in for
+// such a connection.
 #include "kiv/platform/KivTypes.h"
 
 namespace kiv {
@@ -33,12 +34,6 @@ class TTreeDetail {
   // such a border mixed in, as much as the border would cover of the body:
   // the body filled in it shows the same ink without the stroke.
   TAlphaColor FillWithBorderInk(TAlphaColor Fill, const TKivPen& Pen, const TRectF& Rect) const;
-
-  // A shape's body (Bounds, canvas coordinates) as a filled rectangle in the
-  // colour it shows most of, without antialiasing, at least one pixel large
-  // and as much lighter as it is smaller than that, so that it leaves as
-  // much ink as the full drawing would.
-  void DrawShapeMark(TCanvas3D& Canvas, const TRectF& Bounds, TAlphaColor Color) const;
   // A connection's route as one unantialiased hairline in its pen's colour,
   // lighter where the pen is thinner than a pixel.
   void DrawConnectionMark(TCanvas3D& Canvas, const TPointArray& Route, const TKivPen& Pen) const;

@@ -1,0 +1,45 @@
+#include "tree/draw/ShapeMarkRun.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "kiv/canvas/contract/Canvas3D.h"
+#include "kiv/tree/base/TreeTypes.h"
+
+namespace kiv {
+
+bool TShapeMarkRun::Begin() {
+  if (FPainter) return true;
+  QPainter* Painter = FCanvas.ReferenceCanvas();
+  if (!Painter) return false;
+  Painter->save();
+  Painter->setRenderHint(QPainter::Antialiasing, false);
+  Painter->setOpacity(FCanvas.Opacity());
+  FOpacity = FShownOpacity = Painter->opacity();
+  FWorld = Painter->worldTransform();
+  Painter->resetTransform();
+  FPainter = Painter;
+  return true;
+}
+
+void TShapeMarkRun::Draw(const TRectF& Bounds, TAlphaColor Color) {
+  if (Color == 0 || !Begin()) return;
+  const TRectF R = FCanvas.CalcRect3D(Bounds, TreeZ);
+  const QRectF Device = FWorld.mapRect(QRectF(QPointF(R.Left, R.Top), QPointF(R.Right, R.Bottom)));
+  const QRectF Filled(Device.topLeft(), Device.size().expandedTo(QSizeF(1, 1)));
+  const double Area = Device.width() * Device.height();
+  const double Opacity = FOpacity * std::clamp(Area / (Filled.width() * Filled.height()), 0.0, 1.0);
+  if (Opacity != FShownOpacity) {
+    FPainter->setOpacity(Opacity);
+    FShownOpacity = Opacity;
+  }
+  FPainter->fillRect(Filled, QColor::fromRgba(Color));
+}
+
+void TShapeMarkRun::End() {
+  if (!FPainter) return;
+  FPainter->restore();
+  FPainter = nullptr;
+}
+
+}  // namespace kiv
