@@ -3,14 +3,19 @@
 // the same size; the live map's update after one shape moved beside a full
 // render of the map, at 400 000 shapes; and the demo window from
 // construction to its first frame with the map (4000, 400 000 and 4 000 000
-// shapes, the largest against ten times the 400 000).
+// shapes, the largest against ten times the 400 000), then one wheel step of
+// its tree and one step of a drag of the map's frame at 4 000 000 shapes,
+// each until the tree has repainted.
 // Ends with "ratio NAME = VALUE".
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +24,7 @@
 #include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
 #include "kiv/navigator/TreeNavigator.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivRandom.h"
@@ -152,52 +158,141 @@ void LiveMapFullRender(benchmark::State& State) {
 void DemoFirstFrame(benchmark::State& State, int Count) {
   for (auto _ : State) {
     RandSeed(Seed);
-    TFormTreeNavigator Form(Count);
-    Form.Widget()->resize(1280, 800);
-    Form.Widget()->show();
-    for (int Pass = 0; Pass < 50 && Form.Navigator().BackImage().IsEmpty(); ++Pass) {
-      Form.Widget()->grab();
+    auto Form = std::make_unique<TFormTreeNavigator>(Count);
+    Form->Widget()->resize(1280, 800);
+    Form->Widget()->show();
+    for (int Pass = 0; Pass < 50 && Form->Navigator().BackImage().IsEmpty(); ++Pass) {
+      Form->Widget()->grab();
       QApplication::processEvents();
     }
-    Form.Widget()->grab();
+    Form->Widget()->grab();
     benchmark::ClobberMemory();
+    // Closing the demo is not part of its first frame.
+    State.PauseTiming();
+    Form.reset();
+    State.ResumeTiming();
   }
+}
+
+// Counts the paints a widget receives.
+class TPaintCounter : public QObject {
+ public:
+  explicit TPaintCounter(QWidget* Widget) { Widget->installEventFilter(this); }
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+// The demo window of the running step benchmark, shown with its map; made
+// once for all of them and freed before the application goes.
+std::unique_ptr<TFormTreeNavigator> StepForm;
+
+TFormTreeNavigator& ShownDemo(int Count) {
+  if (StepForm) return *StepForm;
+  RandSeed(Seed);
+  StepForm = std::make_unique<TFormTreeNavigator>(Count);
+  StepForm->Widget()->resize(1280, 800);
+  StepForm->Widget()->show();
+  for (int Pass = 0; Pass < 50 && StepForm->Navigator().BackImage().IsEmpty(); ++Pass) {
+    StepForm->Widget()->grab();
+    QApplication::processEvents();
+  }
+  return *StepForm;
+}
+
+// Runs Step(Direction) with the direction turning each time, so the view
+// stays where it is; every step must have repainted the tree.
+void DemoSteps(benchmark::State& State, TFormTreeNavigator& Form, const std::function<void(int)>& Step) {
+  TPaintCounter Counter(Form.Tree1().Widget());
+  int Direction = 1;
+  for (auto _ : State) {
+    Step(Direction);
+    Direction = -Direction;
+    QApplication::processEvents();
+  }
+  if (Counter.Paints < State.iterations()) State.SkipWithError("a step did not repaint the tree");
+}
+
+void DemoWheelStep(benchmark::State& State, int Count) {
+  TFormTreeNavigator& Form = ShownDemo(Count);
+  QWidget* Tree = Form.Tree1().Widget();
+  const QPointF At(Tree->width() / 2.0, Tree->height() / 2.0);
+  DemoSteps(State, Form, [&](int Direction) {
+    QWheelEvent Wheel(At, Tree->mapToGlobal(At), QPoint(), QPoint(0, -120 * Direction), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Tree, &Wheel);
+  });
+}
+
+void SendMouse(QWidget* Widget, QEvent::Type Type, QPointF At, Qt::MouseButtons Buttons) {
+  QMouseEvent Event(Type, At, Widget->mapToGlobal(At), Qt::LeftButton, Buttons, Qt::NoModifier);
+  QApplication::sendEvent(Widget, &Event);
+}
+
+void DemoFrameDragStep(benchmark::State& State, int Count) {
+  TFormTreeNavigator& Form = ShownDemo(Count);
+  QWidget* Map = Form.Navigator().Widget();
+  const TRectangleTool& Frame = Form.Navigator().Selector();
+  const QPointF From(Frame.Left() + Frame.Width() / 2.0, Frame.Top() + Frame.Height() / 2.0);
+  SendMouse(Map, QEvent::MouseButtonPress, From, Qt::LeftButton);
+  // Two map pixels down and back: at this size each moves the view by more
+  // than its height.
+  DemoSteps(State, Form, [&](int Direction) {
+    SendMouse(Map, QEvent::MouseMove, From + QPointF(0, Direction > 0 ? 2 : 0), Qt::LeftButton);
+  });
+  SendMouse(Map, QEvent::MouseButtonRelease, From, Qt::NoButton);
 }
 
 }  // namespace
 }  // namespace kiv::bench
 
 int main(int argc, char** argv) {
-  return kiv::bench::RunQtBenchmarks(argc, argv, [] {
-    using namespace kiv::bench;
-    std::vector<TRatio> Ratios;
-    for (kiv::TNavigatorQuality Q : Qualities) {
-      const std::string Name = NameOf(Q);
-      benchmark::RegisterBenchmark(("map_navigator_" + Name).c_str(), NavigatorMap, Q)
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("map_scene_" + Name).c_str(), SceneMap, Q)->Unit(benchmark::kMillisecond);
-      Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
-    }
-    benchmark::RegisterBenchmark("map_live_update_400000", LiveMapUpdate, true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("map_live_redraw_400000", LiveMapUpdate, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("map_live_full_400000", LiveMapFullRender)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    Ratios.push_back({"map_live_update_vs_full_400000", "map_live_update_400000", "map_live_full_400000"});
-    Ratios.push_back({"map_live_redraw_vs_full_400000", "map_live_redraw_400000", "map_live_full_400000"});
-    for (int Count : {4000, 400000, 4000000})
-      benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame,
-                                   Count)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(Count > 4000 ? 1 : 3);
-    // What size costs: ten times the shapes against ten times the time.
-    Ratios.push_back({"demo_first_frame_4000000_vs_10x_400000",
-                      "demo_first_frame_4000000",
-                      "demo_first_frame_400000",
-                      {},
-                      10});
-    return Ratios;
-  });
+  return kiv::bench::RunQtBenchmarks(
+      argc, argv,
+      [] {
+        using namespace kiv::bench;
+        std::vector<TRatio> Ratios;
+        for (kiv::TNavigatorQuality Q : Qualities) {
+          const std::string Name = NameOf(Q);
+          benchmark::RegisterBenchmark(("map_navigator_" + Name).c_str(), NavigatorMap, Q)
+              ->Unit(benchmark::kMillisecond);
+          benchmark::RegisterBenchmark(("map_scene_" + Name).c_str(), SceneMap, Q)
+              ->Unit(benchmark::kMillisecond);
+          Ratios.push_back({"map_" + Name + "_vs_scene", "map_navigator_" + Name, "map_scene_" + Name});
+        }
+        benchmark::RegisterBenchmark("map_live_update_400000", LiveMapUpdate, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("map_live_redraw_400000", LiveMapUpdate, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("map_live_full_400000", LiveMapFullRender)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        Ratios.push_back(
+            {"map_live_update_vs_full_400000", "map_live_update_400000", "map_live_full_400000"});
+        Ratios.push_back(
+            {"map_live_redraw_vs_full_400000", "map_live_redraw_400000", "map_live_full_400000"});
+        for (int Count : {4000, 400000, 4000000})
+          benchmark::RegisterBenchmark(("demo_first_frame_" + std::to_string(Count)).c_str(), DemoFirstFrame,
+                                       Count)
+              ->Unit(benchmark::kMillisecond)
+              ->Iterations(Count > 4000 ? 1 : 3);
+        benchmark::RegisterBenchmark("demo_wheel_step_4000000", DemoWheelStep, 4000000)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.5);
+        benchmark::RegisterBenchmark("demo_frame_drag_step_4000000", DemoFrameDragStep, 4000000)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.5);
+        // What size costs: ten times the shapes against ten times the time.
+        Ratios.push_back({"demo_first_frame_4000000_vs_10x_400000",
+                          "demo_first_frame_4000000",
+                          "demo_first_frame_400000",
+                          {},
+                          10});
+        return Ratios;
+      },
+      [] { kiv::bench::StepForm.reset(); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The main program of a benchmark that needs Qt: an application on the
 // offscreen platform (unless another is chosen), then the registered
-// benchmarks and their ratio lines.
+// benchmarks and their ratio lines; widgets the benchmarks keep between runs
+// are freed by AtEnd, while the application is still there.
 #include <QApplication>
+#include <functional>
 #include <vector>
 
 #include "BenchRatio.h"
@@ -10,11 +12,13 @@
 namespace kiv::bench {
 
 template <class TRegister>
-int RunQtBenchmarks(int argc, char** argv, TRegister RegisterAll) {
+int RunQtBenchmarks(int argc, char** argv, TRegister RegisterAll, const std::function<void()>& AtEnd = {}) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
   const std::vector<TRatio> Ratios = RegisterAll();
-  return RunAndPrintRatios(argc, argv, Ratios);
+  const int Result = RunAndPrintRatios(argc, argv, Ratios);
+  if (AtEnd) AtEnd();
+  return Result;
 }
 
 }  // namespace kiv::bench

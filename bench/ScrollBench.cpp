@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "QtBenchMain.h"
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/Tree.h"
@@ -149,9 +150,6 @@ std::vector<TRatio> RegisterAll() {
 }  // namespace kiv::bench
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  const int Result = kiv::bench::RunAndPrintRatios(argc, argv, kiv::bench::RegisterAll());
-  kiv::bench::CurrentDiagram.reset();
-  return Result;
+  return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll,
+                                     [] { kiv::bench::CurrentDiagram.reset(); });
 }

@@ -454,7 +454,12 @@ void TTreePaintIndex::Update() {
     RelayoutChanged(ListFrom, Queue);
   IPending = {};
   std::vector<TTreeDrawItem> Bulk;
-  if (All) IScreenSlack = 0;
+  if (All) {
+    IScreenSlack = 0;
+    // Room for a shape and a connection each, made once: growing a vector of
+    // millions of items holds two copies at a time.
+    Bulk.reserve(std::size_t(FTree.Shapes().Count()) + std::size_t(FTree.Connections().Count()));
+  }
   for (std::size_t Q = 0; Q < Queue.size(); ++Q) Reindex(Queue[Q], All ? &Bulk : nullptr, Queue);
   if (All) IIndex->Assign(std::move(Bulk));
   IRootBounds.Resize(Roots, ListFrom);
