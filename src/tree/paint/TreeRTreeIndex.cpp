@@ -24,10 +24,6 @@ namespace bgi = boost::geometry::index;
 using TPoint2 = bg::model::point<float, 2, bg::cs::cartesian>;
 using TBox2 = bg::model::box<TPoint2>;
 
-// Below this many items one tree is packed: a thread would cost more than
-// it saves.
-constexpr std::size_t TwoTreeItems = 65536;
-
 TBox2 BoxOf(const TRectF& R) { return {{R.Left, R.Top}, {R.Right, R.Bottom}}; }
 
 struct TItemBox {

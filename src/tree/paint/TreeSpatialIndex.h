@@ -40,6 +40,10 @@ class TTreeSpatialIndex {
 
 enum class TTreeIndexKind { Spatial, Linear };
 
+// From this many items on, the spatial strategy packs a whole diagram as two
+// trees at once, on two threads.
+inline constexpr std::size_t TwoTreeItems = 65536;
+
 std::unique_ptr<TTreeSpatialIndex> CreateSpatialIndex(TTreeIndexKind Kind);
 
 }  // namespace kiv

@@ -3,13 +3,17 @@
 // after a fixed sequence of random edits and after a table of edits of roots
 // the explorer layout places; a thick connection just outside the view; and
 // a repaint of a large unchanged diagram that asks only the items in view to
-// draw.
+// draw; and a diagram large enough to be packed as two trees, before and
+// after edits that move shapes between its halves.
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include "PaintFixture.h"
 #include "kiv/tree/layout/ExplorerAlignChild.h"
 #include "tree/paint/TreePaintIndex.h"
+#include "tree/paint/TreeSpatialIndex.h"
 
 namespace kiv::test {
 namespace {
@@ -274,6 +278,72 @@ TEST(PaintIndexTest, UnchangedLargeDiagramDrawsOnlyWhatIsInView) {
   EXPECT_GE(Tree.PaintIndex().DrawnItemCount(), InView);
   EXPECT_LE(Tree.PaintIndex().DrawnItemCount(), Reaching);
   EXPECT_EQ(PixelAt(Image, 5, 5), 0xFF3060C0);
+}
+
+// A grid of boxes, more than the index packs as one tree, with a row of
+// connections across the middle.
+void BuildLargeGrid(TTree& Tree, int Side) {
+  PrepareTree(Tree);
+  constexpr int Cell = 20;
+  for (int Row = 0; Row < Side; ++Row)
+    for (int Column = 0; Column < Side; ++Column) {
+      const TAlphaColor Color =
+          0xFF000000 | TAlphaColor((Row * 7) % 256) << 16 | TAlphaColor((Column * 5) % 256);
+      AddBox(Tree, Column * Cell, Row * Cell, Column * Cell + 14, Row * Cell + 14, Color);
+    }
+  for (int Column = 0; Column + 1 < Side; Column += 9) {
+    const int Middle = Side / 2 * Side;
+    Tree.GetShape(Middle + Column)->AddConnection(Tree.GetShape(Middle + Column + 1))->SetStyle(csLine);
+  }
+}
+
+TEST(PaintIndexTest, ADiagramPackedAsTwoTreesAnswersAsTheLinearScanAfterEdits) {
+  const int Side = int(std::sqrt(double(TwoTreeItems))) + 4;
+  TTree Spatial(nullptr), Linear(nullptr);
+  Linear.PaintIndex().SetKind(TTreeIndexKind::Linear);
+  BuildLargeGrid(Spatial, Side);
+  BuildLargeGrid(Linear, Side);
+  // Views on both halves and over the split between them.
+  const TView GridViews[] = {{-300, -2000}, {-Side * 10 + 100, -Side * 10 + 50}, {-Side * 20 + 250, -100}};
+  const auto Compare = [&](const char* When) {
+    // Every shape is indexed once: none lost, none left behind where it was.
+    std::vector<TTreeDrawItem> Items;
+    Spatial.PaintIndex().ItemsIn({-1e9f, -1e9f, 1e9f, 1e9f}, Items);
+    std::erase_if(Items, [](const TTreeDrawItem& Item) { return Item.Kind != TTreeDrawKind::Shape; });
+    std::vector<void*> Shapes;
+    for (const TTreeDrawItem& Item : Items) Shapes.push_back(Item.Element);
+    std::sort(Shapes.begin(), Shapes.end());
+    EXPECT_EQ(Shapes.size(), std::size_t(Spatial.Shapes().Count())) << When;
+    EXPECT_EQ(std::adjacent_find(Shapes.begin(), Shapes.end()), Shapes.end()) << When;
+    for (const TView& View : GridViews) {
+      for (TTree* Tree : {&Spatial, &Linear}) {
+        Tree->View3DOptions().SetHorizOffset(View.HorizOffset);
+        Tree->View3DOptions().SetVertOffset(View.VertOffset);
+      }
+      EXPECT_TRUE(Render(Spatial) == Render(Linear)) << When << ", view at " << View.HorizOffset;
+      for (int Y = 3; Y < ImageHeight; Y += 17)
+        for (int X = 2; X < ImageWidth; X += 13)
+          ASSERT_EQ(HitIndex(Spatial, X, Y), HitIndex(Linear, X, Y)) << When << " at " << X << ", " << Y;
+    }
+  };
+  Compare("first");
+  EXPECT_GE(std::size_t(Spatial.Shapes().Count()), TwoTreeItems);
+  // Shapes of the left half moved into the right one and back, shapes
+  // deleted on both sides, new ones added.
+  std::mt19937 Random(77);
+  for (int Edit = 0; Edit < 60; ++Edit) {
+    const int Index = int(Random() % unsigned(Spatial.Shapes().Count()));
+    const int By = Edit % 2 ? Side * 10 : -Side * 10;
+    for (TTree* Tree : {&Spatial, &Linear}) {
+      if (Edit % 5 == 4)
+        delete Tree->GetShape(Index);
+      else if (Edit % 5 == 3)
+        AddBox(*Tree, Side * 10 + Edit, 2000 + Edit, Side * 10 + Edit + 30, 2030 + Edit, 0xFF20A040);
+      else
+        Tree->GetShape(Index)->MoveRelative(By, 0, true);
+    }
+  }
+  Compare("after edits");
 }
 
 }  // namespace
