@@ -79,6 +79,19 @@ struct TKivFont::TParts {
 
 TKivFont::TKivFont(TNotifyEvent ChangedEvent) { TFont::SetOnChange(std::move(ChangedEvent)); }
 
+TKivFont::TKivFont(const TKivFont& Source, TNotifyEvent ChangedEvent) : TFont(Source) {
+  // The stored defaults of a new font, which Assign keeps.
+  StoreFace([](TFontFace& Face) {
+    const TFontFace New;
+    Face.DefaultColor = New.DefaultColor;
+    Face.DefaultStyle = New.DefaultStyle;
+  });
+  Assign(Source);
+  // Told of changes from here on only, as a font given its owner's handler
+  // after the copy.
+  SetOnChange(std::move(ChangedEvent));
+}
+
 TKivFont::~TKivFont() = default;
 
 TKivFont::TParts& TKivFont::Parts() const {
