@@ -206,8 +206,8 @@ TRatio RegisterMemory(int Count) {
   const std::string N = std::to_string(Count);
   Register("tree_memory_" + N, TreeMemory, Count);
   Register("qgraphicsscene_memory_" + N, SceneMemory, Count);
-  return {"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N, "qgraphicsscene_memory_" + N,
-          "bytes_per_shape"};
+  return {"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N,
+          "qgraphicsscene_memory_" + N, "bytes_per_shape"};
 }
 
 std::vector<TRatio> RegisterAll() {
