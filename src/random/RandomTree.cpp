@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -57,6 +58,20 @@ class TLabelFonts {
   std::map<std::pair<TAlphaColor, int>, TKivFont> FFonts;
 };
 
+// Index (not negative) in decimal as the shape's text, through a string on a
+// local buffer: the shape copies it, and a heap string per shape would cost
+// more than the rest of the label.
+void SetIndexText(TTreeNodeShape& Shape, int Index) {
+  char16_t Digits[10];
+  char16_t* const End = std::end(Digits);
+  char16_t* First = End;
+  do {
+    *--First = char16_t(u'0' + Index % 10);
+    Index /= 10;
+  } while (Index > 0);
+  Shape.SetSimpleText(QString::fromRawData(reinterpret_cast<const QChar*>(First), End - First));
+}
+
 TTreeNodeShape* AddRandomShape(TCustomTree& Tree, TLabelFonts& Fonts, int Index, int AreaWidth,
                                int AreaHeight) {
   auto* Shape = new TTreeNodeShape(Tree.Owner());
@@ -70,7 +85,7 @@ TTreeNodeShape* AddRandomShape(TCustomTree& Tree, TLabelFonts& Fonts, int Index,
   Shape->SetColor(RandomOpaqueColor());
   const int Smaller = std::min(Shape->Width(), Shape->Height());
   Shape->SetFont(&Fonts.Get(TextColorForFill(Shape->Color()), Round(std::max(0.2 * Smaller, MinFontSize))));
-  Shape->SetSimpleText(QString::number(Index));
+  SetIndexText(*Shape, Index);
   Shape->SetTree(&Tree);
   return Shape;
 }
