@@ -1,8 +1,10 @@
-// The tree at 400 000 shapes of the demo's random diagram: resident memory
-// per shape while building it, beside a QGraphicsScene of the same shapes;
-// writing and reading it as a diagram file, beside QJsonDocument writing and
-// parsing the same shapes as JSON (and, for reading, building the scene from
-// them): what a Qt developer would write. Ends with "ratio NAME = VALUE"
+// The tree filled with the demo's random diagram: resident memory per shape
+// while building it, at 400 000 and 4 000 000 shapes, beside a QGraphicsScene
+// of the same shapes; the time the fill takes at 4 000 000 (no peer: a scene
+// is built from shapes already drawn, and indexes them as it goes); writing
+// and reading 400 000 shapes as a diagram file, beside QJsonDocument writing
+// and parsing the same shapes as JSON (and, for reading, building the scene
+// from them): what a Qt developer would write. Ends with "ratio NAME = VALUE"
 // lines (ours / peer).
 #include <benchmark/benchmark.h>
 
@@ -29,7 +31,10 @@
 namespace kiv::bench {
 namespace {
 
+// The diagram written and read, and the smaller memory case.
 constexpr int ShapeCount = 400000;
+// The demo's largest diagram: memory and the fill's time.
+constexpr int LargeShapeCount = 4000000;
 constexpr int ViewWidth = 1280, ViewHeight = 800;
 constexpr std::uint64_t Seed = 20240601;
 
@@ -48,11 +53,11 @@ double SettledResidentBytes() {
   return ResidentBytes();
 }
 
-std::unique_ptr<TTree> RandomTree(TComponent& Owner) {
+std::unique_ptr<TTree> RandomTree(TComponent& Owner, int Count = ShapeCount) {
   auto Tree = std::make_unique<TTree>(&Owner);
   Tree->SetBounds(0, 0, ViewWidth, ViewHeight);
   RandSeed(Seed);
-  FillRandomTree(*Tree, ShapeCount);
+  FillRandomTree(*Tree, Count);
   return Tree;
 }
 
@@ -110,26 +115,46 @@ const TFiles& Files() {
   return Written;
 }
 
-void TreeMemory(benchmark::State& State) {
+void TreeMemory(benchmark::State& State, int Count) {
   for (auto _ : State) {
     TComponent Owner(nullptr);
     auto Empty = std::make_unique<TTree>(&Owner);
     const double Before = SettledResidentBytes();
     RandSeed(Seed);
-    FillRandomTree(*Empty, ShapeCount);
-    State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / ShapeCount;
+    FillRandomTree(*Empty, Count);
+    State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / Count;
   }
 }
 
-void SceneMemory(benchmark::State& State) {
+void SceneMemory(benchmark::State& State, int Count) {
   TComponent Owner(nullptr);
-  std::unique_ptr<TTree> Tree = RandomTree(Owner);
+  std::unique_ptr<TTree> Tree = RandomTree(Owner, Count);
   const std::vector<TShapeRecord> Records = ShapeRecords(*Tree);
   Tree.reset();
   for (auto _ : State) {
     const double Before = SettledResidentBytes();
-    std::unique_ptr<QGraphicsScene> Scene = BuildScene(Records);
-    State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / ShapeCount;
+    // Left to the end of the process: a scene takes its items out one at a
+    // time, each time going through the list of all the others, which at
+    // millions of items takes hours.
+    const QGraphicsScene* Scene = BuildScene(Records).release();
+    benchmark::DoNotOptimize(Scene);
+    State.counters["bytes_per_shape"] = (ResidentBytes() - Before) / Count;
+  }
+}
+
+// The fill alone: making the tree and destroying it are not timed.
+void RandomFill(benchmark::State& State, int Count) {
+  for (auto _ : State) {
+    State.PauseTiming();
+    TComponent Owner(nullptr);
+    auto Tree = std::make_unique<TTree>(&Owner);
+    Tree->SetBounds(0, 0, ViewWidth, ViewHeight);
+    RandSeed(Seed);
+    State.ResumeTiming();
+    FillRandomTree(*Tree, Count);
+    State.PauseTiming();
+    Tree.reset();
+    State.ResumeTiming();
   }
 }
 
@@ -171,20 +196,32 @@ void JsonRead(benchmark::State& State) {
   }
 }
 
-void Register(const char* Name, void (*Run)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(Name, Run)->Unit(benchmark::kMillisecond)->Iterations(1);
+template <class... TArgs>
+void Register(const std::string& Name, void (*Run)(benchmark::State&, TArgs...), TArgs... Args) {
+  benchmark::RegisterBenchmark(Name.c_str(), Run, Args...)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+// Memory per shape at Count shapes, ours and the scene's.
+TRatio RegisterMemory(int Count) {
+  const std::string N = std::to_string(Count);
+  Register("tree_memory_" + N, TreeMemory, Count);
+  Register("qgraphicsscene_memory_" + N, SceneMemory, Count);
+  return {"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N,
+          "qgraphicsscene_memory_" + N, "bytes_per_shape"};
 }
 
 std::vector<TRatio> RegisterAll() {
   const std::string N = std::to_string(ShapeCount);
-  Register(("tree_memory_" + N).c_str(), TreeMemory);
-  Register(("qgraphicsscene_memory_" + N).c_str(), SceneMemory);
-  Register(("tree_file_write_" + N).c_str(), TreeWrite);
-  Register(("qjson_file_write_" + N).c_str(), JsonWrite);
-  Register(("tree_file_read_" + N).c_str(), TreeRead);
-  Register(("qjson_scene_file_read_" + N).c_str(), JsonRead);
-  return {{"tree_memory_per_shape_" + N + "_vs_qgraphicsscene", "tree_memory_" + N,
-           "qgraphicsscene_memory_" + N, "bytes_per_shape"},
+  const TRatio Memory = RegisterMemory(ShapeCount);
+  Register("tree_file_write_" + N, TreeWrite);
+  Register("qjson_file_write_" + N, JsonWrite);
+  Register("tree_file_read_" + N, TreeRead);
+  Register("qjson_scene_file_read_" + N, JsonRead);
+  Register("random_fill_" + std::to_string(LargeShapeCount), RandomFill, LargeShapeCount);
+  // Last: the scenes measured stay in memory until the end.
+  const TRatio LargeMemory = RegisterMemory(LargeShapeCount);
+  return {Memory,
+          LargeMemory,
           {"tree_file_write_" + N + "_vs_qjson", "tree_file_write_" + N, "qjson_file_write_" + N},
           {"tree_file_read_" + N + "_vs_qjson_scene", "tree_file_read_" + N, "qjson_scene_file_read_" + N}};
 }

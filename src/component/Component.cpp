@@ -56,6 +56,13 @@ struct TComponentLinks {
   }
 };
 
+// What few components have, kept behind one pointer: most components of a
+// large diagram have neither a name nor anything they own or watch.
+struct TComponentExtras {
+  std::string Name;
+  std::unique_ptr<TComponentLinks> Links;
+};
+
 const TClassInfo& TComponent::StaticClassInfo() {
   static const TClassInfo Info{"TComponent", &TPersistent::StaticClassInfo(), {}, {}};
   return Info;
@@ -67,15 +74,15 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
   NotifyFreeing();
-  if (FLinks) {
+  if (TComponentLinks* L = LinksIfAny()) {
     // An owned component's destructor may destroy siblings; take them one by
     // one from the end until none is left.
-    std::vector<TComponent*>& Owned = FLinks->Owned;
+    std::vector<TComponent*>& Owned = L->Owned;
     while (!Owned.empty()) {
       TComponent* Last = Owned.back();
       if (!Last) {
         Owned.pop_back();
-        --FLinks->Holes;
+        --L->Holes;
         continue;
       }
       DetachOwned(Last);
@@ -86,18 +93,29 @@ TComponent::~TComponent() {
 }
 
 void TComponent::NotifyFreeing() {
-  if (!FLinks) return;
-  while (!FLinks->FreeNotifies.empty()) {
-    TComponent* Other = FLinks->FreeNotifies.back().Other;
-    FLinks->FreeNotifies.pop_back();
-    Other->FLinks->Erase(this);
+  TComponentLinks* L = LinksIfAny();
+  if (!L) return;
+  while (!L->FreeNotifies.empty()) {
+    TComponent* Other = L->FreeNotifies.back().Other;
+    L->FreeNotifies.pop_back();
+    Other->LinksIfAny()->Erase(this);
     Other->Notification(this, opRemove);
   }
 }
 
+const std::string& TComponent::Name() const { return FExtras ? FExtras->Name : NoName(); }
+
+TComponentExtras& TComponent::Extras() {
+  if (!FExtras) FExtras = std::make_unique<TComponentExtras>();
+  return *FExtras;
+}
+
+TComponentLinks* TComponent::LinksIfAny() const { return FExtras ? FExtras->Links.get() : nullptr; }
+
 TComponentLinks& TComponent::Links() {
-  if (!FLinks) FLinks = std::make_unique<TComponentLinks>();
-  return *FLinks;
+  std::unique_ptr<TComponentLinks>& L = Extras().Links;
+  if (!L) L = std::make_unique<TComponentLinks>();
+  return *L;
 }
 
 bool TComponent::IsValidName(std::string_view Name) {
@@ -125,7 +143,8 @@ void TComponent::SetName(std::string_view NewName) {
   if (!NewName.empty() && !IsValidName(NewName))
     throw EComponentError("'" + std::string(NewName) + "' is not a valid component name");
   if (FOwner) {
-    auto& ByName = FOwner->FLinks->ByName;
+    TComponentLinks& OwnerLinks = FOwner->Links();
+    auto& ByName = OwnerLinks.ByName;
     if (!NewName.empty()) {
       // One lookup both checks the name and takes it (reading a large form
       // names every component).
@@ -133,37 +152,47 @@ void TComponent::SetName(std::string_view NewName) {
       if (!Added && Entry->second != this)
         throw EComponentError("A component named " + std::string(NewName) + " already exists");
     }
-    if (FName) {
+    if (!Name().empty()) {
       // A change of case only keeps the entry just found.
-      if (!SameName(*FName, NewName)) ByName.erase(LowerName(*FName));
-      ++FOwner->FLinks->NameGeneration;
+      if (!SameName(Name(), NewName)) ByName.erase(LowerName(Name()));
+      ++OwnerLinks.NameGeneration;
     }
   }
-  FName = NewName.empty() ? nullptr : std::make_unique<std::string>(NewName);
+  if (!NewName.empty())
+    Extras().Name = NewName;
+  else if (LinksIfAny())
+    FExtras->Name.clear();
+  else
+    FExtras.reset();
 }
 
 int TComponent::ComponentCount() const {
-  return FLinks ? static_cast<int>(FLinks->Owned.size()) - FLinks->Holes : 0;
+  const TComponentLinks* L = LinksIfAny();
+  return L ? static_cast<int>(L->Owned.size()) - L->Holes : 0;
 }
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount())
     throw ERangeError("Component index out of range (" + std::to_string(Index) + ")");
-  if (FLinks->Holes > 0) {
-    std::vector<TComponent*>& Owned = FLinks->Owned;
-    std::erase(Owned, nullptr);
-    FLinks->Holes = 0;
-    for (std::size_t I = 0; I < Owned.size(); ++I) Owned[I]->FOwnerIndex = static_cast<int>(I);
+  TComponentLinks& L = *LinksIfAny();
+  if (L.Holes > 0) {
+    std::erase(L.Owned, nullptr);
+    L.Holes = 0;
+    for (std::size_t I = 0; I < L.Owned.size(); ++I) L.Owned[I]->FOwnerIndex = static_cast<int>(I);
   }
-  return FLinks->Owned[static_cast<std::size_t>(Index)];
+  return L.Owned[static_cast<std::size_t>(Index)];
 }
 
-std::uint64_t TComponent::NameGeneration() const { return FLinks ? FLinks->NameGeneration : 0; }
+std::uint64_t TComponent::NameGeneration() const {
+  const TComponentLinks* L = LinksIfAny();
+  return L ? L->NameGeneration : 0;
+}
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
-  if (!FLinks || AName.empty()) return nullptr;
-  const auto It = FLinks->ByName.find(LowerName(AName));
-  return It == FLinks->ByName.end() ? nullptr : It->second;
+  const TComponentLinks* L = LinksIfAny();
+  if (!L || AName.empty()) return nullptr;
+  const auto It = L->ByName.find(LowerName(AName));
+  return It == L->ByName.end() ? nullptr : It->second;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -189,7 +218,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::DetachOwned(TComponent* AComponent) {
-  TComponentLinks& L = *FLinks;
+  TComponentLinks& L = *LinksIfAny();
   if (!AComponent->Name().empty()) {
     L.ByName.erase(LowerName(AComponent->Name()));
     ++L.NameGeneration;
@@ -216,14 +245,16 @@ void TComponent::FreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-  if (!AComponent || !FLinks) return;
-  TComponentLinks::TFreeLink* Mine = FLinks->Find(AComponent);
+  TComponentLinks* L = LinksIfAny();
+  if (!AComponent || !L) return;
+  TComponentLinks::TFreeLink* Mine = L->Find(AComponent);
   if (!Mine) return;
-  TComponentLinks::TFreeLink* Theirs = AComponent->FLinks->Find(this);
+  TComponentLinks* TheirLinks = AComponent->LinksIfAny();
+  TComponentLinks::TFreeLink* Theirs = TheirLinks->Find(this);
   Mine->WatchedByOther = Theirs->WatchesOther = false;
   if (!Mine->WatchesOther) {
-    FLinks->Erase(AComponent);
-    AComponent->FLinks->Erase(this);
+    L->Erase(AComponent);
+    TheirLinks->Erase(this);
   }
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <utility>
 
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
@@ -37,7 +40,40 @@ TAlphaColor RandomOpaqueColor() {
   return 0xFF000000u | (TAlphaColor(Red) << 16) | (TAlphaColor(Green) << 8) | TAlphaColor(Blue);
 }
 
-TTreeNodeShape* AddRandomShape(TCustomTree& Tree, int Index, int AreaWidth, int AreaHeight) {
+// The label fonts of a fill, one per text colour and size (a few hundred at
+// most): each shape copies one, which shares its values, rather than setting
+// them one by one on a font of its own.
+class TLabelFonts {
+ public:
+  const TKivFont& Get(TAlphaColor Color, int Size) {
+    const auto [Entry, Added] = FFonts.try_emplace({Color, Size});
+    if (Added) {
+      Entry->second.SetColor(Color);
+      Entry->second.SetSize(float(Size));
+    }
+    return Entry->second;
+  }
+
+ private:
+  std::map<std::pair<TAlphaColor, int>, TKivFont> FFonts;
+};
+
+// Index (not negative) in decimal as the shape's text, through a string on a
+// local buffer: the shape copies it, and a heap string per shape would cost
+// more than the rest of the label.
+void SetIndexText(TTreeNodeShape& Shape, int Index) {
+  char16_t Digits[10];
+  char16_t* const End = std::end(Digits);
+  char16_t* First = End;
+  do {
+    *--First = char16_t(u'0' + Index % 10);
+    Index /= 10;
+  } while (Index > 0);
+  Shape.SetSimpleText(QString::fromRawData(reinterpret_cast<const QChar*>(First), End - First));
+}
+
+TTreeNodeShape* AddRandomShape(TCustomTree& Tree, TLabelFonts& Fonts, int Index, int AreaWidth,
+                               int AreaHeight) {
   auto* Shape = new TTreeNodeShape(Tree.Owner());
   Shape->SetImageIndex(tiNone);
   Shape->SetLeft(Random(AreaWidth));
@@ -47,10 +83,9 @@ TTreeNodeShape* AddRandomShape(TCustomTree& Tree, int Index, int AreaWidth, int 
   Shape->SetHeight(std::max(W / 2 + Random(W / 12), MinShapeSize));
   Shape->SetStyle(RandomStyle());
   Shape->SetColor(RandomOpaqueColor());
-  Shape->Font().SetColor(TextColorForFill(Shape->Color()));
   const int Smaller = std::min(Shape->Width(), Shape->Height());
-  Shape->Font().SetSize(float(Round(std::max(0.2 * Smaller, MinFontSize))));
-  Shape->SetSimpleText(QString::number(Index));
+  Shape->SetFont(&Fonts.Get(TextColorForFill(Shape->Color()), Round(std::max(0.2 * Smaller, MinFontSize))));
+  SetIndexText(*Shape, Index);
   Shape->SetTree(&Tree);
   return Shape;
 }
@@ -88,7 +123,11 @@ void FillRandomTree(TCustomTree& Tree, const TRandomTreeOptions& Options) {
   Tree.Clear();
   Tree.BeginUpdate();
   TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
-  for (int I = 0; I < Options.ShapeCount; ++I) AddRandomShape(Tree, I, AreaWidth, AreaHeight);
+  // Every shape is a root: both lists take them all without growing on the way.
+  for (TTreeList* List : {static_cast<TTreeList*>(&Tree.Shapes()), static_cast<TTreeList*>(&Tree.Roots())})
+    List->SetCapacity(std::max(List->Capacity(), Options.ShapeCount));
+  TLabelFonts Fonts;
+  for (int I = 0; I < Options.ShapeCount; ++I) AddRandomShape(Tree, Fonts, I, AreaWidth, AreaHeight);
   if (Options.RandomConnections) AddRandomConnections(Tree);
 }
 

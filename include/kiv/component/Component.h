@@ -35,6 +35,7 @@ enum TComponentStateFlag {
 using TComponentState = TEnumSet<TComponentStateFlag>;
 
 struct TComponentLinks;
+struct TComponentExtras;
 
 class TComponent : public TPersistent {
   KIV_PERSISTENT(TComponent)
@@ -44,7 +45,7 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return FOwner; }
 
-  const std::string& Name() const { return FName ? *FName : NoName(); }
+  const std::string& Name() const;
   // Raises EComponentError for an invalid identifier or a name already used by
   // another component of the same owner. A class that follows its name
   // (a caption, say) overrides it and calls this one.
@@ -108,13 +109,16 @@ class TComponent : public TPersistent {
 
  private:
   static const std::string& NoName();
+  TComponentExtras& Extras();
   TComponentLinks& Links();
+  TComponentLinks* LinksIfAny() const;
   void CheckNameFree(std::string_view NewName, const TComponent* Except) const;
   void DetachOwned(TComponent* AComponent);
 
   TComponent* FOwner = nullptr;
-  std::unique_ptr<std::string> FName;  // none while the name is empty
-  std::unique_ptr<TComponentLinks> FLinks;
+  // Name, owned list and links; none while the name is empty and there are
+  // no others.
+  std::unique_ptr<TComponentExtras> FExtras;
   int FOwnerIndex = -1;  // position in the owner's list
   TComponentState FState;
 };

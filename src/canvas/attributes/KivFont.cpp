@@ -79,6 +79,21 @@ struct TKivFont::TParts {
 
 TKivFont::TKivFont(TNotifyEvent ChangedEvent) { TFont::SetOnChange(std::move(ChangedEvent)); }
 
+TKivFont::TKivFont(const TKivFont& Source, TNotifyEvent ChangedEvent) : TFont(Source) {
+  // The stored defaults of a new font, which Assign keeps.
+  const TFontFace New;
+  if (Face().DefaultColor != New.DefaultColor || Face().DefaultStyle != New.DefaultStyle)
+    StoreFace([&New](TFontFace& Face) {
+      Face.DefaultColor = New.DefaultColor;
+      Face.DefaultStyle = New.DefaultStyle;
+    });
+  // The brush and the other parts.
+  if (Source.FParts) Assign(Source);
+  // Told of changes from here on only, as a font given its owner's handler
+  // after the copy.
+  SetOnChange(std::move(ChangedEvent));
+}
+
 TKivFont::~TKivFont() = default;
 
 TKivFont::TParts& TKivFont::Parts() const {

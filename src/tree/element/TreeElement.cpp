@@ -54,14 +54,23 @@ TKivFont& TCustomTreeElement::Font() {
   if (!FFont) {
     FFont = std::make_unique<TKivFont>();
     if (FTree) FFont->Assign(FTree->DefaultFont());
-    FFont->SetOnChange([this](TPersistent* Sender) { ElementChanged(Sender); });
+    FFont->SetOnChange(FontChangeHandler());
   }
   return *FFont;
 }
 
+TNotifyEvent TCustomTreeElement::FontChangeHandler() {
+  return [this](TPersistent* Sender) { ElementChanged(Sender); };
+}
+
 void TCustomTreeElement::SetFont(const TKivFont* Value) {
   if (Value) {
-    Font().Assign(*Value);
+    // Outside a tree, a font made here would start from default values that
+    // the copy replaces: it starts as the copy.
+    if (!FFont && !FTree)
+      FFont = std::make_unique<TKivFont>(*Value, FontChangeHandler());
+    else
+      Font().Assign(*Value);
     ElementChanged(FFont.get());
   } else if (FFont) {
     FFont.reset();

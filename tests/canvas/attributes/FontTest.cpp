@@ -4,6 +4,7 @@
 
 #include "AttributeTestSupport.h"
 #include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/component/StoredForm.h"
 #include "kiv/platform/KivExceptions.h"
 #include "platform/SystemFont.h"
 
@@ -110,6 +111,30 @@ TEST(FontTest, AssignCopiesThePacksValuesThenThePlatformOnes) {
   EXPECT_EQ(Target.Family(), "DejaVu Serif");
   EXPECT_EQ(Target.Size(), 20.0f);
   EXPECT_EQ(Target.Style(), TFontStyles({fsBold, fsUnderline}));
+}
+
+// Made as a copy, a font is what a new font given the source by Assign is,
+// its own stored defaults included, and tells its owner of later changes only.
+TEST(FontTest, AFontMadeAsACopyEqualsANewFontGivenTheSourceByAssign) {
+  TKivFont Source;
+  Source.SetDefaultColor(0xFF0000FF);
+  Source.SetDefaultStyle({fsItalic});
+  Source.SetSize(20);
+  Source.SetDepth(2.5);
+  Source.Brush().SetColor(0xFF336699);
+  Source.Shadow().SetHorizSize(4);
+  test::TNotifyCounter Owner;
+  TKivFont Made(Source, Owner.Event());
+  TKivFont Assigned;
+  Assigned.Assign(Source);
+  EXPECT_EQ(WritePersistentToString(Made), WritePersistentToString(Assigned));
+  EXPECT_EQ(Made.Color(), 0xFF336699u);
+  EXPECT_EQ(Owner.Count, 0);
+  Made.Shadow().SetHorizSize(5);
+  Made.SetSize(21);
+  EXPECT_EQ(Owner.Count, 2);
+  EXPECT_EQ(Source.ShadowIfAny()->HorizSize(), 4);
+  EXPECT_EQ(Source.Size(), 20.0f);
 }
 
 TEST(FontTest, AssignFreesPartsTheSourceDoesNotHave) {

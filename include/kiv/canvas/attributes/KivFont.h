@@ -19,6 +19,9 @@ class TKivFont : public TFont {
 
  public:
   explicit TKivFont(TNotifyEvent ChangedEvent = {});
+  // A new font given Source's values and parts as Assign gives them, made
+  // without looking up the default values first.
+  TKivFont(const TKivFont& Source, TNotifyEvent ChangedEvent);
   ~TKivFont() override;
 
   // The text colour, held by the brush once it exists.

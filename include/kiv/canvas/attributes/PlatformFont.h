@@ -68,6 +68,9 @@ class TFont : public TPersistent {
   void Assign(const TPersistent& Source) override;
 
  protected:
+  // A font sharing every value of Source (no look-up), without its OnChange.
+  explicit TFont(const TFont& Source) : TPersistent(), FFace(Source.FFace) {}
+
   void DoChanged() { DoNotify(FOnChange, this); }
   const TFontFace& Face() const { return *FFace; }
   // Applies Change to the values; notifies when they changed.

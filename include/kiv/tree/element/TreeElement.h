@@ -14,6 +14,7 @@
 namespace kiv {
 
 class TKivFont;
+class TNotifyEvent;
 
 /// What node shapes and connections share: tree, text, font, cursor and user data.
 class TCustomTreeElement : public TComponent {
@@ -90,6 +91,8 @@ class TCustomTreeElement : public TComponent {
 
  private:
   TTreeStrings& EnsureText() const;
+  // What the own font calls on a change.
+  TNotifyEvent FontChangeHandler();
 
   std::unique_ptr<TKivFont> FFont;
   // The single text string while it is all the text; the text object once

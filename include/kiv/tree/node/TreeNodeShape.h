@@ -370,11 +370,7 @@ class TTreeNodeShape : public TCustomTreeElement {
   // node; UTF-16 little endian without a byte-order mark.
   void SaveToTextFile(const QString& FileName);
 
-  TLazyEvent<TClickShapeEvent> OnClick;
-  TLazyEvent<TClickShapeEvent> OnDblClick;
-  TLazyEvent<TMouseShapeEvent> OnMouseEnter;
-  TLazyEvent<TMouseShapeEvent> OnMouseLeave;
-  TLazyEvent<TMouseShapeEvent> OnMouseMove;
+  // ---- events: at the end of the class, after the fields ----
 
  protected:
   // A node of style AStyle that shows no picture.
@@ -441,6 +437,14 @@ class TTreeNodeShape : public TCustomTreeElement {
   TTreeNodeImageIndex FImageIndex = tiFolderOpenClose;
   int IImageHeight = 13;
   int IImageWidth = 15;
+
+ public:
+  // After the fields, so that the one-byte ones come first.
+  TLazyEvent<TClickShapeEvent> OnClick;
+  TLazyEvent<TClickShapeEvent> OnDblClick;
+  TLazyEvent<TMouseShapeEvent> OnMouseEnter;
+  TLazyEvent<TMouseShapeEvent> OnMouseLeave;
+  TLazyEvent<TMouseShapeEvent> OnMouseMove;
 };
 
 }  // namespace kiv
