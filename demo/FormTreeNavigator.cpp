@@ -253,6 +253,8 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   FNavigator->SetName("Navigator");
   FPanelNavigator->layout()->addWidget(FNavigator->Widget());
   FNavigator->OnMapRendered = [this](TTreeNavigator*) { FitNavigatorHeight(); };
+  // In a window too short for the fitted height the map stays undistorted.
+  FNavigator->SetKeepProportions(true);
   FNavigator->SetTree(FTree1);
   Tree1().Zoom().SetAllow(false);
   ShowZoomOnTrackBar(Tree1().View3DOptions().ZoomFloat());

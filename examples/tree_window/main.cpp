@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   };
   Tree.OnScroll = [&](kiv::TCustomKivPanel*) { Navigator.Reposition(); };
   Tree.OnZoom = [&](kiv::TCustomKivPanel*) { Navigator.Reposition(); };
+  // The map keeps the diagram's proportions in a navigator of any shape.
+  Navigator.SetKeepProportions(true);
   Navigator.SetTree(&Tree);
   Split->addWidget(Tree.Widget());
   Split->addWidget(Navigator.Widget());

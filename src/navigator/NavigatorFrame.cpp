@@ -48,9 +48,17 @@ TViewArea VerticalArea(const TCustomTree& Tree) {
   return {B.Top, B.Bottom - B.Top, Tree.ChartYCenter() - B.Top};
 }
 
-TNavigatorAxis AxisOf(const TViewArea& Area, double ZoomPercent, double Total, double MapLength) {
-  return TNavigatorAxis{Area.Centre, Area.Length, std::max(1.0, ZoomPercent) / 100, Total,
-                        std::max(1.0, MapLength)};
+TNavigatorAxis AxisOf(const TViewArea& Area, double ZoomPercent, double Total, float MapStart, float MapEnd) {
+  return TNavigatorAxis{Area.Centre, Area.Length,     std::max(1.0, ZoomPercent) / 100,
+                        Total,       Round(MapStart), std::max(1.0, double(MapEnd) - double(MapStart))};
+}
+
+// A frame of Length kept inside the map from Start to End on one axis; a
+// frame longer than the map ends at the map's far edge minus its length.
+int KeptInside(int At, int Length, float Start, float End) {
+  if (At < Round(Start)) return Round(Start);
+  const int Farthest = Round(End - float(Length));
+  return Farthest < At ? Farthest : At;
 }
 
 }  // namespace
@@ -60,11 +68,25 @@ TKivSize TTreeNavigator::MapDiagramSize() const {
 }
 
 TNavigatorAxis TTreeNavigator::HorizontalAxis(double ZoomPercent) const {
-  return AxisOf(HorizontalArea(*FTree), ZoomPercent, MapDiagramSize().Width, Width());
+  const TRectF Map = MapArea();
+  return AxisOf(HorizontalArea(*FTree), ZoomPercent, MapDiagramSize().Width, Map.Left, Map.Right);
 }
 
 TNavigatorAxis TTreeNavigator::VerticalAxis(double ZoomPercent) const {
-  return AxisOf(VerticalArea(*FTree), ZoomPercent, MapDiagramSize().Height, Height());
+  const TRectF Map = MapArea();
+  return AxisOf(VerticalArea(*FTree), ZoomPercent, MapDiagramSize().Height, Map.Top, Map.Bottom);
+}
+
+TRectF TTreeNavigator::MapArea() const {
+  const float Across = Width(), Down = Height();
+  const TKivSize Diagram = MapDiagramSize();
+  if (!FKeepProportions || Diagram.Width <= 0 || Diagram.Height <= 0) return {0, 0, Across, Down};
+  // As large as fits, never larger than the diagram at 100 %.
+  const double Scale = std::min({double(Across) / Diagram.Width, double(Down) / Diagram.Height, 1.0});
+  const int MapWidth = std::max(1, Round(Diagram.Width * Scale));
+  const int MapHeight = std::max(1, Round(Diagram.Height * Scale));
+  const int Left = std::max(0, Round(Across) - MapWidth) / 2, Top = std::max(0, Round(Down) - MapHeight) / 2;
+  return {float(Left), float(Top), float(Left + MapWidth), float(Top + MapHeight)};
 }
 
 void TTreeNavigator::Reposition() {
@@ -101,16 +123,12 @@ void TTreeNavigator::SelectorMoved() {
   if (!FTree) return;
   TTemporaryValue<bool> Repositioning(IRepositioning, true);
   if (!FScrollOutside) {
-    // Inside the map; a frame larger than the map keeps its start at the
-    // far edge minus its length.
-    if (ITool->Left() < 0)
-      ITool->SetLeft(0);
-    else if (const int MostLeft = Round(Width() - ITool->Width()); MostLeft < ITool->Left())
-      ITool->SetLeft(MostLeft);
-    if (ITool->Top() < 0)
-      ITool->SetTop(0);
-    else if (const int MostTop = Round(Height() - ITool->Height()); MostTop < ITool->Top())
-      ITool->SetTop(MostTop);
+    const TRectF Map = MapArea();
+    if (const int Left = KeptInside(ITool->Left(), ITool->Width(), Map.Left, Map.Right);
+        Left != ITool->Left())
+      ITool->SetLeft(Left);
+    if (const int Top = KeptInside(ITool->Top(), ITool->Height(), Map.Top, Map.Bottom); Top != ITool->Top())
+      ITool->SetTop(Top);
   }
   // A step that leaves the frame where Reposition put it writes no offsets,
   // which would drift by their round trip through the frame; it is still a
@@ -127,7 +145,9 @@ void TTreeNavigator::SelectorMoved() {
       // A frame larger than the map, kept at the far edge, asks for a view
       // starting before the diagram, which the clamp moves to the diagram's
       // start: the frame shows where the view went.
-      const bool Larger = ITool->Width() > Width() || ITool->Height() > Height();
+      const TRectF Map = MapArea();
+      const bool Larger =
+          float(ITool->Width()) > Map.Right - Map.Left || float(ITool->Height()) > Map.Bottom - Map.Top;
       if (Larger && (View.HorizOffsetFloat() != Horizontal || View.VertOffsetFloat() != Vertical))
         PlaceFrame(Zoom);
     }
@@ -204,12 +224,13 @@ void TTreeNavigator::Click() {
   if (!FTree || !FClickToNavigate || EndedDrag) return;
   TTemporaryValue<bool> Repositioning(IRepositioning, true);
   // The frame is centred on the click and kept inside the map.
-  const auto Centred = [](float At, int Length, float MapLength) {
-    const float Start = std::max(0.0f, At - Length * 0.5f);
-    return Round(std::min(Start, MapLength - Length));
+  const auto Centred = [](float At, int Length, float MapStart, float MapEnd) {
+    const float Start = std::max(MapStart, At - Length * 0.5f);
+    return Round(std::min(Start, MapEnd - Length));
   };
-  ITool->SetLeft(Centred(ILastRelease.X, ITool->Width(), Width()));
-  ITool->SetTop(Centred(ILastRelease.Y, ITool->Height(), Height()));
+  const TRectF Map = MapArea();
+  ITool->SetLeft(Centred(ILastRelease.X, ITool->Width(), Map.Left, Map.Right));
+  ITool->SetTop(Centred(ILastRelease.Y, ITool->Height(), Map.Top, Map.Bottom));
   SelectorMoved();
 }
 

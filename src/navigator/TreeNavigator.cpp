@@ -6,6 +6,7 @@
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "navigator/NavigatorLiveMap.h"
@@ -27,6 +28,8 @@ const TClassInfo& TTreeNavigator::StaticClassInfo() {
                    [](const T& N) { return N.ScrollOutside(); })
           .Boolean("ResizeZooms", &T::ResizeZooms, &T::SetResizeZooms,
                    [](const T& N) { return N.ResizeZooms(); })
+          .Boolean("KeepProportions", &T::KeepProportions, &T::SetKeepProportions,
+                   [](const T& N) { return N.KeepProportions(); })
           .Component<TCustomTree>("Tree", &T::Tree, &T::SetTree)
           .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeNavigator(Owner); })
           .Build();
@@ -95,6 +98,28 @@ void TTreeNavigator::SetResizeZooms(bool Value) {
   ITool->SetAllowResize(Value || IResizeAtBinding);
 }
 
+void TTreeNavigator::SetKeepProportions(bool Value) {
+  if (Value == FKeepProportions) return;
+  FKeepProportions = Value;
+  PlaceMapImage();
+  Reposition();
+  Invalidate();
+}
+
+void TTreeNavigator::PlaceMapImage() {
+  if (!FKeepProportions) {
+    BackImage().SetMode(pbmStretch);
+    return;
+  }
+  const TRectF Map = MapArea();
+  BackImage().SetMode(pbmCustom);
+  // A placed picture's Right and Bottom are its width and height.
+  BackImage().SetLeft(Round(Map.Left));
+  BackImage().SetTop(Round(Map.Top));
+  BackImage().SetRight(Round(Map.Right - Map.Left));
+  BackImage().SetBottom(Round(Map.Bottom - Map.Top));
+}
+
 void TTreeNavigator::SetTree(TCustomTree* Value) {
   if (Value == FTree) return;
   ILiveMap.reset();
@@ -122,6 +147,7 @@ void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) 
 
 void TTreeNavigator::Resize() {
   TChart::Resize();
+  if (FKeepProportions) PlaceMapImage();
   Reposition();
 }
 

@@ -195,13 +195,15 @@ class DemoRandomInput : public ::testing::Test {
     const TTreeViewProjection Projection(Tree());
     const TViewPoint Start = Projection.ToDiagram({View.Left, View.Top});
     const TViewPoint End = Projection.ToDiagram({View.Right, View.Bottom});
-    const double ScaleX = Map()->width() / double(Total.Width),
-                 ScaleY = Map()->height() / double(Total.Height);
+    // The map covers the navigator's map area, in the diagram's proportions.
+    const TRectF MapArea = Navigator().MapArea();
+    const double ScaleX = (MapArea.Right - MapArea.Left) / double(Total.Width),
+                 ScaleY = (MapArea.Bottom - MapArea.Top) / double(Total.Height);
     // A map pixel, plus the view's first device pixel in map pixels.
     const double Pixel = 100 / Tree().View3DOptions().ZoomFloat();
     const TRectangleTool& Frame = Navigator().Selector();
-    EXPECT_NEAR(Frame.Left(), std::max(0.0, Start.X * ScaleX), 1 + Pixel * ScaleX);
-    EXPECT_NEAR(Frame.Top(), std::max(0.0, Start.Y * ScaleY), 1 + Pixel * ScaleY);
+    EXPECT_NEAR(Frame.Left(), MapArea.Left + std::max(0.0, Start.X * ScaleX), 1 + Pixel * ScaleX);
+    EXPECT_NEAR(Frame.Top(), MapArea.Top + std::max(0.0, Start.Y * ScaleY), 1 + Pixel * ScaleY);
     EXPECT_NEAR(Frame.Width(), (End.X - Start.X) * ScaleX, 2 + Pixel * ScaleX);
     EXPECT_NEAR(Frame.Height(), (End.Y - Start.Y) * ScaleY, 2 + Pixel * ScaleY);
   }

@@ -86,6 +86,15 @@ class TTreeNavigator : public TChart {
   // map zooms the tree about the frame's centre.
   bool ResizeZooms() const { return FResizeZooms; }
   void SetResizeZooms(bool Value);
+  // While true, the map keeps the diagram's proportions: it is centred in the
+  // navigator as large as fits (a diagram smaller than the navigator at its
+  // own size, not blown up), the rest shows the navigator's colour, and the
+  // frame, drags and clicks convert through that placement. Off (the
+  // default), the map is stretched over the whole navigator.
+  bool KeepProportions() const { return FKeepProportions; }
+  void SetKeepProportions(bool Value);
+  // The part of the navigator the map covers, in its pixels.
+  TRectF MapArea() const;
 
   // After the selector moved the view.
   TNavigatorEvent OnSelectionMoved;
@@ -124,6 +133,9 @@ class TTreeNavigator : public TChart {
   TNavigatorAxis HorizontalAxis(double ZoomPercent) const;
   TNavigatorAxis VerticalAxis(double ZoomPercent) const;
   TKivSize MapDiagramSize() const;
+  // Places the back image over MapArea when the map keeps its proportions,
+  // stretches it over the navigator otherwise.
+  void PlaceMapImage();
   // Draws the whole diagram scaled into an image of the map's size, in
   // logical pixels at the device pixel ratio of the navigator's screen.
   QImage RenderMap(float Width, float Height);
@@ -160,6 +172,7 @@ class TTreeNavigator : public TChart {
   TPointF ILastRelease{0, 0};
   bool FAutoRefresh = false;
   bool FResizeZooms = false;
+  bool FKeepProportions = false;
   // Whether the tree's zoom permission let the frame be resized at binding.
   bool IResizeAtBinding = false;
   std::unique_ptr<TNavigatorLiveMap> ILiveMap;
