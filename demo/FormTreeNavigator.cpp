@@ -221,6 +221,11 @@ void TFormTreeNavigator::CreateTree() {
       Navigator().Reposition();
   };
   FTree1->OnResize = [this](TKivControl*) { FitNavigatorHeight(); };
+  // Expanding and collapsing change the diagram's size: the map is made
+  // again (the live map follows such edits itself).
+  FTree1->OnExpandedCollapsed = [this](TTreeNodeShape*) {
+    if (!Navigator().AutoRefresh()) RemakeMap();
+  };
   FTree1->OnScroll = [this](TCustomKivPanel*) { Navigator().Reposition(); };
   FTree1->OnZoom = [this](TCustomKivPanel*) {
     Navigator().Reposition();

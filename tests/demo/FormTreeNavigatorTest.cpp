@@ -289,6 +289,27 @@ TEST_F(DemoForm, OpensATextTreeAndItsMap) {
   EXPECT_LT(Navigator().TotalSize().Width, Random.Width / 10);
 }
 
+TEST_F(DemoForm, TheMapFollowsExpandingAndCollapsing) {
+  ASSERT_EQ(Form->OpenDiagram(WriteFile("tree.txt", "top\n one\n two\n  deep\n  deeper\nother\n")),
+            std::nullopt);
+  SettleMap();
+  TTreeNodeShape* Top = Tree().Roots()[0];
+  for (const bool Expanded : {true, false, true}) {
+    Top->SetExpanded(Expanded);
+    Tree().Roots()[0]->Children()[1]->SetExpanded(Expanded);
+    // The window paints (the tree measures the diagram anew), and paints
+    // again if the map went to be made again.
+    Form->Widget()->grab();
+    QApplication::processEvents();
+    SettleMap();
+    // The map is made for the diagram as it is now, without the live map.
+    const TKivSize Size = Navigator().TotalSize();
+    const QImage& Map = Navigator().BackImage().Image();
+    EXPECT_EQ(Map.size() / Map.devicePixelRatio(), MapSize(Size.Width, Size.Height, Navigator().Quality()))
+        << "expanded " << Expanded;
+  }
+}
+
 // Missing, damaged and binary files: the message names the file, and the
 // diagram, the view and the map on screen stay as they were.
 TEST_F(DemoForm, AFileThatCannotBeReadKeepsTheDiagram) {
