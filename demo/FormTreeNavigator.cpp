@@ -258,8 +258,10 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   FNavigator->SetName("Navigator");
   FPanelNavigator->layout()->addWidget(FNavigator->Widget());
   FNavigator->OnMapRendered = [this](TTreeNavigator*) { FitNavigatorHeight(); };
-  // In a window too short for the fitted height the map stays undistorted.
+  // In a window too short for the fitted height the map stays undistorted,
+  // and the frame of a view over a huge diagram can still be grabbed.
   FNavigator->SetKeepProportions(true);
+  FNavigator->SetMinimumFrameSize(8);
   FNavigator->SetTree(FTree1);
   Tree1().Zoom().SetAllow(false);
   ShowZoomOnTrackBar(Tree1().View3DOptions().ZoomFloat());

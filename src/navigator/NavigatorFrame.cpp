@@ -101,8 +101,14 @@ void TTreeNavigator::Reposition() {
 void TTreeNavigator::PlaceFrame(double Zoom) {
   const TNavigatorAxis X = HorizontalAxis(Zoom), Y = VerticalAxis(Zoom);
   const TView3DOptions& View = FTree->View3DOptions();
-  IPlacedFrame = QRect(X.FrameStart(View.HorizOffsetFloat()), Y.FrameStart(View.VertOffsetFloat()),
-                       X.FrameLength(), Y.FrameLength());
+  // The part of the map the view shows, grown about its centre to the
+  // smallest size the frame has.
+  const int Width = X.FrameLength(), Height = Y.FrameLength();
+  const int Across = std::max(0, FMinimumFrameSize - Width), Down = std::max(0, FMinimumFrameSize - Height);
+  IFramePad = QMargins(Across / 2, Down / 2, Across - Across / 2, Down - Down / 2);
+  IPlacedFrame =
+      QRect(X.FrameStart(View.HorizOffsetFloat()), Y.FrameStart(View.VertOffsetFloat()), Width, Height) +
+      IFramePad;
   ITool->SetLeft(IPlacedFrame.x());
   ITool->SetTop(IPlacedFrame.y());
   ITool->SetWidth(IPlacedFrame.width());
@@ -122,13 +128,18 @@ void TTreeNavigator::ClampOffsets() {
 void TTreeNavigator::SelectorMoved() {
   if (!FTree) return;
   TTemporaryValue<bool> Repositioning(IRepositioning, true);
+  // The part of the map the view is to show: the frame without the room it
+  // has beyond that part to be large enough.
+  const QMargins Pad = IFramePad;
+  const int Width = ITool->Width() - Pad.left() - Pad.right();
+  const int Height = ITool->Height() - Pad.top() - Pad.bottom();
+  int Left = ITool->Left() + Pad.left(), Top = ITool->Top() + Pad.top();
   if (!FScrollOutside) {
     const TRectF Map = MapArea();
-    if (const int Left = KeptInside(ITool->Left(), ITool->Width(), Map.Left, Map.Right);
-        Left != ITool->Left())
-      ITool->SetLeft(Left);
-    if (const int Top = KeptInside(ITool->Top(), ITool->Height(), Map.Top, Map.Bottom); Top != ITool->Top())
-      ITool->SetTop(Top);
+    Left = KeptInside(Left, Width, Map.Left, Map.Right);
+    Top = KeptInside(Top, Height, Map.Top, Map.Bottom);
+    if (Left - Pad.left() != ITool->Left()) ITool->SetLeft(Left - Pad.left());
+    if (Top - Pad.top() != ITool->Top()) ITool->SetTop(Top - Pad.top());
   }
   // A step that leaves the frame where Reposition put it writes no offsets,
   // which would drift by their round trip through the frame; it is still a
@@ -136,8 +147,8 @@ void TTreeNavigator::SelectorMoved() {
   if (ITool->Left() != IPlacedFrame.x() || ITool->Top() != IPlacedFrame.y()) {
     const double Zoom = FTree->View3DOptions().ZoomFloat();
     TView3DOptions& View = FTree->View3DOptions();
-    View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(ITool->Left()));
-    View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(ITool->Top()));
+    View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(Left));
+    View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(Top));
     IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
     if (!FScrollOutside) {
       const double Horizontal = View.HorizOffsetFloat(), Vertical = View.VertOffsetFloat();
@@ -146,8 +157,7 @@ void TTreeNavigator::SelectorMoved() {
       // starting before the diagram, which the clamp moves to the diagram's
       // start: the frame shows where the view went.
       const TRectF Map = MapArea();
-      const bool Larger =
-          float(ITool->Width()) > Map.Right - Map.Left || float(ITool->Height()) > Map.Bottom - Map.Top;
+      const bool Larger = float(Width) > Map.Right - Map.Left || float(Height) > Map.Bottom - Map.Top;
       if (Larger && (View.HorizOffsetFloat() != Horizontal || View.VertOffsetFloat() != Vertical))
         PlaceFrame(Zoom);
     }
@@ -223,14 +233,16 @@ void TTreeNavigator::Click() {
   const bool EndedDrag = std::exchange(IPressOnSelector, false);
   if (!FTree || !FClickToNavigate || EndedDrag) return;
   TTemporaryValue<bool> Repositioning(IRepositioning, true);
-  // The frame is centred on the click and kept inside the map.
+  // The part of the map the view shows is centred on the click and kept
+  // inside the map; the frame around it follows.
   const auto Centred = [](float At, int Length, float MapStart, float MapEnd) {
     const float Start = std::max(MapStart, At - Length * 0.5f);
     return Round(std::min(Start, MapEnd - Length));
   };
   const TRectF Map = MapArea();
-  ITool->SetLeft(Centred(ILastRelease.X, ITool->Width(), Map.Left, Map.Right));
-  ITool->SetTop(Centred(ILastRelease.Y, ITool->Height(), Map.Top, Map.Bottom));
+  const QRect Part = QRect(ITool->Left(), ITool->Top(), ITool->Width(), ITool->Height()) - IFramePad;
+  ITool->SetLeft(Centred(ILastRelease.X, Part.width(), Map.Left, Map.Right) - IFramePad.left());
+  ITool->SetTop(Centred(ILastRelease.Y, Part.height(), Map.Top, Map.Bottom) - IFramePad.top());
   SelectorMoved();
 }
 

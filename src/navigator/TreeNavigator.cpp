@@ -2,6 +2,8 @@
 // the diagram's size and its published properties.
 #include "kiv/navigator/TreeNavigator.h"
 
+#include <algorithm>
+
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassBuilder.h"
@@ -11,6 +13,7 @@
 #include "kiv/tree/Tree.h"
 #include "navigator/NavigatorLiveMap.h"
 #include "navigator/NavigatorScreenWatch.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -30,6 +33,9 @@ const TClassInfo& TTreeNavigator::StaticClassInfo() {
                    [](const T& N) { return N.ResizeZooms(); })
           .Boolean("KeepProportions", &T::KeepProportions, &T::SetKeepProportions,
                    [](const T& N) { return N.KeepProportions(); })
+          .Integer(
+              "MinimumFrameSize", &T::MinimumFrameSize, &T::SetMinimumFrameSize,
+              [](const T& N) { return N.MinimumFrameSize() != 0; }, 0, MaxPartSize)
           .Component<TCustomTree>("Tree", &T::Tree, &T::SetTree)
           .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeNavigator(Owner); })
           .Build();
@@ -104,6 +110,11 @@ void TTreeNavigator::SetKeepProportions(bool Value) {
   PlaceMapImage();
   Reposition();
   Invalidate();
+}
+
+void TTreeNavigator::SetMinimumFrameSize(int Value) {
+  FMinimumFrameSize = std::max(0, Value);
+  Reposition();
 }
 
 void TTreeNavigator::PlaceMapImage() {

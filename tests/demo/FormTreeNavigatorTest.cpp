@@ -310,6 +310,40 @@ TEST_F(DemoForm, TheMapFollowsExpandingAndCollapsing) {
   }
 }
 
+// At 400 000 shapes the view's part of the map is a few pixels; the frame
+// around it is 8 x 8, and a drag of it by real mouse events moves the view
+// by what the frame travels.
+TEST(DemoFormLarge, TheSmallestFrameIsGrabbedAndTheViewFollows) {
+  RandSeed(11);
+  TFormTreeNavigator Form(400000);
+  Form.Widget()->resize(1000, 700);
+  Form.Widget()->show();
+  for (int Pass = 0; Pass < 20 && Form.Navigator().BackImage().IsEmpty(); ++Pass) {
+    Form.Widget()->grab();
+    QApplication::processEvents();
+  }
+  const TRectangleTool& Frame = Form.Navigator().Selector();
+  EXPECT_EQ(Frame.Width(), 8);
+  EXPECT_EQ(Frame.Height(), 8);
+  QWidget* Map = Form.Navigator().Widget();
+  const TRectF Area = Form.Navigator().MapArea();
+  const TKivSize Total = Form.Navigator().TotalSize();
+  const TView3DOptions& View = Form.Tree1().View3DOptions();
+  // Grabbed near its corner, dragged 40 pixels right and 30 down, then back.
+  const QPoint Grab(Frame.Left() + 7, Frame.Top() + 7);
+  QTest::mousePress(Map, Qt::LeftButton, {}, Grab);
+  for (const QPoint Step : {QPoint(40, 30), QPoint(0, 0)}) {
+    const int FrameLeft = Frame.Left(), FrameTop = Frame.Top();
+    const double Left = View.HorizOffsetFloat(), Top = View.VertOffsetFloat();
+    QTest::mouseMove(Map, Grab + Step);
+    const int Moved = Frame.Left() - FrameLeft, Down = Frame.Top() - FrameTop;
+    EXPECT_EQ(Moved, Step.x() == 0 ? -40 : 40);
+    EXPECT_NEAR(View.HorizOffsetFloat() - Left, -Moved * Total.Width / (Area.Right - Area.Left), 1);
+    EXPECT_NEAR(View.VertOffsetFloat() - Top, -Down * Total.Height / (Area.Bottom - Area.Top), 1);
+  }
+  QTest::mouseRelease(Map, Qt::LeftButton, {}, Grab);
+}
+
 // Missing, damaged and binary files: the message names the file, and the
 // diagram, the view and the map on screen stay as they were.
 TEST_F(DemoForm, AFileThatCannotBeReadKeepsTheDiagram) {

@@ -3,6 +3,7 @@
 // marking the part that the tree shows. Dragging or resizing the frame, or
 // clicking on the map, scrolls the tree; the host calls Reposition when the
 // tree scrolls, zooms or changes size, and the frame follows.
+#include <QMargins>
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,12 @@ class TTreeNavigator : public TChart {
   void SetKeepProportions(bool Value);
   // The part of the navigator the map covers, in its pixels.
   TRectF MapArea() const;
+  // The frame is drawn and grabbed at least this many pixels wide and high,
+  // centred on the part of the map the view shows (0, the default: at that
+  // part's size, however small). A drag still moves the view by what the
+  // frame travels.
+  int MinimumFrameSize() const { return FMinimumFrameSize; }
+  void SetMinimumFrameSize(int Value);
 
   // After the selector moved the view.
   TNavigatorEvent OnSelectionMoved;
@@ -166,6 +173,9 @@ class TTreeNavigator : public TChart {
   // Where Reposition last put the selector: a drag event that leaves it
   // there does not move the view.
   QRect IPlacedFrame;
+  // How far the selector reaches beyond the part of the map the view shows
+  // on each side, to be at least MinimumFrameSize large.
+  QMargins IFramePad;
   // The press began a drag or resize of the selector, so its release is no
   // click on the map.
   bool IPressOnSelector = false;
@@ -173,6 +183,7 @@ class TTreeNavigator : public TChart {
   bool FAutoRefresh = false;
   bool FResizeZooms = false;
   bool FKeepProportions = false;
+  int FMinimumFrameSize = 0;
   // Whether the tree's zoom permission let the frame be resized at binding.
   bool IResizeAtBinding = false;
   std::unique_ptr<TNavigatorLiveMap> ILiveMap;
