@@ -26,6 +26,7 @@
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/DiagramFileReader.h"
 #include "random/RandomTree.h"
@@ -262,6 +263,8 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   // and the frame of a view over a huge diagram can still be grabbed.
   FNavigator->SetKeepProportions(true);
   FNavigator->SetMinimumFrameSize(8);
+  // The frame's edges are grabbed on the whole line drawn, outer half too.
+  FNavigator->Selector().SetGrabEdgesFromOutside(true);
   FNavigator->SetTree(FTree1);
   Tree1().Zoom().SetAllow(false);
   ShowZoomOnTrackBar(Tree1().View3DOptions().ZoomFloat());
