@@ -36,7 +36,7 @@ namespace kiv {
 namespace {
 
 constexpr int OptionBarHeight = 50;
-constexpr int PanelZoomWidth = 110;
+constexpr int PanelZoomWidth = 160;
 constexpr int MapOptionsWidth = 254;
 // The options at fixed places on the bar's left end.
 constexpr int OptionsWidth = 670;
@@ -194,6 +194,9 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FTBZoom->setGeometry(8, 16, 94, 19);
   FTBZoom->setRange(1, 200);
   FTBZoom->setValue(1);
+  // The slider's value beside it, in per cent.
+  FLZoom = new QLabel(FPanelZoom);
+  FLZoom->setGeometry(106, 16, 50, 19);
   FPanelZoom->hide();
   Row->addWidget(FPanelZoom);
   FLayout1 = Layout1;
@@ -252,6 +255,10 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   Tree1().SetBevelInner(bvNone);
   Tree1().SetBevelOuter(bvNone);
   Tree1().Zoom().SetAllow(false);
+  // A zoom from the slider keeps the diagram point at the view's centre where
+  // it is; zooming about the diagram's origin took the view away from the
+  // user's place, and with scrolling outside the diagram allowed, off it.
+  Tree1().SetZoomCentered(true);
   const int FormWidth = Widget()->width();
   FSplitter1->setSizes({FormWidth - FormWidth / 2 - SplitterWidth, FormWidth / 2});
   FillRandomTree(Tree1(), ShapeCount);
@@ -286,8 +293,10 @@ void TFormTreeNavigator::ConnectOptions() {
                    [this](bool Checked) { Navigator().SetAutoRefresh(Checked); });
   QObject::connect(FCBResizeZooms, &QCheckBox::toggled,
                    [this](bool Checked) { Navigator().SetResizeZooms(Checked); });
-  // While the tree may zoom, the track bar sets its zoom.
+  // While the tree may zoom, the track bar sets its zoom (about the view's
+  // centre: the tree is ZoomCentered).
   QObject::connect(FTBZoom, &QSlider::valueChanged, [this](int Value) {
+    ShowZoomValue(Value);
     if (Tree1().Zoom().Allow()) Tree1().View3DOptions().SetZoom(Value);
   });
 }
@@ -327,7 +336,10 @@ void TFormTreeNavigator::RemakeMap() {
 void TFormTreeNavigator::ShowZoomOnTrackBar(double ZoomPercent) {
   const QSignalBlocker Blocker(FTBZoom);
   FTBZoom->setValue(std::clamp(Round(ZoomPercent), FTBZoom->minimum(), FTBZoom->maximum()));
+  ShowZoomValue(FTBZoom->value());
 }
+
+void TFormTreeNavigator::ShowZoomValue(int Percent) { FLZoom->setText(QStringLiteral("%1 %").arg(Percent)); }
 
 void TFormTreeNavigator::FitNavigatorHeight() {
   if (!FNavigator) return;

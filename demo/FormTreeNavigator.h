@@ -42,6 +42,7 @@ class TFormTreeNavigator : public TKivForm {
   QCheckBox* CBResizeZooms() const { return FCBResizeZooms; }
   QWidget* PanelZoom() const { return FPanelZoom; }
   QSlider* TBZoom() const { return FTBZoom; }
+  QLabel* LZoom() const { return FLZoom; }
   QWidget* PanelNavigator() const { return FPanelNavigator; }
   QWidget* PanelTop() const { return FPanelTop; }
   QSplitter* Splitter1() const { return FSplitter1; }
@@ -81,6 +82,8 @@ class TFormTreeNavigator : public TKivForm {
   void RemakeMap();
   // The track bar follows the tree's zoom without driving it back.
   void ShowZoomOnTrackBar(double ZoomPercent);
+  // The value beside the track bar.
+  void ShowZoomValue(int Percent);
 
   TTree* FTree1 = nullptr;
   TTreeNavigator* FNavigator = nullptr;
@@ -95,6 +98,7 @@ class TFormTreeNavigator : public TKivForm {
   QWidget* FLayout1 = nullptr;
   QWidget* FMapOptions = nullptr;
   QSlider* FTBZoom = nullptr;
+  QLabel* FLZoom = nullptr;
   QSplitter* FSplitter1 = nullptr;
   QWidget* FPanelNavigator = nullptr;
   QWidget* FPanelTop = nullptr;

@@ -28,6 +28,7 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivRandom.h"
+#include "tree/base/ViewProjection.h"
 
 namespace kiv {
 namespace {
@@ -239,6 +240,42 @@ TEST_F(DemoForm, TreeZoomShowsTheTrackBarWhichZoomsTheTree) {
   Form->TBZoom()->setValue(200);
   EXPECT_EQ(Tree().View3DOptions().Zoom(), 200);
   EXPECT_NEAR(Frame().Width(), Width / 2.0, 1);
+}
+
+// The slider zooms about the view's centre, shows its value, and the view
+// never leaves the diagram: with scrolling outside allowed the diagram point
+// at the view's centre stays within a pixel; without, the view is kept on
+// the diagram. The frame stays on the map.
+TEST_F(DemoForm, TheZoomSliderZoomsAboutTheViewsCentre) {
+  Form->CBTreeZoom()->setChecked(true);
+  for (const bool Outside : {true, false}) {
+    Form->CBScrollOutside()->setChecked(Outside);
+    Form->TBZoom()->setValue(100);
+    Tree().View3DOptions().SetHorizOffset(-2000);
+    Tree().View3DOptions().SetVertOffset(-1500);
+    Form->Widget()->grab();
+    for (const int Value : {150, 50, 10, 1, 200, 100}) {
+      const TRectF Chart = Tree().ChartBounds();
+      const TViewPoint Centre{(Chart.Left + Chart.Right) / 2, (Chart.Top + Chart.Bottom) / 2};
+      const TViewPoint Shown = TTreeViewProjection(Tree()).ToDiagram(Centre);
+      Form->TBZoom()->setValue(Value);
+      Form->Widget()->grab();
+      QApplication::processEvents();
+      EXPECT_EQ(Form->LZoom()->text(), QStringLiteral("%1 %").arg(Value));
+      if (Outside) {
+        const TViewPoint Now = TTreeViewProjection(Tree()).ToScreen(Shown);
+        EXPECT_NEAR(Now.X, Centre.X, 1) << Value;
+        EXPECT_NEAR(Now.Y, Centre.Y, 1) << Value;
+      }
+      // The view is on the diagram.
+      EXPECT_TRUE(TCustomTree::RectsOverlap(Tree().VisibleBounds(), Tree().TotalBounds()))
+          << "zoom " << Value << (Outside ? " outside" : "");
+      const TRectF Map = Navigator().MapArea();
+      EXPECT_TRUE(QRectF(Frame().Left(), Frame().Top(), Frame().Width(), Frame().Height())
+                      .intersects(QRectF(Map.Left, Map.Top, Map.Right - Map.Left, Map.Bottom - Map.Top)))
+          << "zoom " << Value;
+    }
+  }
 }
 
 TEST_F(DemoForm, ResizingKeepsTheNavigatorInTheDiagramsProportions) {
