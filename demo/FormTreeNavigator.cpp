@@ -37,7 +37,7 @@ namespace {
 
 constexpr int OptionBarHeight = 50;
 constexpr int PanelZoomWidth = 160;
-constexpr int MapOptionsWidth = 254;
+constexpr int MapOptionsWidth = 354;
 // The options at fixed places on the bar's left end.
 constexpr int OptionsWidth = 670;
 constexpr int SplitterWidth = 9;
@@ -182,11 +182,13 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FCBQuality->setGeometry(560, 13, 100, 22);
   Row->addWidget(Options);
   Row->addStretch(1);
-  // The map's own options at the bar's right end.
+  // The options beyond the map's own at the bar's right end: the live map,
+  // resizing the frame to zoom, editing the shapes.
   FMapOptions = new QWidget(Layout1);
   FMapOptions->setFixedSize(MapOptionsWidth, OptionBarHeight);
   FCBLiveMap = NewCheckBox(FMapOptions, "Live map", {8, 16, 80, 19}, false);
   FCBResizeZooms = NewCheckBox(FMapOptions, "Resize frame to zoom", {96, 16, 150, 19}, false);
+  FCBEditShapes = NewCheckBox(FMapOptions, "Edit shapes", {254, 16, 96, 19}, false);
   Row->addWidget(FMapOptions);
   FPanelZoom = new QWidget(Layout1);
   FPanelZoom->setFixedSize(PanelZoomWidth, OptionBarHeight);
@@ -293,6 +295,9 @@ void TFormTreeNavigator::ConnectOptions() {
                    [this](bool Checked) { Navigator().SetAutoRefresh(Checked); });
   QObject::connect(FCBResizeZooms, &QCheckBox::toggled,
                    [this](bool Checked) { Navigator().SetResizeZooms(Checked); });
+  // Designing mode: shapes are moved and resized with the mouse.
+  QObject::connect(FCBEditShapes, &QCheckBox::toggled,
+                   [this](bool Checked) { Tree1().SetDesigning(Checked); });
   // While the tree may zoom, the track bar sets its zoom (about the view's
   // centre: the tree is ZoomCentered).
   QObject::connect(FTBZoom, &QSlider::valueChanged, [this](int Value) {

@@ -40,6 +40,7 @@ class TFormTreeNavigator : public TKivForm {
   QComboBox* CBQuality() const { return FCBQuality; }
   QCheckBox* CBLiveMap() const { return FCBLiveMap; }
   QCheckBox* CBResizeZooms() const { return FCBResizeZooms; }
+  QCheckBox* CBEditShapes() const { return FCBEditShapes; }
   QWidget* PanelZoom() const { return FPanelZoom; }
   QSlider* TBZoom() const { return FTBZoom; }
   QLabel* LZoom() const { return FLZoom; }
@@ -94,6 +95,7 @@ class TFormTreeNavigator : public TKivForm {
   QComboBox* FCBQuality = nullptr;
   QCheckBox* FCBLiveMap = nullptr;
   QCheckBox* FCBResizeZooms = nullptr;
+  QCheckBox* FCBEditShapes = nullptr;
   QWidget* FPanelZoom = nullptr;
   QWidget* FLayout1 = nullptr;
   QWidget* FMapOptions = nullptr;

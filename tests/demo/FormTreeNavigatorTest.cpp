@@ -20,10 +20,12 @@
 #include <memory>
 
 #include "FormTreeNavigator.h"
+#include "ImageDifference.h"
 #include "PaintedArea.h"
 #include "TestFiles.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
@@ -299,6 +301,43 @@ TEST_F(DemoForm, LiveMapRedrawsTheMapAfterAnEditOfTheDiagram) {
     Navigator().UpdateMap();  // as when the burst of edits pauses
     EXPECT_EQ(Navigator().BackImage().Image() != Before, Live) << (Live ? "live" : "not live");
   }
+}
+
+// With "Edit shapes" a shape is dragged by real mouse events, and the live
+// map shows it where it went, as a full render of the map does.
+TEST_F(DemoForm, EditShapesMovesAShapeByMouseAndTheLiveMapShowsIt) {
+  EXPECT_EQ(Form->CBEditShapes()->text(), "Edit shapes");
+  Form->CBEditShapes()->setChecked(true);
+  Form->CBLiveMap()->setChecked(true);
+  EXPECT_TRUE(Tree().Designing());
+  // A shape whole in view, grabbed inside it away from its edges.
+  const TRectF View = Tree().VisibleBounds();
+  TTreeNodeShape* Shape = nullptr;
+  for (int I = 0; I < Tree().Shapes().Count() && !Shape; ++I) {
+    TTreeNodeShape* Candidate = Tree().Shapes()[I];
+    const TRectF B = Candidate->Bounds();
+    if (B.Left > View.Left + 20 && B.Right < View.Right - 100 && B.Top > View.Top + 20 &&
+        B.Bottom < View.Bottom - 100 && B.Right - B.Left > 30)
+      Shape = Candidate;
+  }
+  ASSERT_NE(Shape, nullptr);
+  const int X0 = Shape->X0(), Y0 = Shape->Y0();
+  const TViewPoint On = TTreeViewProjection(Tree()).ToScreen(
+      {(Shape->X0() + Shape->X1()) / 2.0, Shape->Y0() + (Shape->Y1() - Shape->Y0()) / 4.0});
+  const QPoint Grab(Round(On.X), Round(On.Y));
+  const QImage Before = Navigator().BackImage().Image().copy();
+  QTest::mousePress(Tree().Widget(), Qt::LeftButton, {}, Grab);
+  for (int Step = 1; Step <= 4; ++Step) QTest::mouseMove(Tree().Widget(), Grab + QPoint(15, 10) * Step);
+  QTest::mouseRelease(Tree().Widget(), Qt::LeftButton, {}, Grab + QPoint(60, 40));
+  EXPECT_EQ(Shape->X0(), X0 + 60);
+  EXPECT_EQ(Shape->Y0(), Y0 + 40);
+  Form->Widget()->grab();
+  Navigator().UpdateMap();  // as when the burst of edits pauses
+  const QImage Live = Navigator().BackImage().Image().copy();
+  Navigator().RefreshTreeMap();
+  const QImage& Full = Navigator().BackImage().Image();
+  EXPECT_GT(test::DifferentPixels(Before, Full, 24), 20);
+  EXPECT_LT(test::DifferentPixels(Live, Full, 24), Full.width() * Full.height() / 10000);
 }
 
 TEST_F(DemoForm, ResizeFrameToZoomLetsTheWheelOnTheMapZoomTheTree) {
