@@ -11,6 +11,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "navigator/NavigatorBinding.h"
 #include "navigator/NavigatorLiveMap.h"
 #include "navigator/NavigatorScreenWatch.h"
 #include "platform/KivLimits.h"
@@ -133,6 +134,7 @@ void TTreeNavigator::PlaceMapImage() {
 
 void TTreeNavigator::SetTree(TCustomTree* Value) {
   if (Value == FTree) return;
+  IBinding.reset();
   ILiveMap.reset();
   if (FTree) FTree->RemoveFreeNotification(this);
   FTree = Value;
@@ -146,10 +148,17 @@ void TTreeNavigator::SetTree(TCustomTree* Value) {
   WatchTreeEdits();
 }
 
+void TTreeNavigator::Bind(TCustomTree* Value) {
+  SetTree(Value);
+  IBinding.reset();
+  if (FTree) IBinding = std::make_unique<TNavigatorBinding>(*this, *FTree);
+}
+
 void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) {
   TChart::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FTree) {
     // The tree is still whole: it tells its watchers before freeing anything.
+    IBinding.reset();
     ILiveMap.reset();
     FTree = nullptr;
     IMapDiagram = {0, 0};

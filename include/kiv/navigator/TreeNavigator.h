@@ -17,6 +17,7 @@
 namespace kiv {
 
 class TCustomTree;
+class TNavigatorBinding;
 class TNavigatorLiveMap;
 class TNavigatorScreenWatch;
 class TRectangleTool;
@@ -75,6 +76,12 @@ class TTreeNavigator : public TChart {
   // free notification, not owned.
   TCustomTree* Tree() const { return FTree; }
   void SetTree(TCustomTree* Value);
+  // Binds the tree as SetTree does, and follows it from then on: the map is
+  // drawn after the tree's first paint if it could not be drawn now, and the
+  // frame follows when the tree scrolls, zooms or changes size. The tree's
+  // OnScroll, OnZoom and OnAfterDraw stay the host's. Binding another tree,
+  // or none, ends it; edits reach the map with AutoRefresh.
+  void Bind(TCustomTree* Value);
   // While true, edits of the bound diagram reach the map: a short pause after
   // a burst of edits, the map redraws the areas they touched, or all of it
   // when the diagram's size (the map's scale) changed.
@@ -187,6 +194,8 @@ class TTreeNavigator : public TChart {
   // Whether the tree's zoom permission let the frame be resized at binding.
   bool IResizeAtBinding = false;
   std::unique_ptr<TNavigatorLiveMap> ILiveMap;
+  // Follows the tree bound with Bind.
+  std::unique_ptr<TNavigatorBinding> IBinding;
   std::unique_ptr<TNavigatorScreenWatch> IScreenWatch;
   // Wheel deltas below a notch, kept until they add up to one.
   int IWheelRest = 0;
