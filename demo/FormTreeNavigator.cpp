@@ -26,6 +26,7 @@
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/DiagramFileReader.h"
 #include "random/RandomTree.h"
@@ -35,8 +36,8 @@ namespace kiv {
 namespace {
 
 constexpr int OptionBarHeight = 50;
-constexpr int PanelZoomWidth = 110;
-constexpr int MapOptionsWidth = 254;
+constexpr int PanelZoomWidth = 160;
+constexpr int MapOptionsWidth = 354;
 // The options at fixed places on the bar's left end.
 constexpr int OptionsWidth = 670;
 constexpr int SplitterWidth = 9;
@@ -181,11 +182,13 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FCBQuality->setGeometry(560, 13, 100, 22);
   Row->addWidget(Options);
   Row->addStretch(1);
-  // The map's own options at the bar's right end.
+  // The options beyond the map's own at the bar's right end: the live map,
+  // resizing the frame to zoom, editing the shapes.
   FMapOptions = new QWidget(Layout1);
   FMapOptions->setFixedSize(MapOptionsWidth, OptionBarHeight);
   FCBLiveMap = NewCheckBox(FMapOptions, "Live map", {8, 16, 80, 19}, false);
   FCBResizeZooms = NewCheckBox(FMapOptions, "Resize frame to zoom", {96, 16, 150, 19}, false);
+  FCBEditShapes = NewCheckBox(FMapOptions, "Edit shapes", {254, 16, 96, 19}, false);
   Row->addWidget(FMapOptions);
   FPanelZoom = new QWidget(Layout1);
   FPanelZoom->setFixedSize(PanelZoomWidth, OptionBarHeight);
@@ -193,6 +196,9 @@ QWidget* TFormTreeNavigator::CreateOptionBar() {
   FTBZoom->setGeometry(8, 16, 94, 19);
   FTBZoom->setRange(1, 200);
   FTBZoom->setValue(1);
+  // The slider's value beside it, in per cent.
+  FLZoom = new QLabel(FPanelZoom);
+  FLZoom->setGeometry(106, 16, 50, 19);
   FPanelZoom->hide();
   Row->addWidget(FPanelZoom);
   FLayout1 = Layout1;
@@ -221,6 +227,11 @@ void TFormTreeNavigator::CreateTree() {
       Navigator().Reposition();
   };
   FTree1->OnResize = [this](TKivControl*) { FitNavigatorHeight(); };
+  // Expanding and collapsing change the diagram's size: the map is made
+  // again (the live map follows such edits itself).
+  FTree1->OnExpandedCollapsed = [this](TTreeNodeShape*) {
+    if (!Navigator().AutoRefresh()) RemakeMap();
+  };
   FTree1->OnScroll = [this](TCustomKivPanel*) { Navigator().Reposition(); };
   FTree1->OnZoom = [this](TCustomKivPanel*) {
     Navigator().Reposition();
@@ -246,6 +257,10 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   Tree1().SetBevelInner(bvNone);
   Tree1().SetBevelOuter(bvNone);
   Tree1().Zoom().SetAllow(false);
+  // A zoom from the slider keeps the diagram point at the view's centre where
+  // it is; zooming about the diagram's origin took the view away from the
+  // user's place, and with scrolling outside the diagram allowed, off it.
+  Tree1().SetZoomCentered(true);
   const int FormWidth = Widget()->width();
   FSplitter1->setSizes({FormWidth - FormWidth / 2 - SplitterWidth, FormWidth / 2});
   FillRandomTree(Tree1(), ShapeCount);
@@ -253,6 +268,12 @@ void TFormTreeNavigator::FormCreate(int ShapeCount) {
   FNavigator->SetName("Navigator");
   FPanelNavigator->layout()->addWidget(FNavigator->Widget());
   FNavigator->OnMapRendered = [this](TTreeNavigator*) { FitNavigatorHeight(); };
+  // In a window too short for the fitted height the map stays undistorted,
+  // and the frame of a view over a huge diagram can still be grabbed.
+  FNavigator->SetKeepProportions(true);
+  FNavigator->SetMinimumFrameSize(8);
+  // The frame's edges are grabbed on the whole line drawn, outer half too.
+  FNavigator->Selector().SetGrabEdgesFromOutside(true);
   FNavigator->SetTree(FTree1);
   Tree1().Zoom().SetAllow(false);
   ShowZoomOnTrackBar(Tree1().View3DOptions().ZoomFloat());
@@ -274,8 +295,13 @@ void TFormTreeNavigator::ConnectOptions() {
                    [this](bool Checked) { Navigator().SetAutoRefresh(Checked); });
   QObject::connect(FCBResizeZooms, &QCheckBox::toggled,
                    [this](bool Checked) { Navigator().SetResizeZooms(Checked); });
-  // While the tree may zoom, the track bar sets its zoom.
+  // Designing mode: shapes are moved and resized with the mouse.
+  QObject::connect(FCBEditShapes, &QCheckBox::toggled,
+                   [this](bool Checked) { Tree1().SetDesigning(Checked); });
+  // While the tree may zoom, the track bar sets its zoom (about the view's
+  // centre: the tree is ZoomCentered).
   QObject::connect(FTBZoom, &QSlider::valueChanged, [this](int Value) {
+    ShowZoomValue(Value);
     if (Tree1().Zoom().Allow()) Tree1().View3DOptions().SetZoom(Value);
   });
 }
@@ -315,7 +341,10 @@ void TFormTreeNavigator::RemakeMap() {
 void TFormTreeNavigator::ShowZoomOnTrackBar(double ZoomPercent) {
   const QSignalBlocker Blocker(FTBZoom);
   FTBZoom->setValue(std::clamp(Round(ZoomPercent), FTBZoom->minimum(), FTBZoom->maximum()));
+  ShowZoomValue(FTBZoom->value());
 }
+
+void TFormTreeNavigator::ShowZoomValue(int Percent) { FLZoom->setText(QStringLiteral("%1 %").arg(Percent)); }
 
 void TFormTreeNavigator::FitNavigatorHeight() {
   if (!FNavigator) return;

@@ -40,8 +40,10 @@ class TFormTreeNavigator : public TKivForm {
   QComboBox* CBQuality() const { return FCBQuality; }
   QCheckBox* CBLiveMap() const { return FCBLiveMap; }
   QCheckBox* CBResizeZooms() const { return FCBResizeZooms; }
+  QCheckBox* CBEditShapes() const { return FCBEditShapes; }
   QWidget* PanelZoom() const { return FPanelZoom; }
   QSlider* TBZoom() const { return FTBZoom; }
+  QLabel* LZoom() const { return FLZoom; }
   QWidget* PanelNavigator() const { return FPanelNavigator; }
   QWidget* PanelTop() const { return FPanelTop; }
   QSplitter* Splitter1() const { return FSplitter1; }
@@ -81,6 +83,8 @@ class TFormTreeNavigator : public TKivForm {
   void RemakeMap();
   // The track bar follows the tree's zoom without driving it back.
   void ShowZoomOnTrackBar(double ZoomPercent);
+  // The value beside the track bar.
+  void ShowZoomValue(int Percent);
 
   TTree* FTree1 = nullptr;
   TTreeNavigator* FNavigator = nullptr;
@@ -91,10 +95,12 @@ class TFormTreeNavigator : public TKivForm {
   QComboBox* FCBQuality = nullptr;
   QCheckBox* FCBLiveMap = nullptr;
   QCheckBox* FCBResizeZooms = nullptr;
+  QCheckBox* FCBEditShapes = nullptr;
   QWidget* FPanelZoom = nullptr;
   QWidget* FLayout1 = nullptr;
   QWidget* FMapOptions = nullptr;
   QSlider* FTBZoom = nullptr;
+  QLabel* FLZoom = nullptr;
   QSplitter* FSplitter1 = nullptr;
   QWidget* FPanelNavigator = nullptr;
   QWidget* FPanelTop = nullptr;

@@ -26,13 +26,12 @@ int main(int argc, char** argv) {
   Root->SetColor(0xFF90CAF9);  // sky blue
   Root->AddChild("component")->AddChild("canvas")->AddChild("panel")->AddChild("tree");
   Tree.FullExpandCollapse(true);
-  // The map is drawn once the tree has laid itself out; the frame follows the view.
-  Tree.OnAfterDraw = [&](kiv::TCustomTree*) {
-    if (Navigator.BackImage().Width() == 0) Navigator.RefreshTreeMap();
-  };
-  Tree.OnScroll = [&](kiv::TCustomKivPanel*) { Navigator.Reposition(); };
-  Tree.OnZoom = [&](kiv::TCustomKivPanel*) { Navigator.Reposition(); };
-  Navigator.SetTree(&Tree);
+  // The map keeps the diagram's proportions in a navigator of any shape.
+  Navigator.SetKeepProportions(true);
+  // One call: the map is drawn now (or at the tree's first paint) and the
+  // frame follows the tree's scrolls, zooms and size; the tree's own events
+  // stay free for the program.
+  Navigator.Bind(&Tree);
   Split->addWidget(Tree.Widget());
   Split->addWidget(Navigator.Widget());
   Split->setSizes({360, 120});

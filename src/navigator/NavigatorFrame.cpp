@@ -48,9 +48,17 @@ TViewArea VerticalArea(const TCustomTree& Tree) {
   return {B.Top, B.Bottom - B.Top, Tree.ChartYCenter() - B.Top};
 }
 
-TNavigatorAxis AxisOf(const TViewArea& Area, double ZoomPercent, double Total, double MapLength) {
-  return TNavigatorAxis{Area.Centre, Area.Length, std::max(1.0, ZoomPercent) / 100, Total,
-                        std::max(1.0, MapLength)};
+TNavigatorAxis AxisOf(const TViewArea& Area, double ZoomPercent, double Total, float MapStart, float MapEnd) {
+  return TNavigatorAxis{Area.Centre, Area.Length,     std::max(1.0, ZoomPercent) / 100,
+                        Total,       Round(MapStart), std::max(1.0, double(MapEnd) - double(MapStart))};
+}
+
+// A frame of Length kept inside the map from Start to End on one axis; a
+// frame longer than the map ends at the map's far edge minus its length.
+int KeptInside(int At, int Length, float Start, float End) {
+  if (At < Round(Start)) return Round(Start);
+  const int Farthest = Round(End - float(Length));
+  return Farthest < At ? Farthest : At;
 }
 
 }  // namespace
@@ -60,11 +68,25 @@ TKivSize TTreeNavigator::MapDiagramSize() const {
 }
 
 TNavigatorAxis TTreeNavigator::HorizontalAxis(double ZoomPercent) const {
-  return AxisOf(HorizontalArea(*FTree), ZoomPercent, MapDiagramSize().Width, Width());
+  const TRectF Map = MapArea();
+  return AxisOf(HorizontalArea(*FTree), ZoomPercent, MapDiagramSize().Width, Map.Left, Map.Right);
 }
 
 TNavigatorAxis TTreeNavigator::VerticalAxis(double ZoomPercent) const {
-  return AxisOf(VerticalArea(*FTree), ZoomPercent, MapDiagramSize().Height, Height());
+  const TRectF Map = MapArea();
+  return AxisOf(VerticalArea(*FTree), ZoomPercent, MapDiagramSize().Height, Map.Top, Map.Bottom);
+}
+
+TRectF TTreeNavigator::MapArea() const {
+  const float Across = Width(), Down = Height();
+  const TKivSize Diagram = MapDiagramSize();
+  if (!FKeepProportions || Diagram.Width <= 0 || Diagram.Height <= 0) return {0, 0, Across, Down};
+  // As large as fits, never larger than the diagram at 100 %.
+  const double Scale = std::min({double(Across) / Diagram.Width, double(Down) / Diagram.Height, 1.0});
+  const int MapWidth = std::max(1, Round(Diagram.Width * Scale));
+  const int MapHeight = std::max(1, Round(Diagram.Height * Scale));
+  const int Left = std::max(0, Round(Across) - MapWidth) / 2, Top = std::max(0, Round(Down) - MapHeight) / 2;
+  return {float(Left), float(Top), float(Left + MapWidth), float(Top + MapHeight)};
 }
 
 void TTreeNavigator::Reposition() {
@@ -79,8 +101,14 @@ void TTreeNavigator::Reposition() {
 void TTreeNavigator::PlaceFrame(double Zoom) {
   const TNavigatorAxis X = HorizontalAxis(Zoom), Y = VerticalAxis(Zoom);
   const TView3DOptions& View = FTree->View3DOptions();
-  IPlacedFrame = QRect(X.FrameStart(View.HorizOffsetFloat()), Y.FrameStart(View.VertOffsetFloat()),
-                       X.FrameLength(), Y.FrameLength());
+  // The part of the map the view shows, grown about its centre to the
+  // smallest size the frame has.
+  const int Width = X.FrameLength(), Height = Y.FrameLength();
+  const int Across = std::max(0, FMinimumFrameSize - Width), Down = std::max(0, FMinimumFrameSize - Height);
+  IFramePad = QMargins(Across / 2, Down / 2, Across - Across / 2, Down - Down / 2);
+  IPlacedFrame =
+      QRect(X.FrameStart(View.HorizOffsetFloat()), Y.FrameStart(View.VertOffsetFloat()), Width, Height) +
+      IFramePad;
   ITool->SetLeft(IPlacedFrame.x());
   ITool->SetTop(IPlacedFrame.y());
   ITool->SetWidth(IPlacedFrame.width());
@@ -100,17 +128,18 @@ void TTreeNavigator::ClampOffsets() {
 void TTreeNavigator::SelectorMoved() {
   if (!FTree) return;
   TTemporaryValue<bool> Repositioning(IRepositioning, true);
+  // The part of the map the view is to show: the frame without the room it
+  // has beyond that part to be large enough.
+  const QMargins Pad = IFramePad;
+  const int Width = ITool->Width() - Pad.left() - Pad.right();
+  const int Height = ITool->Height() - Pad.top() - Pad.bottom();
+  int Left = ITool->Left() + Pad.left(), Top = ITool->Top() + Pad.top();
   if (!FScrollOutside) {
-    // Inside the map; a frame larger than the map keeps its start at the
-    // far edge minus its length.
-    if (ITool->Left() < 0)
-      ITool->SetLeft(0);
-    else if (const int MostLeft = Round(Width() - ITool->Width()); MostLeft < ITool->Left())
-      ITool->SetLeft(MostLeft);
-    if (ITool->Top() < 0)
-      ITool->SetTop(0);
-    else if (const int MostTop = Round(Height() - ITool->Height()); MostTop < ITool->Top())
-      ITool->SetTop(MostTop);
+    const TRectF Map = MapArea();
+    Left = KeptInside(Left, Width, Map.Left, Map.Right);
+    Top = KeptInside(Top, Height, Map.Top, Map.Bottom);
+    if (Left - Pad.left() != ITool->Left()) ITool->SetLeft(Left - Pad.left());
+    if (Top - Pad.top() != ITool->Top()) ITool->SetTop(Top - Pad.top());
   }
   // A step that leaves the frame where Reposition put it writes no offsets,
   // which would drift by their round trip through the frame; it is still a
@@ -118,8 +147,8 @@ void TTreeNavigator::SelectorMoved() {
   if (ITool->Left() != IPlacedFrame.x() || ITool->Top() != IPlacedFrame.y()) {
     const double Zoom = FTree->View3DOptions().ZoomFloat();
     TView3DOptions& View = FTree->View3DOptions();
-    View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(ITool->Left()));
-    View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(ITool->Top()));
+    View.SetHorizOffsetFloat(HorizontalAxis(Zoom).OffsetFor(Left));
+    View.SetVertOffsetFloat(VerticalAxis(Zoom).OffsetFor(Top));
     IPlacedFrame.moveTo(ITool->Left(), ITool->Top());
     if (!FScrollOutside) {
       const double Horizontal = View.HorizOffsetFloat(), Vertical = View.VertOffsetFloat();
@@ -127,7 +156,8 @@ void TTreeNavigator::SelectorMoved() {
       // A frame larger than the map, kept at the far edge, asks for a view
       // starting before the diagram, which the clamp moves to the diagram's
       // start: the frame shows where the view went.
-      const bool Larger = ITool->Width() > Width() || ITool->Height() > Height();
+      const TRectF Map = MapArea();
+      const bool Larger = float(Width) > Map.Right - Map.Left || float(Height) > Map.Bottom - Map.Top;
       if (Larger && (View.HorizOffsetFloat() != Horizontal || View.VertOffsetFloat() != Vertical))
         PlaceFrame(Zoom);
     }
@@ -203,13 +233,16 @@ void TTreeNavigator::Click() {
   const bool EndedDrag = std::exchange(IPressOnSelector, false);
   if (!FTree || !FClickToNavigate || EndedDrag) return;
   TTemporaryValue<bool> Repositioning(IRepositioning, true);
-  // The frame is centred on the click and kept inside the map.
-  const auto Centred = [](float At, int Length, float MapLength) {
-    const float Start = std::max(0.0f, At - Length * 0.5f);
-    return Round(std::min(Start, MapLength - Length));
+  // The part of the map the view shows is centred on the click and kept
+  // inside the map; the frame around it follows.
+  const auto Centred = [](float At, int Length, float MapStart, float MapEnd) {
+    const float Start = std::max(MapStart, At - Length * 0.5f);
+    return Round(std::min(Start, MapEnd - Length));
   };
-  ITool->SetLeft(Centred(ILastRelease.X, ITool->Width(), Width()));
-  ITool->SetTop(Centred(ILastRelease.Y, ITool->Height(), Height()));
+  const TRectF Map = MapArea();
+  const QRect Part = QRect(ITool->Left(), ITool->Top(), ITool->Width(), ITool->Height()) - IFramePad;
+  ITool->SetLeft(Centred(ILastRelease.X, Part.width(), Map.Left, Map.Right) - IFramePad.left());
+  ITool->SetTop(Centred(ILastRelease.Y, Part.height(), Map.Top, Map.Bottom) - IFramePad.top());
   SelectorMoved();
 }
 

@@ -89,6 +89,7 @@ void TTreeNavigator::RefreshTreeMap() {
   }
   BackImage().SetImage(RenderMap(Size.Width, Size.Height));
   IMapDiagram = Size;
+  if (FKeepProportions) PlaceMapImage();
   RepaintTreeAfterMap();
   Invalidate();
   if (OnMapRendered) OnMapRendered(this);

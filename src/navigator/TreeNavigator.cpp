@@ -2,14 +2,19 @@
 // the diagram's size and its published properties.
 #include "kiv/navigator/TreeNavigator.h"
 
+#include <algorithm>
+
 #include "kiv/canvas/attributes/KivBrush.h"
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/component/ClassBuilder.h"
 #include "kiv/panel/zoom/KivZoom.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "navigator/NavigatorBinding.h"
 #include "navigator/NavigatorLiveMap.h"
 #include "navigator/NavigatorScreenWatch.h"
+#include "platform/KivLimits.h"
 
 namespace kiv {
 
@@ -27,6 +32,11 @@ const TClassInfo& TTreeNavigator::StaticClassInfo() {
                    [](const T& N) { return N.ScrollOutside(); })
           .Boolean("ResizeZooms", &T::ResizeZooms, &T::SetResizeZooms,
                    [](const T& N) { return N.ResizeZooms(); })
+          .Boolean("KeepProportions", &T::KeepProportions, &T::SetKeepProportions,
+                   [](const T& N) { return N.KeepProportions(); })
+          .Integer(
+              "MinimumFrameSize", &T::MinimumFrameSize, &T::SetMinimumFrameSize,
+              [](const T& N) { return N.MinimumFrameSize() != 0; }, 0, MaxPartSize)
           .Component<TCustomTree>("Tree", &T::Tree, &T::SetTree)
           .Creatable([](TComponent* Owner) -> TComponent* { return new TTreeNavigator(Owner); })
           .Build();
@@ -95,8 +105,36 @@ void TTreeNavigator::SetResizeZooms(bool Value) {
   ITool->SetAllowResize(Value || IResizeAtBinding);
 }
 
+void TTreeNavigator::SetKeepProportions(bool Value) {
+  if (Value == FKeepProportions) return;
+  FKeepProportions = Value;
+  PlaceMapImage();
+  Reposition();
+  Invalidate();
+}
+
+void TTreeNavigator::SetMinimumFrameSize(int Value) {
+  FMinimumFrameSize = std::max(0, Value);
+  Reposition();
+}
+
+void TTreeNavigator::PlaceMapImage() {
+  if (!FKeepProportions) {
+    BackImage().SetMode(pbmStretch);
+    return;
+  }
+  const TRectF Map = MapArea();
+  BackImage().SetMode(pbmCustom);
+  // A placed picture's Right and Bottom are its width and height.
+  BackImage().SetLeft(Round(Map.Left));
+  BackImage().SetTop(Round(Map.Top));
+  BackImage().SetRight(Round(Map.Right - Map.Left));
+  BackImage().SetBottom(Round(Map.Bottom - Map.Top));
+}
+
 void TTreeNavigator::SetTree(TCustomTree* Value) {
   if (Value == FTree) return;
+  IBinding.reset();
   ILiveMap.reset();
   if (FTree) FTree->RemoveFreeNotification(this);
   FTree = Value;
@@ -110,10 +148,17 @@ void TTreeNavigator::SetTree(TCustomTree* Value) {
   WatchTreeEdits();
 }
 
+void TTreeNavigator::Bind(TCustomTree* Value) {
+  SetTree(Value);
+  IBinding.reset();
+  if (FTree) IBinding = std::make_unique<TNavigatorBinding>(*this, *FTree);
+}
+
 void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) {
   TChart::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FTree) {
     // The tree is still whole: it tells its watchers before freeing anything.
+    IBinding.reset();
     ILiveMap.reset();
     FTree = nullptr;
     IMapDiagram = {0, 0};
@@ -122,6 +167,7 @@ void TTreeNavigator::Notification(TComponent* AComponent, TOperation Operation) 
 
 void TTreeNavigator::Resize() {
   TChart::Resize();
+  if (FKeepProportions) PlaceMapImage();
   Reposition();
 }
 

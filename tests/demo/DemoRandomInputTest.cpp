@@ -195,15 +195,25 @@ class DemoRandomInput : public ::testing::Test {
     const TTreeViewProjection Projection(Tree());
     const TViewPoint Start = Projection.ToDiagram({View.Left, View.Top});
     const TViewPoint End = Projection.ToDiagram({View.Right, View.Bottom});
-    const double ScaleX = Map()->width() / double(Total.Width),
-                 ScaleY = Map()->height() / double(Total.Height);
+    // The map covers the navigator's map area, in the diagram's proportions.
+    const TRectF MapArea = Navigator().MapArea();
+    const double ScaleX = (MapArea.Right - MapArea.Left) / double(Total.Width),
+                 ScaleY = (MapArea.Bottom - MapArea.Top) / double(Total.Height);
     // A map pixel, plus the view's first device pixel in map pixels.
     const double Pixel = 100 / Tree().View3DOptions().ZoomFloat();
+    // The frame is that part, grown about its centre to the smallest size
+    // it has (half a pixel more either way for the rounding of its sides).
+    const double Smallest = Navigator().MinimumFrameSize();
+    const double Across = (End.X - Start.X) * ScaleX, Down = (End.Y - Start.Y) * ScaleY;
+    const double PadX = std::max(0.0, Smallest - Across) / 2, PadY = std::max(0.0, Smallest - Down) / 2;
+    const double Rounding = PadX > 0 || PadY > 0 ? 0.5 : 0;
     const TRectangleTool& Frame = Navigator().Selector();
-    EXPECT_NEAR(Frame.Left(), std::max(0.0, Start.X * ScaleX), 1 + Pixel * ScaleX);
-    EXPECT_NEAR(Frame.Top(), std::max(0.0, Start.Y * ScaleY), 1 + Pixel * ScaleY);
-    EXPECT_NEAR(Frame.Width(), (End.X - Start.X) * ScaleX, 2 + Pixel * ScaleX);
-    EXPECT_NEAR(Frame.Height(), (End.Y - Start.Y) * ScaleY, 2 + Pixel * ScaleY);
+    EXPECT_NEAR(Frame.Left(), MapArea.Left + std::max(0.0, Start.X * ScaleX) - PadX,
+                1 + Pixel * ScaleX + Rounding);
+    EXPECT_NEAR(Frame.Top(), MapArea.Top + std::max(0.0, Start.Y * ScaleY) - PadY,
+                1 + Pixel * ScaleY + Rounding);
+    EXPECT_NEAR(Frame.Width(), std::max(Smallest, Across), 2 + Pixel * ScaleX);
+    EXPECT_NEAR(Frame.Height(), std::max(Smallest, Down), 2 + Pixel * ScaleY);
   }
 
   // The map is made at the chosen quality; with the live map on, pending

@@ -20,14 +20,17 @@
 #include <memory>
 
 #include "FormTreeNavigator.h"
+#include "ImageDifference.h"
 #include "PaintedArea.h"
 #include "TestFiles.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/navigator/TreeNavigator.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivRandom.h"
+#include "tree/base/ViewProjection.h"
 
 namespace kiv {
 namespace {
@@ -241,6 +244,42 @@ TEST_F(DemoForm, TreeZoomShowsTheTrackBarWhichZoomsTheTree) {
   EXPECT_NEAR(Frame().Width(), Width / 2.0, 1);
 }
 
+// The slider zooms about the view's centre, shows its value, and the view
+// never leaves the diagram: with scrolling outside allowed the diagram point
+// at the view's centre stays within a pixel; without, the view is kept on
+// the diagram. The frame stays on the map.
+TEST_F(DemoForm, TheZoomSliderZoomsAboutTheViewsCentre) {
+  Form->CBTreeZoom()->setChecked(true);
+  for (const bool Outside : {true, false}) {
+    Form->CBScrollOutside()->setChecked(Outside);
+    Form->TBZoom()->setValue(100);
+    Tree().View3DOptions().SetHorizOffset(-2000);
+    Tree().View3DOptions().SetVertOffset(-1500);
+    Form->Widget()->grab();
+    for (const int Value : {150, 50, 10, 1, 200, 100}) {
+      const TRectF Chart = Tree().ChartBounds();
+      const TViewPoint Centre{(Chart.Left + Chart.Right) / 2, (Chart.Top + Chart.Bottom) / 2};
+      const TViewPoint Shown = TTreeViewProjection(Tree()).ToDiagram(Centre);
+      Form->TBZoom()->setValue(Value);
+      Form->Widget()->grab();
+      QApplication::processEvents();
+      EXPECT_EQ(Form->LZoom()->text(), QStringLiteral("%1 %").arg(Value));
+      if (Outside) {
+        const TViewPoint Now = TTreeViewProjection(Tree()).ToScreen(Shown);
+        EXPECT_NEAR(Now.X, Centre.X, 1) << Value;
+        EXPECT_NEAR(Now.Y, Centre.Y, 1) << Value;
+      }
+      // The view is on the diagram.
+      EXPECT_TRUE(TCustomTree::RectsOverlap(Tree().VisibleBounds(), Tree().TotalBounds()))
+          << "zoom " << Value << (Outside ? " outside" : "");
+      const TRectF Map = Navigator().MapArea();
+      EXPECT_TRUE(QRectF(Frame().Left(), Frame().Top(), Frame().Width(), Frame().Height())
+                      .intersects(QRectF(Map.Left, Map.Top, Map.Right - Map.Left, Map.Bottom - Map.Top)))
+          << "zoom " << Value;
+    }
+  }
+}
+
 TEST_F(DemoForm, ResizingKeepsTheNavigatorInTheDiagramsProportions) {
   for (QSize Size : {QSize(1200, 800), QSize(900, 900), QSize(1400, 600)}) {
     Form->Widget()->resize(Size);
@@ -262,6 +301,43 @@ TEST_F(DemoForm, LiveMapRedrawsTheMapAfterAnEditOfTheDiagram) {
     Navigator().UpdateMap();  // as when the burst of edits pauses
     EXPECT_EQ(Navigator().BackImage().Image() != Before, Live) << (Live ? "live" : "not live");
   }
+}
+
+// With "Edit shapes" a shape is dragged by real mouse events, and the live
+// map shows it where it went, as a full render of the map does.
+TEST_F(DemoForm, EditShapesMovesAShapeByMouseAndTheLiveMapShowsIt) {
+  EXPECT_EQ(Form->CBEditShapes()->text(), "Edit shapes");
+  Form->CBEditShapes()->setChecked(true);
+  Form->CBLiveMap()->setChecked(true);
+  EXPECT_TRUE(Tree().Designing());
+  // A shape whole in view, grabbed inside it away from its edges.
+  const TRectF View = Tree().VisibleBounds();
+  TTreeNodeShape* Shape = nullptr;
+  for (int I = 0; I < Tree().Shapes().Count() && !Shape; ++I) {
+    TTreeNodeShape* Candidate = Tree().Shapes()[I];
+    const TRectF B = Candidate->Bounds();
+    if (B.Left > View.Left + 20 && B.Right < View.Right - 100 && B.Top > View.Top + 20 &&
+        B.Bottom < View.Bottom - 100 && B.Right - B.Left > 30)
+      Shape = Candidate;
+  }
+  ASSERT_NE(Shape, nullptr);
+  const int X0 = Shape->X0(), Y0 = Shape->Y0();
+  const TViewPoint On = TTreeViewProjection(Tree()).ToScreen(
+      {(Shape->X0() + Shape->X1()) / 2.0, Shape->Y0() + (Shape->Y1() - Shape->Y0()) / 4.0});
+  const QPoint Grab(Round(On.X), Round(On.Y));
+  const QImage Before = Navigator().BackImage().Image().copy();
+  QTest::mousePress(Tree().Widget(), Qt::LeftButton, {}, Grab);
+  for (int Step = 1; Step <= 4; ++Step) QTest::mouseMove(Tree().Widget(), Grab + QPoint(15, 10) * Step);
+  QTest::mouseRelease(Tree().Widget(), Qt::LeftButton, {}, Grab + QPoint(60, 40));
+  EXPECT_EQ(Shape->X0(), X0 + 60);
+  EXPECT_EQ(Shape->Y0(), Y0 + 40);
+  Form->Widget()->grab();
+  Navigator().UpdateMap();  // as when the burst of edits pauses
+  const QImage Live = Navigator().BackImage().Image().copy();
+  Navigator().RefreshTreeMap();
+  const QImage& Full = Navigator().BackImage().Image();
+  EXPECT_GT(test::DifferentPixels(Before, Full, 24), 20);
+  EXPECT_LT(test::DifferentPixels(Live, Full, 24), Full.width() * Full.height() / 10000);
 }
 
 TEST_F(DemoForm, ResizeFrameToZoomLetsTheWheelOnTheMapZoomTheTree) {
@@ -287,6 +363,61 @@ TEST_F(DemoForm, OpensATextTreeAndItsMap) {
   SettleMap();
   EXPECT_FALSE(Navigator().BackImage().IsEmpty());
   EXPECT_LT(Navigator().TotalSize().Width, Random.Width / 10);
+}
+
+TEST_F(DemoForm, TheMapFollowsExpandingAndCollapsing) {
+  ASSERT_EQ(Form->OpenDiagram(WriteFile("tree.txt", "top\n one\n two\n  deep\n  deeper\nother\n")),
+            std::nullopt);
+  SettleMap();
+  TTreeNodeShape* Top = Tree().Roots()[0];
+  for (const bool Expanded : {true, false, true}) {
+    Top->SetExpanded(Expanded);
+    Tree().Roots()[0]->Children()[1]->SetExpanded(Expanded);
+    // The window paints (the tree measures the diagram anew), and paints
+    // again if the map went to be made again.
+    Form->Widget()->grab();
+    QApplication::processEvents();
+    SettleMap();
+    // The map is made for the diagram as it is now, without the live map.
+    const TKivSize Size = Navigator().TotalSize();
+    const QImage& Map = Navigator().BackImage().Image();
+    EXPECT_EQ(Map.size() / Map.devicePixelRatio(), MapSize(Size.Width, Size.Height, Navigator().Quality()))
+        << "expanded " << Expanded;
+  }
+}
+
+// At 400 000 shapes the view's part of the map is a few pixels; the frame
+// around it is 8 x 8, and a drag of it by real mouse events moves the view
+// by what the frame travels.
+TEST(DemoFormLarge, TheSmallestFrameIsGrabbedAndTheViewFollows) {
+  RandSeed(11);
+  TFormTreeNavigator Form(400000);
+  Form.Widget()->resize(1000, 700);
+  Form.Widget()->show();
+  for (int Pass = 0; Pass < 20 && Form.Navigator().BackImage().IsEmpty(); ++Pass) {
+    Form.Widget()->grab();
+    QApplication::processEvents();
+  }
+  const TRectangleTool& Frame = Form.Navigator().Selector();
+  EXPECT_EQ(Frame.Width(), 8);
+  EXPECT_EQ(Frame.Height(), 8);
+  QWidget* Map = Form.Navigator().Widget();
+  const TRectF Area = Form.Navigator().MapArea();
+  const TKivSize Total = Form.Navigator().TotalSize();
+  const TView3DOptions& View = Form.Tree1().View3DOptions();
+  // Grabbed near its corner, dragged 40 pixels right and 30 down, then back.
+  const QPoint Grab(Frame.Left() + 7, Frame.Top() + 7);
+  QTest::mousePress(Map, Qt::LeftButton, {}, Grab);
+  for (const QPoint Step : {QPoint(40, 30), QPoint(0, 0)}) {
+    const int FrameLeft = Frame.Left(), FrameTop = Frame.Top();
+    const double Left = View.HorizOffsetFloat(), Top = View.VertOffsetFloat();
+    QTest::mouseMove(Map, Grab + Step);
+    const int Moved = Frame.Left() - FrameLeft, Down = Frame.Top() - FrameTop;
+    EXPECT_EQ(Moved, Step.x() == 0 ? -40 : 40);
+    EXPECT_NEAR(View.HorizOffsetFloat() - Left, -Moved * Total.Width / (Area.Right - Area.Left), 1);
+    EXPECT_NEAR(View.VertOffsetFloat() - Top, -Down * Total.Height / (Area.Bottom - Area.Top), 1);
+  }
+  QTest::mouseRelease(Map, Qt::LeftButton, {}, Grab);
 }
 
 // Missing, damaged and binary files: the message names the file, and the

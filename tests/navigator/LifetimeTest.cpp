@@ -25,8 +25,8 @@ namespace {
 
 enum class TContainer { Splitter, Row, MainWindowCentre, Dock };
 // How the navigator follows the tree: the tree's three events calling it by
-// hand beside binding, or binding alone with the live map on.
-enum class TBinding { ByHand, LiveMap };
+// hand beside binding, binding alone with the live map on, or Bind.
+enum class TBinding { ByHand, LiveMap, Bind };
 enum class TPiece { Tree, Navigator, Parent };
 
 const char* NameOf(TContainer C) {
@@ -91,10 +91,13 @@ struct TScene {
       };
       Tree->OnScroll = [Map](TCustomKivPanel*) { Map->Reposition(); };
       Tree->OnZoom = [Map](TCustomKivPanel*) { Map->Reposition(); };
-    } else {
+    } else if (Binding == TBinding::LiveMap) {
       Navigator->SetAutoRefresh(true);
     }
-    Navigator->SetTree(Tree.get());
+    if (Binding == TBinding::Bind)
+      Navigator->Bind(Tree.get());
+    else
+      Navigator->SetTree(Tree.get());
     Parent = Contain(Container, Tree->Widget(), Navigator->Widget());
     Parent->resize(600, 400);
     Parent->show();
@@ -137,7 +140,7 @@ struct TScene {
 TEST(NavigatorLifetime, EveryOrderOfDestroyingTreeNavigatorAndParentIsClean) {
   for (TContainer Container :
        {TContainer::Splitter, TContainer::Row, TContainer::MainWindowCentre, TContainer::Dock})
-    for (TBinding Binding : {TBinding::ByHand, TBinding::LiveMap}) {
+    for (TBinding Binding : {TBinding::ByHand, TBinding::LiveMap, TBinding::Bind}) {
       std::array<TPiece, 3> Order{TPiece::Tree, TPiece::Navigator, TPiece::Parent};
       do {
         SCOPED_TRACE(testing::Message()

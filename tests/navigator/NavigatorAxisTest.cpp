@@ -1,5 +1,6 @@
 // The navigator's view <-> frame conversions on one axis: the worked case,
-// round trips at many zooms, and the clamp keeping the view inside.
+// round trips at many zooms, a map placed further in, and the clamp keeping
+// the view inside.
 #include <gtest/gtest.h>
 
 #include "kiv/navigator/NavigatorAxis.h"
@@ -31,6 +32,20 @@ TEST(NavigatorAxis, FrameToOffsetToFrameIsExactAtEveryZoom) {
     for (int Frame : {-30, 0, 1, 7, 25, 199, 390, 450}) {
       EXPECT_EQ(A.FrameStart(A.OffsetFor(Frame)), Frame) << "zoom " << Zoom << " frame " << Frame;
     }
+  }
+}
+
+TEST(NavigatorAxis, AMapPlacedFurtherInShiftsTheFrameAndNothingElse) {
+  for (double Zoom : {25.0, 100.0, 137.0, 400.0}) {
+    const TNavigatorAxis Whole = Axis(Zoom);
+    TNavigatorAxis Placed = Whole;
+    Placed.MapStart = 37;
+    for (int Frame : {-30, 0, 7, 199, 390}) {
+      EXPECT_EQ(Placed.FrameStart(Placed.OffsetFor(Frame + 37)), Frame + 37) << Zoom << " " << Frame;
+      EXPECT_EQ(Placed.OffsetFor(Frame + 37), Whole.OffsetFor(Frame)) << Zoom << " " << Frame;
+      EXPECT_DOUBLE_EQ(Placed.DiagramAt(Frame + 37), Whole.DiagramAt(Frame));
+    }
+    EXPECT_EQ(Placed.FrameLength(), Whole.FrameLength());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <vector>
 
+#include "ImageDifference.h"
 #include "NavigatorFixture.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/tree/connection/TreeConnection.h"
@@ -12,6 +13,9 @@
 
 namespace kiv {
 namespace {
+
+// How much a channel of an edge pixel may differ between two renders.
+constexpr int EdgeAntialiasing = 24;
 
 class LiveMap : public NavigatorFixture {
  protected:
@@ -47,15 +51,7 @@ class LiveMap : public NavigatorFixture {
 
   // Pixels whose colour differs by more than the antialiasing of an edge.
   static int DifferentPixels(const QImage& A, const QImage& B) {
-    int Count = 0;
-    for (int Y = 0; Y < A.height(); ++Y)
-      for (int X = 0; X < A.width(); ++X) {
-        const QRgb P = A.pixel(X, Y), Q = B.pixel(X, Y);
-        const int Most = std::max({std::abs(qRed(P) - qRed(Q)), std::abs(qGreen(P) - qGreen(Q)),
-                                   std::abs(qBlue(P) - qBlue(Q)), std::abs(qAlpha(P) - qAlpha(Q))});
-        Count += Most > 24 ? 1 : 0;
-      }
-    return Count;
+    return test::DifferentPixels(A, B, EdgeAntialiasing);
   }
 
   std::vector<TTreeNodeShape*> Shapes;

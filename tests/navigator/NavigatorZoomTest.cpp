@@ -1,6 +1,7 @@
 // ResizeZooms: resizing the frame zooms the tree so that the frame is what
 // the tree shows, at the view's proportions; the wheel over the map zooms
-// about the frame's centre.
+// about the frame's centre; on a stretched map and on one that keeps the
+// diagram's proportions.
 #include <QTest>
 #include <QWheelEvent>
 
@@ -9,10 +10,14 @@
 namespace kiv {
 namespace {
 
-class FrameZoom : public NavigatorFixture {
+// Each case runs on a map stretched over the navigator and on one that keeps
+// the diagram's proportions (192 x 240 in the middle of the 300 x 240
+// navigator).
+class FrameZoom : public NavigatorFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     NavigatorFixture::SetUp();
+    Navigator->SetKeepProportions(GetParam());
     Bind();
     Navigator->SetResizeZooms(true);
   }
@@ -41,13 +46,13 @@ class FrameZoom : public NavigatorFixture {
   }
 };
 
-TEST_F(FrameZoom, TheFrameResizesWhateverTheTreesZoomPermission) {
+TEST_P(FrameZoom, TheFrameResizesWhateverTheTreesZoomPermission) {
   EXPECT_TRUE(Frame().AllowResize());
   Navigator->SetResizeZooms(false);
   EXPECT_FALSE(Frame().AllowResize());
 }
 
-TEST_F(FrameZoom, GrowingTheFrameZoomsOutAndRepositionKeepsIt) {
+TEST_P(FrameZoom, GrowingTheFrameZoomsOutAndRepositionKeepsIt) {
   for (double Zoom : {50.0, 100.0, 150.0, 300.0}) {
     const QRect Before = CentredFrameAt(Zoom);
     Drag(Before.topLeft() + QPoint(Before.width(), Before.height()),
@@ -65,7 +70,7 @@ TEST_F(FrameZoom, GrowingTheFrameZoomsOutAndRepositionKeepsIt) {
   }
 }
 
-TEST_F(FrameZoom, ShrinkingFromTheTopLeftKeepsTheOppositeCorner) {
+TEST_P(FrameZoom, ShrinkingFromTheTopLeftKeepsTheOppositeCorner) {
   for (double Zoom : {60.0, 100.0, 240.0}) {
     const QRect Before = CentredFrameAt(Zoom);
     Drag(Before.topLeft(), Before.topLeft() + QPoint(6, 1));
@@ -78,7 +83,7 @@ TEST_F(FrameZoom, ShrinkingFromTheTopLeftKeepsTheOppositeCorner) {
   }
 }
 
-TEST_F(FrameZoom, TheWheelZoomsAboutTheFramesCentre) {
+TEST_P(FrameZoom, TheWheelZoomsAboutTheFramesCentre) {
   const QRect Before = CentredFrameAt(100);
   Wheel(120);
   EXPECT_DOUBLE_EQ(View().ZoomFloat(), 105);
@@ -91,7 +96,7 @@ TEST_F(FrameZoom, TheWheelZoomsAboutTheFramesCentre) {
   EXPECT_GT(Frame().Width(), Before.width());
 }
 
-TEST_F(FrameZoom, WithoutResizeZoomsTheWheelOverTheMapDoesNothing) {
+TEST_P(FrameZoom, WithoutResizeZoomsTheWheelOverTheMapDoesNothing) {
   Navigator->SetResizeZooms(false);
   CentredFrameAt(100);
   const double X = View().HorizOffsetFloat(), Y = View().VertOffsetFloat();
@@ -102,6 +107,9 @@ TEST_F(FrameZoom, WithoutResizeZoomsTheWheelOverTheMapDoesNothing) {
   EXPECT_EQ(View().VertOffsetFloat(), Y);
   EXPECT_EQ(FrameRect(), Before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, FrameZoom, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "Proportional" : "Stretched"; });
 
 }  // namespace
 }  // namespace kiv

@@ -15,7 +15,9 @@ struct TNavigatorAxis {
   double Zoom = 1;
   // The diagram's extent the map was made for, in diagram units.
   double Total = 0;
-  // The map's length in pixels.
+  // Where the map starts on the navigator, in its pixels (whole), and its
+  // length.
+  int MapStart = 0;
   double MapLength = 0;
 
   // The diagram coordinate shown at the view's start for an offset.

@@ -3,6 +3,7 @@
 // marking the part that the tree shows. Dragging or resizing the frame, or
 // clicking on the map, scrolls the tree; the host calls Reposition when the
 // tree scrolls, zooms or changes size, and the frame follows.
+#include <QMargins>
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 namespace kiv {
 
 class TCustomTree;
+class TNavigatorBinding;
 class TNavigatorLiveMap;
 class TNavigatorScreenWatch;
 class TRectangleTool;
@@ -74,6 +76,12 @@ class TTreeNavigator : public TChart {
   // free notification, not owned.
   TCustomTree* Tree() const { return FTree; }
   void SetTree(TCustomTree* Value);
+  // Binds the tree as SetTree does, and follows it from then on: the map is
+  // drawn after the tree's first paint if it could not be drawn now, and the
+  // frame follows when the tree scrolls, zooms or changes size. The tree's
+  // OnScroll, OnZoom and OnAfterDraw stay the host's. Binding another tree,
+  // or none, ends it; edits reach the map with AutoRefresh.
+  void Bind(TCustomTree* Value);
   // While true, edits of the bound diagram reach the map: a short pause after
   // a burst of edits, the map redraws the areas they touched, or all of it
   // when the diagram's size (the map's scale) changed.
@@ -86,6 +94,21 @@ class TTreeNavigator : public TChart {
   // map zooms the tree about the frame's centre.
   bool ResizeZooms() const { return FResizeZooms; }
   void SetResizeZooms(bool Value);
+  // While true, the map keeps the diagram's proportions: it is centred in the
+  // navigator as large as fits (a diagram smaller than the navigator at its
+  // own size, not blown up), the rest shows the navigator's colour, and the
+  // frame, drags and clicks convert through that placement. Off (the
+  // default), the map is stretched over the whole navigator.
+  bool KeepProportions() const { return FKeepProportions; }
+  void SetKeepProportions(bool Value);
+  // The part of the navigator the map covers, in its pixels.
+  TRectF MapArea() const;
+  // The frame is drawn and grabbed at least this many pixels wide and high,
+  // centred on the part of the map the view shows (0, the default: at that
+  // part's size, however small). A drag still moves the view by what the
+  // frame travels.
+  int MinimumFrameSize() const { return FMinimumFrameSize; }
+  void SetMinimumFrameSize(int Value);
 
   // After the selector moved the view.
   TNavigatorEvent OnSelectionMoved;
@@ -124,6 +147,9 @@ class TTreeNavigator : public TChart {
   TNavigatorAxis HorizontalAxis(double ZoomPercent) const;
   TNavigatorAxis VerticalAxis(double ZoomPercent) const;
   TKivSize MapDiagramSize() const;
+  // Places the back image over MapArea when the map keeps its proportions,
+  // stretches it over the navigator otherwise.
+  void PlaceMapImage();
   // Draws the whole diagram scaled into an image of the map's size, in
   // logical pixels at the device pixel ratio of the navigator's screen.
   QImage RenderMap(float Width, float Height);
@@ -154,15 +180,22 @@ class TTreeNavigator : public TChart {
   // Where Reposition last put the selector: a drag event that leaves it
   // there does not move the view.
   QRect IPlacedFrame;
+  // How far the selector reaches beyond the part of the map the view shows
+  // on each side, to be at least MinimumFrameSize large.
+  QMargins IFramePad;
   // The press began a drag or resize of the selector, so its release is no
   // click on the map.
   bool IPressOnSelector = false;
   TPointF ILastRelease{0, 0};
   bool FAutoRefresh = false;
   bool FResizeZooms = false;
+  bool FKeepProportions = false;
+  int FMinimumFrameSize = 0;
   // Whether the tree's zoom permission let the frame be resized at binding.
   bool IResizeAtBinding = false;
   std::unique_ptr<TNavigatorLiveMap> ILiveMap;
+  // Follows the tree bound with Bind.
+  std::unique_ptr<TNavigatorBinding> IBinding;
   std::unique_ptr<TNavigatorScreenWatch> IScreenWatch;
   // Wheel deltas below a notch, kept until they add up to one.
   int IWheelRest = 0;

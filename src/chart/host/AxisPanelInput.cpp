@@ -85,7 +85,7 @@ void TCustomAxisPanel::FinishZoomDrag() {
   Z.Check();
   ZoomToRectangle(TRectF{float(Z.X0), float(Z.Y0), float(Z.X1), float(Z.Y1)});
   SetZoomed(true);
-  if (OnZoom) OnZoom(this);
+  NotifyZoom();
 }
 
 void TCustomAxisPanel::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {

@@ -80,7 +80,7 @@ void TCustomKivPanelExtended::MouseMove(TShiftState Shift, float X, float Y) {
     View.SetVertOffsetFloat(View.VertOffsetFloat() + (MY - P.Y1));
   P.X1 = MX;
   P.Y1 = MY;
-  if (OnScroll) OnScroll(this);
+  NotifyScroll();
 }
 
 void TCustomKivPanelExtended::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
@@ -93,6 +93,18 @@ void TCustomKivPanelExtended::MouseUp(TMouseButton Button, TShiftState Shift, fl
   ZoomToRectangle(TRectF{float(std::min(Z.X0, Z.X1)), float(std::min(Z.Y0, Z.Y1)),
                          float(std::max(Z.X0, Z.X1)), float(std::max(Z.Y0, Z.Y1))});
   FZoomed = true;
+  NotifyZoom();
+}
+
+void TCustomKivPanelExtended::NotifyScroll() {
+  TKivScrollEvent Scrolled;
+  BroadcastEvent(Scrolled);
+  if (OnScroll) OnScroll(this);
+}
+
+void TCustomKivPanelExtended::NotifyZoom() {
+  TKivZoomEvent Zoomed;
+  BroadcastEvent(Zoomed);
   if (OnZoom) OnZoom(this);
 }
 

@@ -35,6 +35,8 @@ const TClassInfo& TRectangleTool::StaticClassInfo() {
           .Boolean("AllowResize", &T::AllowResize, &T::SetAllowResize,
                    [](const T& R) { return !R.AllowResize(); })
           .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, [](const T& R) { return R.AutoSize(); })
+          .Boolean("GrabEdgesFromOutside", &T::GrabEdgesFromOutside, &T::SetGrabEdgesFromOutside,
+                   [](const T& R) { return R.GrabEdgesFromOutside(); })
           .Integer(
               "Cursor", &T::Cursor, &T::SetCursor, [](const T& R) { return R.Cursor() != crHandPoint; },
               MinCursorId, MaxCursorId)
@@ -61,6 +63,7 @@ void TRectangleTool::Assign(const TPersistent& Source) {
   if (const auto* Other = dynamic_cast<const TRectangleTool*>(&Source)) {
     FAllowDrag = Other->FAllowDrag;
     FAllowResize = Other->FAllowResize;
+    FGrabEdgesFromOutside = Other->FGrabEdgesFromOutside;
   }
   TAnnotationTool::Assign(Source);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/chart/host/CustomAxisPanel.h"
 #include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
@@ -16,7 +17,13 @@ constexpr float EdgeTolerance = 4;
 // The smallest width and height a resize leaves.
 constexpr float MinimumSide = 3;
 
-bool Near(float A, float B) { return std::abs(A - B) < EdgeTolerance; }
+// Whether A is within Reach of an edge at B (strictly).
+bool Near(float A, float B, float Reach) { return std::abs(A - B) < Reach; }
+
+// Whether (X, Y) lies within Reach outside R or inside it.
+bool WithinReach(const TRectF& R, float X, float Y, float Reach) {
+  return R.Left - Reach < X && X < R.Right + Reach && R.Top - Reach < Y && Y < R.Bottom + Reach;
+}
 
 bool MovesRight(int Edge) { return Edge == beRight || Edge == beRightTop || Edge == beRightBottom; }
 bool MovesBottom(int Edge) { return Edge == beBottom || Edge == beLeftBottom || Edge == beRightBottom; }
@@ -42,14 +49,19 @@ TCursor ResizeCursor(int Edge) {
 }  // namespace
 
 int TRectangleTool::ClickedEdge(int X, int Y) {
-  if (!Clicked(X, Y)) return beNone;
   const TRectF R = Bounds();
   const float PX = float(X), PY = float(Y);
+  // From outside, the reach covers the half of the line drawn there.
+  const TKivPen& Line = Shape().Pen();
+  const float Reach =
+      FGrabEdgesFromOutside ? EdgeTolerance + (Line.Visible() ? Line.Width() / 2 : 0) : EdgeTolerance;
+  if (!Clicked(X, Y) && !(FGrabEdgesFromOutside && WithinReach(R, PX, PY, Reach))) return beNone;
   // The order decides ties: on a narrow box the left edge wins.
-  if (Near(PX, R.Left)) return Near(PY, R.Top) ? beLeftTop : Near(PY, R.Bottom) ? beLeftBottom : beLeft;
-  if (Near(PY, R.Top)) return Near(PX, R.Right) ? beRightTop : beTop;
-  if (Near(PX, R.Right)) return Near(PY, R.Bottom) ? beRightBottom : beRight;
-  if (Near(PY, R.Bottom)) return beBottom;
+  if (Near(PX, R.Left, Reach))
+    return Near(PY, R.Top, Reach) ? beLeftTop : Near(PY, R.Bottom, Reach) ? beLeftBottom : beLeft;
+  if (Near(PY, R.Top, Reach)) return Near(PX, R.Right, Reach) ? beRightTop : beTop;
+  if (Near(PX, R.Right, Reach)) return Near(PY, R.Bottom, Reach) ? beRightBottom : beRight;
+  if (Near(PY, R.Bottom, Reach)) return beBottom;
   return beNone;
 }
 

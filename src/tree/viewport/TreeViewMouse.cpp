@@ -82,7 +82,7 @@ void TTreeViewport::FinishZoomRectangle() {
   if (!Z.Allow()) return;
   if (Z.X1 - Z.X0 < -HomeDrag && Z.Y1 - Z.Y0 < -HomeDrag) return ZoomReset();
   ZoomRectangle(R);
-  if (Panel.OnZoom) Panel.OnZoom(&Panel);
+  Panel.NotifyZoom();
 }
 
 void TTreeViewport::SelectInRectangle(const TRectF& R) {

@@ -42,9 +42,6 @@ void TTreeViewport::ViewScrolled(bool IsHoriz) {
   FireScroll();
 }
 
-void TTreeViewport::FireScroll() {
-  TCustomKivPanelExtended& Panel = FHost.Panel();
-  if (Panel.OnScroll) Panel.OnScroll(&Panel);
-}
+void TTreeViewport::FireScroll() { FHost.Panel().NotifyScroll(); }
 
 }  // namespace kiv

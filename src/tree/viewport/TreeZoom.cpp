@@ -35,7 +35,7 @@ void TTreeViewport::ViewZoomChanging(int NewZoom) {
   }
   TTemporaryValue<std::optional<double>> Changing(IZoomChangingTo, NewZoom);
   FEditor.PlaceEditor(NewZoom);
-  if (Panel.OnZoom) Panel.OnZoom(&Panel);
+  Panel.NotifyZoom();
 }
 
 double TTreeViewport::PendingZoom() const {

@@ -2,6 +2,7 @@
 // their pixels must be those of the same corners drawn as a polygon, for
 // fills and outlines of every width, at whole and half pixels, zoomed, scaled
 // into a map, transparent or with a gradient.
+#include "ImageDifference.h"
 #include "QtCanvasFixture.h"
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/canvas/contract/KivTransform.h"
@@ -25,14 +26,6 @@ struct PlaneCase {
 };
 
 void PrintTo(const PlaneCase& C, std::ostream* Os) { *Os << C.Name; }
-
-// Pixels where the two images differ.
-int DifferentPixels(const QImage& A, const QImage& B) {
-  int Count = 0;
-  for (int Y = 0; Y < A.height(); ++Y)
-    for (int X = 0; X < A.width(); ++X) Count += A.pixel(X, Y) != B.pixel(X, Y);
-  return Count;
-}
 
 class UprightPlanes : public ::testing::TestWithParam<PlaneCase> {
  protected:

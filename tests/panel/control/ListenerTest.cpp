@@ -1,5 +1,6 @@
 // Mouse events from Qt reach the listeners in order; a listener or the
-// OnMouseDown handler can consume a press; View3D and mouse-leave events.
+// OnMouseDown handler can consume a press; View3D, mouse-leave and zoom
+// events.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -28,7 +29,9 @@ TEST_F(ListenerTest, MouseEventsReachEveryListenerInOrder) {
   QTest::mousePress(W, Qt::LeftButton, {}, QPoint(30, 40));
   QTest::mouseMove(W, QPoint(35, 45));
   QTest::mouseRelease(W, Qt::LeftButton, {}, QPoint(35, 45));
-  EXPECT_EQ(First.Kinds(), (std::vector<std::string>{"meDown", "meMove", "meUp"}));
+  // The release ends the zoom rectangle the press began: the zoom is heard
+  // too, before OnZoom.
+  EXPECT_EQ(First.Kinds(), (std::vector<std::string>{"meDown", "meMove", "meUp", "Zoom"}));
   EXPECT_EQ(Second.Kinds(), First.Kinds());
   ASSERT_FALSE(First.Received.empty());
   EXPECT_EQ(First.Received[0].Sender, Panel.get());
@@ -65,7 +68,7 @@ TEST_F(ListenerTest, RemovedListenersHearNothing) {
   Panel->RemoveListener(&First);
   QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(30, 40));
   EXPECT_TRUE(First.Received.empty());
-  EXPECT_EQ(Second.Kinds(), (std::vector<std::string>{"meDown", "meUp"}));
+  EXPECT_EQ(Second.Kinds(), (std::vector<std::string>{"meDown", "meUp", "Zoom"}));
 }
 
 }  // namespace

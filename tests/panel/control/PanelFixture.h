@@ -61,6 +61,10 @@ class TRecordingListener : public IKivEventListener {
       R.Kind = "View3D";
     } else if (dynamic_cast<TMouseLeaveEvent*>(&Event)) {
       R.Kind = "Leave";
+    } else if (dynamic_cast<TKivScrollEvent*>(&Event)) {
+      R.Kind = "Scroll";
+    } else if (dynamic_cast<TKivZoomEvent*>(&Event)) {
+      R.Kind = "Zoom";
     }
     Received.push_back(R);
     if (Cancel && Cancel(R)) Event.Sender->SetCancelMouse(true);

@@ -32,6 +32,13 @@ class TKivView3DEvent : public TKivEvent {};
 // The mouse left the panel.
 class TMouseLeaveEvent : public TKivEvent {};
 
+// The view scrolled (the panel's OnScroll fires right after).
+class TKivScrollEvent : public TKivEvent {};
+
+// The view zoomed or is about to (the panel's OnZoom fires right after; a
+// tree's PendingZoom gives the new zoom).
+class TKivZoomEvent : public TKivEvent {};
+
 /// Receives the events a panel broadcasts; register it with the panel.
 class IKivEventListener {
  public:

@@ -88,6 +88,12 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   // Copies Value; none frees the gradient.
   void SetGradient(const TKivGradient* Value);
 
+  // Tells the listeners (TKivScrollEvent), then OnScroll, that the view
+  // scrolled.
+  void NotifyScroll();
+  // Tells the listeners (TKivZoomEvent), then OnZoom, that the view zoomed.
+  void NotifyZoom();
+
   TKivPanelNotifyEvent OnZoom;
   TKivPanelNotifyEvent OnUndoZoom;
   TKivPanelNotifyEvent OnScroll;

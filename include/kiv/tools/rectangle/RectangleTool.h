@@ -41,11 +41,13 @@ class TRectangleTool : public TAnnotationTool {
   QString LongDescription() const override {
     return QStringLiteral("Displays custom text at any location inside Chart within a resizable box.");
   }
-  // AllowDrag and AllowResize, then the annotation's settings.
+  // AllowDrag, AllowResize and GrabEdgesFromOutside, then the annotation's
+  // settings.
   void Assign(const TPersistent& Source) override;
 
   // The edge or corner within 3 pixels of (X, Y) on the box, beNone
-  // elsewhere (and away from the edges inside it).
+  // elsewhere (and away from the edges inside it). With
+  // GrabEdgesFromOutside, also just outside the box.
   int ClickedEdge(int X, int Y);
   // The chart's pixels under the box (drawn without the tool when
   // ChartOnly); transparent without a chart.
@@ -55,6 +57,13 @@ class TRectangleTool : public TAnnotationTool {
   void SetAllowDrag(bool Value) { FAllowDrag = Value; }
   bool AllowResize() const { return FAllowResize; }
   void SetAllowResize(bool Value) { FAllowResize = Value; }
+  // The frame's line is drawn across its edge, half outside the box. While
+  // true, a press on either side of an edge grabs it, as far from the edge
+  // as the tolerance and half the line reach, so the whole line drawn can
+  // be grabbed at any pen width; off (the default), only presses inside the
+  // box do.
+  bool GrabEdgesFromOutside() const { return FGrabEdgesFromOutside; }
+  void SetGrabEdgesFromOutside(bool Value) { FGrabEdgesFromOutside = Value; }
   // A drag of the box runs.
   bool Dragging() const { return IDrag; }
   // An edge or corner is being dragged.
@@ -74,6 +83,7 @@ class TRectangleTool : public TAnnotationTool {
 
   bool FAllowDrag = true;
   bool FAllowResize = true;
+  bool FGrabEdgesFromOutside = false;
   // The mouse's offset from the grabbed edge or corner.
   TPointF P;
   bool IDrag = false;
