@@ -219,7 +219,8 @@ void TFormTreeNavigator::CreateTree() {
   FSplitter1->setStretchFactor(0, 1);
   FTree1->OnAfterDraw = [this](TCustomTree*) {
     const TRectF View = Tree1().ChartBounds();
-    if (Navigator().BackImage().Width() * Navigator().BackImage().Height() == 0) Navigator().RefreshTreeMap();
+    const bool NoMap = Navigator().BackImage().Width() * Navigator().BackImage().Height() == 0;
+    if (std::exchange(FMapStale, false) || NoMap) Navigator().RefreshTreeMap();
     // A resize changes what the view shows (its size, and when zoomed its
     // start too, the zoom being about the view's centre), known from the
     // first paint at the new size on: the frame follows then.
@@ -228,9 +229,12 @@ void TFormTreeNavigator::CreateTree() {
   };
   FTree1->OnResize = [this](TKivControl*) { FitNavigatorHeight(); };
   // Expanding and collapsing change the diagram's size: the map is made
-  // again (the live map follows such edits itself).
+  // again at the tree's next paint, the old one shown until then (the live
+  // map follows such edits itself).
   FTree1->OnExpandedCollapsed = [this](TTreeNodeShape*) {
-    if (!Navigator().AutoRefresh()) RemakeMap();
+    if (Navigator().AutoRefresh()) return;
+    FMapStale = true;
+    Tree1().Invalidate();
   };
   FTree1->OnScroll = [this](TCustomKivPanel*) { Navigator().Reposition(); };
   FTree1->OnZoom = [this](TCustomKivPanel*) {

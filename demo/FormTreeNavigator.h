@@ -106,6 +106,9 @@ class TFormTreeNavigator : public TKivForm {
   QWidget* FPanelTop = nullptr;
   // The tree's drawing area at its last paint, which the frame shows.
   TRectF FPaintedView;
+  // The diagram changed size since the map was made: the tree's next paint
+  // makes it again.
+  bool FMapStale = false;
   // Re-fits the navigator when its panel changes size.
   QObject* FPanelResizeWatch = nullptr;
   // Fits the option bar when it changes size.
