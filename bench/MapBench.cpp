@@ -22,6 +22,7 @@
 
 #include "FormTreeNavigator.h"
 #include "QtBenchMain.h"
+#include "RepaintedSteps.h"
 #include "TreeBenchPeer.h"
 #include "kiv/navigator/TreeNavigator.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
@@ -174,19 +175,6 @@ void DemoFirstFrame(benchmark::State& State, int Count) {
   }
 }
 
-// Counts the paints a widget receives.
-class TPaintCounter : public QObject {
- public:
-  explicit TPaintCounter(QWidget* Widget) { Widget->installEventFilter(this); }
-  int Paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) ++Paints;
-    return false;
-  }
-};
-
 // The demo window of the running step benchmark, shown with its map; made
 // once for all of them and freed before the application goes.
 std::unique_ptr<TFormTreeNavigator> StepForm;
@@ -204,24 +192,11 @@ TFormTreeNavigator& ShownDemo(int Count) {
   return *StepForm;
 }
 
-// Runs Step(Direction) with the direction turning each time, so the view
-// stays where it is; every step must have repainted the tree.
-void DemoSteps(benchmark::State& State, TFormTreeNavigator& Form, const std::function<void(int)>& Step) {
-  TPaintCounter Counter(Form.Tree1().Widget());
-  int Direction = 1;
-  for (auto _ : State) {
-    Step(Direction);
-    Direction = -Direction;
-    QApplication::processEvents();
-  }
-  if (Counter.Paints < State.iterations()) State.SkipWithError("a step did not repaint the tree");
-}
-
 void DemoWheelStep(benchmark::State& State, int Count) {
   TFormTreeNavigator& Form = ShownDemo(Count);
   QWidget* Tree = Form.Tree1().Widget();
   const QPointF At(Tree->width() / 2.0, Tree->height() / 2.0);
-  DemoSteps(State, Form, [&](int Direction) {
+  RunRepaintedSteps(State, Form.Tree1().Widget(), [&](int Direction) {
     QWheelEvent Wheel(At, Tree->mapToGlobal(At), QPoint(), QPoint(0, -120 * Direction), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Tree, &Wheel);
@@ -241,7 +216,7 @@ void DemoFrameDragStep(benchmark::State& State, int Count) {
   SendMouse(Map, QEvent::MouseButtonPress, From, Qt::LeftButton);
   // Two map pixels down and back: at this size each moves the view by more
   // than its height.
-  DemoSteps(State, Form, [&](int Direction) {
+  RunRepaintedSteps(State, Form.Tree1().Widget(), [&](int Direction) {
     SendMouse(Map, QEvent::MouseMove, From + QPointF(0, Direction > 0 ? 2 : 0), Qt::LeftButton);
   });
   SendMouse(Map, QEvent::MouseButtonRelease, From, Qt::NoButton);

@@ -16,6 +16,7 @@
 
 #include "BenchRatio.h"
 #include "QtBenchMain.h"
+#include "RepaintedSteps.h"
 #include "TreeBenchPeer.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/tree/Tree.h"
@@ -30,19 +31,6 @@ constexpr int ViewWidth = 1280, ViewHeight = 800;
 constexpr int Step = 20;
 constexpr std::uint64_t Seed = 20240601;
 const int ShapeCounts[] = {4000, 40000, 400000};
-
-// Counts the paint events a widget receives.
-class TPaintCounter : public QObject {
- public:
-  explicit TPaintCounter(QWidget* Widget) { Widget->installEventFilter(this); }
-  int Paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) ++Paints;
-    return false;
-  }
-};
 
 // The tree and the view, both shown at the centre of the same diagram.
 struct TScrollDiagram {
@@ -104,31 +92,19 @@ TScrollDiagram& DiagramOf(int Count) {
   return *CurrentDiagram;
 }
 
-// Steps down and up by turns, so the view stays where it is; every step must
-// have repainted the widget.
-void ScrollSteps(benchmark::State& State, QWidget* Painted, const std::function<void(int)>& ScrollBy) {
-  TPaintCounter Counter(Painted);
-  int Direction = 1;
-  for (auto _ : State) {
-    ScrollBy(Direction * Step);
-    Direction = -Direction;
-    QApplication::processEvents();
-  }
-  if (Counter.Paints < State.iterations()) State.SkipWithError("a scroll step was not repainted");
-}
-
 void TreeScrollStep(benchmark::State& State, int Count) {
   TScrollDiagram& D = DiagramOf(Count);
   TView3DOptions& Options = D.Tree->View3DOptions();
   // A larger VertOffset moves the drawing down, the view up the diagram.
-  ScrollSteps(State, D.Tree->Widget(),
-              [&](int Pixels) { Options.SetVertOffset(Options.VertOffset() - Pixels); });
+  RunRepaintedSteps(State, D.Tree->Widget(),
+                    [&](int Direction) { Options.SetVertOffset(Options.VertOffset() - Direction * Step); });
 }
 
 void ViewScrollStep(benchmark::State& State, int Count) {
   TScrollDiagram& D = DiagramOf(Count);
   QScrollBar* Bar = D.View->verticalScrollBar();
-  ScrollSteps(State, D.View->viewport(), [&](int Pixels) { Bar->setValue(Bar->value() + Pixels); });
+  RunRepaintedSteps(State, D.View->viewport(),
+                    [&](int Direction) { Bar->setValue(Bar->value() + Direction * Step); });
 }
 
 void Register(const std::string& Name, std::function<void(benchmark::State&)> Run) {
