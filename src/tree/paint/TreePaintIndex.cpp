@@ -499,7 +499,9 @@ void TTreePaintIndex::DrawRoots(const std::vector<TRectF>& Areas) {
     return DrawItem(Context, Marks, Item);
   };
   IDrawn = 0;
-  if (MostShow(Reached)) {
+  // While a whole diagram is packed in the background, a walk draws what a
+  // query would, without waiting for it.
+  if (MostShow(Reached) || !IIndex->Ready()) {
     TWalkPaint(FTree, Reached, View, Reach).Paint(IWalk, Draw);
     return;
   }

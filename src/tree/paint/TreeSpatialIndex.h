@@ -36,6 +36,9 @@ class TTreeSpatialIndex {
   virtual std::size_t Count() const = 0;
   // Whether Query filters by area.
   virtual bool Spatial() const = 0;
+  // Whether a query would answer at once: not while a whole diagram is
+  // being packed in the background.
+  virtual bool Ready() const { return true; }
 };
 
 enum class TTreeIndexKind { Spatial, Linear };

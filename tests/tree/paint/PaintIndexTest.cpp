@@ -326,6 +326,9 @@ TEST(PaintIndexTest, ADiagramPackedAsTwoTreesAnswersAsTheLinearScanAfterEdits) {
           ASSERT_EQ(HitIndex(Spatial, X, Y), HitIndex(Linear, X, Y)) << When << " at " << X << ", " << Y;
     }
   };
+  // The first paint comes while the halves are being packed: it walks the
+  // diagram and draws what a query would.
+  EXPECT_TRUE(Render(Spatial) == Render(Linear)) << "while packing";
   Compare("first");
   EXPECT_GE(std::size_t(Spatial.Shapes().Count()), TwoTreeItems);
   // Shapes of the left half moved into the right one and back, shapes

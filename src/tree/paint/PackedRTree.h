@@ -1,0 +1,44 @@
+#pragma once
+// A static R-tree packed over a run of items, tile by tile (sort-tile-
+// recursive): the items are put in leaf order where they lie, and the tree
+// keeps only its nodes' boxes and runs, about two bytes an item. An item
+// taken out stays where it is, marked gone, still inside its boxes; queries
+// pass over it.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "tree/paint/TreeDrawItem.h"
+
+namespace kiv {
+
+class TPackedRTree {
+ public:
+  // Reorders Items into leaf order and packs the tree over them. The items
+  // stay where they are for as long as the tree is used.
+  void Pack(std::span<TTreeDrawItem> Items);
+  // Calls Found with each item not gone whose extent overlaps Area
+  // (touching counts); Found may mark it gone.
+  void Query(const TRectF& Area, const std::function<void(TTreeDrawItem&)>& Found) const;
+
+  static bool Gone(const TTreeDrawItem& Item) { return Item.Element == nullptr; }
+  static void MarkGone(TTreeDrawItem& Item) { Item.Element = nullptr; }
+
+ private:
+  // A run of the level below (of items for a leaf) and the box holding it.
+  struct TNode {
+    TRectF Box;
+    std::uint32_t First = 0;
+    std::uint32_t Count = 0;
+  };
+
+  void Visit(std::size_t Level, const TNode& Node, const TRectF& Area,
+             const std::function<void(TTreeDrawItem&)>& Found) const;
+
+  std::span<TTreeDrawItem> FItems;
+  // The leaves first; the last level holds the roots.
+  std::vector<std::vector<TNode>> FLevels;
+};
+
+}  // namespace kiv
