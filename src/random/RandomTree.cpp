@@ -41,21 +41,21 @@ TAlphaColor RandomOpaqueColor() {
 }
 
 // The label fonts of a fill, one per text colour and size (a few hundred at
-// most): each shape copies one, which shares its values, rather than setting
-// them one by one on a font of its own.
+// most): each shape shares one, rather than holding a font of its own, until
+// its font is changed.
 class TLabelFonts {
  public:
-  const TKivFont& Get(TAlphaColor Color, int Size) {
-    const auto [Entry, Added] = FFonts.try_emplace({Color, Size});
-    if (Added) {
-      Entry->second.SetColor(Color);
-      Entry->second.SetSize(float(Size));
-    }
-    return Entry->second;
+  const TSharedFont& Get(TAlphaColor Color, int Size) {
+    const auto Found = FFonts.find({Color, Size});
+    if (Found != FFonts.end()) return Found->second;
+    TKivFont Font;
+    Font.SetColor(Color);
+    Font.SetSize(float(Size));
+    return FFonts.emplace(std::pair(Color, Size), TSharedFont(Font)).first->second;
   }
 
  private:
-  std::map<std::pair<TAlphaColor, int>, TKivFont> FFonts;
+  std::map<std::pair<TAlphaColor, int>, TSharedFont> FFonts;
 };
 
 // Index (not negative) in decimal as the shape's text, through a string on a
@@ -84,7 +84,7 @@ TTreeNodeShape* AddRandomShape(TCustomTree& Tree, TLabelFonts& Fonts, int Index,
   Shape->SetStyle(RandomStyle());
   Shape->SetColor(RandomOpaqueColor());
   const int Smaller = std::min(Shape->Width(), Shape->Height());
-  Shape->SetFont(&Fonts.Get(TextColorForFill(Shape->Color()), Round(std::max(0.2 * Smaller, MinFontSize))));
+  Shape->ShareFont(Fonts.Get(TextColorForFill(Shape->Color()), Round(std::max(0.2 * Smaller, MinFontSize))));
   SetIndexText(*Shape, Index);
   Shape->SetTree(&Tree);
   return Shape;

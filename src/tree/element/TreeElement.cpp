@@ -51,12 +51,18 @@ void TCustomTreeElement::Repaint() {
 }
 
 TKivFont& TCustomTreeElement::Font() {
-  if (!FFont) {
-    FFont = std::make_unique<TKivFont>();
-    if (FTree) FFont->Assign(FTree->DefaultFont());
-    FFont->SetOnChange(FontChangeHandler());
+  if (TKivFont* Own = FFont.Own()) return *Own;
+  std::unique_ptr<TKivFont> Made;
+  if (const TKivFont* Shared = FFont.Get()) {
+    Made = std::make_unique<TKivFont>(*Shared, FontChangeHandler());
+  } else {
+    Made = std::make_unique<TKivFont>();
+    if (FTree) Made->Assign(FTree->DefaultFont());
+    Made->SetOnChange(FontChangeHandler());
   }
-  return *FFont;
+  TKivFont& Own = *Made;
+  FFont.SetOwn(std::move(Made));
+  return Own;
 }
 
 TNotifyEvent TCustomTreeElement::FontChangeHandler() {
@@ -67,19 +73,24 @@ void TCustomTreeElement::SetFont(const TKivFont* Value) {
   if (Value) {
     // Outside a tree, a font made here would start from default values that
     // the copy replaces: it starts as the copy.
-    if (!FFont && !FTree)
-      FFont = std::make_unique<TKivFont>(*Value, FontChangeHandler());
+    if (!FFont.Get() && !FTree)
+      FFont.SetOwn(std::make_unique<TKivFont>(*Value, FontChangeHandler()));
     else
       Font().Assign(*Value);
-    ElementChanged(FFont.get());
-  } else if (FFont) {
-    FFont.reset();
+    ElementChanged(FFont.Own());
+  } else if (FFont.Get()) {
+    FFont.Reset();
     ElementChanged(nullptr);
   }
 }
 
+void TCustomTreeElement::ShareFont(const TSharedFont& Value) {
+  FFont.Share(Value);
+  ElementChanged(nullptr);
+}
+
 const TKivFont& TCustomTreeElement::EffectiveFont() {
-  if (FFont) return *FFont;
+  if (const TKivFont* Read = FFont.Get()) return *Read;
   if (FTree) return FTree->DefaultFont();
   return Font();
 }
@@ -189,10 +200,10 @@ void TCustomTreeElement::DefineProperties(TFiler& Filer) {
 
 void TCustomTreeElement::AssignElementFormat(const TCustomTreeElement& Source) {
   FCursor = Source.FCursor;
-  if (Source.FFont)
-    Font().Assign(*Source.FFont);
+  if (const TKivFont* Theirs = Source.FontIfAny())
+    Font().Assign(*Theirs);
   else
-    FFont.reset();
+    FFont.Reset();
   if (const TTreeStrings* Theirs = Source.FText.Strings())
     Text().Assign(*Theirs);
   else if (FText.Strings())
@@ -207,10 +218,10 @@ void TCustomTreeElement::Assign(const TPersistent& Source) {
   }
   FCursor = Other->FCursor;
   FData = Other->FData;
-  if (Other->FFont)
-    Font().Assign(*Other->FFont);
+  if (const TKivFont* Theirs = Other->FontIfAny())
+    Font().Assign(*Theirs);
   else
-    FFont.reset();
+    FFont.Reset();
   if (const TTreeStrings* Theirs = Other->FText.Strings()) {
     if (!FText.Strings()) FText.SetStrings(std::make_unique<TTreeStrings>(this));
     FText.Strings()->Assign(*Theirs);

@@ -3,6 +3,7 @@
 
 #include "ElementsFixture.h"
 #include "kiv/canvas/attributes/KivFont.h"
+#include "kiv/canvas/attributes/SharedFont.h"
 #include "kiv/tree/element/TreeStrings.h"
 
 namespace kiv::test {
@@ -118,6 +119,39 @@ TEST_F(ElementTextTest, AssignCopiesCursorDataFontAndText) {
   Source->SetFont(nullptr);
   Target->TCustomTreeElement::Assign(*Source);
   EXPECT_EQ(Target->FontIfAny(), nullptr);
+}
+
+TEST_F(ElementTextTest, ASharedFontIsReadByAllUntilOneChangesItsOwnCopy) {
+  TTreeNodeShape* First = Tree->AddRoot("first");
+  TTreeNodeShape* Second = Tree->AddRoot("second");
+  {
+    TKivFont Values;
+    Values.SetSize(23);
+    Values.SetColor(0xFF204080);
+    const TSharedFont Shared(Values);
+    First->ShareFont(Shared);
+    Second->ShareFont(Shared);
+  }
+  // The handle is gone; the shapes still hold the font.
+  ASSERT_NE(First->FontIfAny(), nullptr);
+  EXPECT_EQ(First->FontIfAny(), Second->FontIfAny());
+  EXPECT_EQ(&First->EffectiveFont(), First->FontIfAny());
+  EXPECT_FLOAT_EQ(Second->FontIfAny()->Size(), 23);
+
+  First->Font().SetSize(9);
+  EXPECT_NE(First->FontIfAny(), Second->FontIfAny());
+  EXPECT_FLOAT_EQ(First->FontIfAny()->Size(), 9);
+  EXPECT_EQ(First->FontIfAny()->Color(), 0xFF204080u);
+  EXPECT_FLOAT_EQ(Second->FontIfAny()->Size(), 23);
+
+  // The own copy tells its shape of changes: an auto-sized shape grows.
+  First->SetAutoSize(true);
+  const int Before = First->Width();
+  First->Font().SetSize(40);
+  EXPECT_GT(First->Width(), Before);
+
+  Second->SetFont(nullptr);
+  EXPECT_EQ(Second->FontIfAny(), nullptr);
 }
 
 }  // namespace

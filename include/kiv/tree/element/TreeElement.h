@@ -9,6 +9,7 @@
 #include "kiv/platform/KivCursor.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/base/TreeTypes.h"
+#include "kiv/tree/element/ElementFont.h"
 #include "kiv/tree/element/ElementText.h"
 
 namespace kiv {
@@ -43,11 +44,15 @@ class TCustomTreeElement : public TComponent {
   void* Data() const { return FData; }
   void SetData(void* Value) { FData = Value; }
 
-  // Created on first read, as a copy of the tree's global font.
+  // Created on first read, as a copy of the tree's global font; a shared
+  // font is copied into an own one first.
   TKivFont& Font();
-  const TKivFont* FontIfAny() const { return FFont.get(); }
+  const TKivFont* FontIfAny() const { return FFont.Get(); }
   // Copies Value into the (created) font; none destroys it.
   void SetFont(const TKivFont* Value);
+  // Reads Value's font, shared with the other elements given it, until the
+  // font is changed through Font(). Shows as SetFont would.
+  void ShareFont(const TSharedFont& Value);
   // The own font, else the tree's global font, else the own font, created.
   const TKivFont& EffectiveFont();
 
@@ -94,7 +99,7 @@ class TCustomTreeElement : public TComponent {
   // What the own font calls on a change.
   TNotifyEvent FontChangeHandler();
 
-  std::unique_ptr<TKivFont> FFont;
+  TElementFont FFont;
   // The single text string while it is all the text; the text object once
   // one is made.
   mutable TElementText FText;
