@@ -17,6 +17,7 @@ TSharedFont::TSharedFont(const TKivFont& Source) : FBlock(new TBlock(Source)) {}
 TSharedFont::TSharedFont(const TSharedFont& Other) noexcept : FBlock(Other.FBlock) { Hold(FBlock); }
 
 TSharedFont& TSharedFont::operator=(const TSharedFont& Other) noexcept {
+  if (this == &Other) return *this;
   Hold(Other.FBlock);
   Release(FBlock);
   FBlock = Other.FBlock;
