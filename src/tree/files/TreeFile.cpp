@@ -20,6 +20,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "panel/control/PanelScope.h"
+#include "tree/files/TreeElementsText.h"
 #include "tree/files/TreeFileGlobalFormat.h"
 #include "tree/paint/TreePaintIndex.h"
 
@@ -165,7 +166,9 @@ namespace {
 // diagram to a file never holds its whole text.
 constexpr std::size_t WriteChunkSize = std::size_t(1) << 20;
 
-void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out) {
+// Without Formats, only the elements: no property of the tree, no global
+// format.
+void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out, bool Formats = true) {
   const TElementNames Names(Tree);
   Out("object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n");
   TStoredFormWriter Writer;
@@ -176,10 +179,12 @@ void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_vie
     Out(Writer.Text());
     Writer.ClearText();
   };
-  Writer.WriteProperties(Tree, std::string_view(), 2);
-  TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
-  GlobalFormat.SetName(GlobalFormatName);
-  Writer.WriteComponent(GlobalFormat, 2);
+  if (Formats) {
+    Writer.WriteProperties(Tree, std::string_view(), 2);
+    TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
+    GlobalFormat.SetName(GlobalFormatName);
+    Writer.WriteComponent(GlobalFormat, 2);
+  }
   for (int I = 0; I < Tree.Shapes().Count(); ++I) {
     Writer.WriteComponent(*Tree.Shapes().GetShape(I), 2);
     Pass(WriteChunkSize);
@@ -241,6 +246,52 @@ void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
     // the tree the same way.
     ReadComponentInto(Tree, Text);
     DropGlobalFormatBlocks(Tree);
+  }
+}
+
+std::string WriteTreeElementsToString(const TCustomTree& Tree) {
+  std::string Text;
+  WriteTree(Tree, [&Text](std::string_view Piece) { Text += Piece; }, false);
+  return Text;
+}
+
+void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text) {
+  RegisterTreeFileClasses();
+  const std::unique_ptr<TComponent> Read = ReadComponentFromString(Text);
+  auto* StandIn = dynamic_cast<TCustomTree*>(Read.get());
+  if (!StandIn || Read->ClassName() != Tree.ClassName() || !OnlyElementsRead(*StandIn))
+    throw EReadError("expected the elements of a diagram of class " + Tree.ClassName());
+  CheckNamesFree(Tree, *StandIn);
+  Tree.BeginUpdate();
+  TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
+  Tree.Clear();
+  Tree.SetLoading(true);
+  TScopeExit Loading([&Tree] { Tree.SetLoading(false); });
+  MoveElements(*StandIn, Tree);
+}
+
+void AppendTreeElements(TCustomTree& From, TCustomTree& Tree) {
+  std::vector<TCustomTreeElement*> Elements;
+  for (int I = 0; I < From.ComponentCount(); ++I)
+    if (auto* Element = dynamic_cast<TCustomTreeElement*>(From.Components(I))) Elements.push_back(Element);
+  From.Selected().Clear();
+  From.Connections().SetSelected(nullptr);
+  From.Shapes().TTreeList::Clear();
+  From.Roots().TTreeList::Clear();
+  From.Connections().TTreeList::Clear();
+  From.PaintIndex().MarkAllChanged();
+  int Next = 1;
+  for (TCustomTreeElement* Element : Elements) {
+    From.RemoveComponent(Element);
+    Element->SetName("");
+    if (!Tree.NoOwnerShapes()) {
+      // Named as the tree names what it adds: the first free name of the kind.
+      const std::string Base = dynamic_cast<TTreeNodeShape*>(Element) ? "Shape" : "Connection";
+      while (Tree.FindComponent(Base + std::to_string(Next))) ++Next;
+      Element->SetName(Base + std::to_string(Next++));
+      Tree.InsertComponent(Element);
+    }
+    Element->SetTree(&Tree);
   }
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+// The commands a tree puts on its undo stack: a change of the whole diagram,
+// kept as its elements' stored form before and after, and a move or resize
+// of some shapes, kept as their geometry before and after (so that its undo
+// costs what the move did, whatever the size of the diagram).
+#include <QUndoCommand>
+#include <string>
+#include <vector>
+
+#include "tree/undo/ShapeGeometry.h"
+
+namespace kiv {
+
+class TTreeNodeShape;
+class TTreeUndo;
+
+/// The diagram's elements, exchanged as a whole.
+class TDiagramCommand : public QUndoCommand {
+ public:
+  TDiagramCommand(TTreeUndo& Undo, const QString& Text, std::string Before, std::string After);
+  void undo() override;
+  void redo() override;
+
+ private:
+  TTreeUndo& FUndo;
+  std::string FBefore;
+  std::string FAfter;
+  // The first redo is the push: the edit is already done.
+  bool FPushed = false;
+};
+
+/// Shapes moved or resized.
+class TMoveCommand : public QUndoCommand {
+ public:
+  struct TEntry {
+    // The shape, until the diagram's elements are exchanged; its position
+    // in Shapes from then on.
+    TTreeNodeShape* Shape;
+    int Position;
+    TShapeGeometry Before;
+    TShapeGeometry After;
+  };
+
+  TMoveCommand(TTreeUndo& Undo, const QString& Text, std::vector<TEntry> Entries);
+  ~TMoveCommand() override;
+  TMoveCommand(const TMoveCommand&) = delete;
+  TMoveCommand& operator=(const TMoveCommand&) = delete;
+  void undo() override;
+  void redo() override;
+
+  // The shapes are named by their positions in Shapes, found through
+  // Positions (shape to position).
+  template <class F>
+  void NameByPosition(F Positions) {
+    for (TEntry& E : FEntries) {
+      E.Position = Positions(E.Shape);
+      E.Shape = nullptr;
+    }
+  }
+  const std::vector<TEntry>& Entries() const { return FEntries; }
+
+ private:
+  void Apply(bool Forward);
+
+  TTreeUndo& FUndo;
+  std::vector<TEntry> FEntries;
+  bool FPushed = false;
+};
+
+}  // namespace kiv
