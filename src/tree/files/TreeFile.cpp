@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QUndoStack>
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "component/StoredFormWriter.h"
 #include "kiv/component/ClassRegistry.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
@@ -216,6 +218,8 @@ void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName) {
     if (File.write(Piece.data(), Size) != Size) throw WriteFailed();
   });
   if (!File.commit()) throw WriteFailed();
+  // What is saved is the state the undo history calls clean.
+  if (QUndoStack* Stack = Tree.UndoStack()) Stack->setClean();
 }
 
 void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
@@ -264,7 +268,12 @@ void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text) {
   CheckNamesFree(Tree, *StandIn);
   Tree.BeginUpdate();
   TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
+  // Clearing scrolls to the origin; the view stays where it was.
+  TView3DOptions& View = Tree.View3DOptions();
+  const double HorizOffset = View.HorizOffsetFloat(), VertOffset = View.VertOffsetFloat();
   Tree.Clear();
+  View.SetHorizOffsetFloat(HorizOffset);
+  View.SetVertOffsetFloat(VertOffset);
   Tree.SetLoading(true);
   TScopeExit Loading([&Tree] { Tree.SetLoading(false); });
   MoveElements(*StandIn, Tree);

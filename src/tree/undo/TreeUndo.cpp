@@ -92,7 +92,7 @@ void TTreeUndo::Record(const QString& Text, const std::function<void()>& Edit) {
 }
 
 void TTreeUndo::ShapeLeaving() {
-  if (FStack && !FRestoring && FInput == 0 && FStack->count() > 0) FStack->clear();
+  if (FStack && !FRestoring && FInput == 0 && !FTree.Destroying() && FStack->count() > 0) FStack->clear();
 }
 
 void TTreeUndo::Finish() {
