@@ -18,8 +18,9 @@ std::string WriteTreeElementsToString(const TCustomTree& Tree);
 // to read raises EReadError and leaves the tree as it was.
 void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text);
 
-// Every element of From joins Tree after Tree's own, in From's order: owned
-// and named afresh by Tree unless its shapes have no owners.
+// Every element of From joins Tree after Tree's own, in From's order, owned
+// as Tree's new elements are: by Tree's owner, the shapes named afresh, or by
+// nothing when Tree's shapes have no owners.
 void AppendTreeElements(TCustomTree& From, TCustomTree& Tree);
 
 }  // namespace kiv

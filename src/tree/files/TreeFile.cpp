@@ -289,18 +289,15 @@ void AppendTreeElements(TCustomTree& From, TCustomTree& Tree) {
   From.Roots().TTreeList::Clear();
   From.Connections().TTreeList::Clear();
   From.PaintIndex().MarkAllChanged();
-  int Next = 1;
+  // Owned and named as the tree's own new shapes are.
+  TComponent* Owner = Tree.NoOwnerShapes() ? nullptr : Tree.Owner();
   for (TCustomTreeElement* Element : Elements) {
     From.RemoveComponent(Element);
     Element->SetName("");
-    if (!Tree.NoOwnerShapes()) {
-      // Named as the tree names what it adds: the first free name of the kind.
-      const std::string Base = dynamic_cast<TTreeNodeShape*>(Element) ? "Shape" : "Connection";
-      while (Tree.FindComponent(Base + std::to_string(Next))) ++Next;
-      Element->SetName(Base + std::to_string(Next++));
-      Tree.InsertComponent(Element);
-    }
+    if (Owner) Owner->InsertComponent(Element);
     Element->SetTree(&Tree);
+    if (auto* Shape = dynamic_cast<TTreeNodeShape*>(Element); Shape && Owner)
+      Shape->SetName(Tree.FindFreeName(Shape).toStdString());
   }
 }
 

@@ -8,7 +8,6 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "panel/control/PanelScope.h"
-#include "tree/files/TreeElementsText.h"
 #include "tree/node/SubTreeWalk.h"
 #include "tree/undo/UndoCommands.h"
 
@@ -52,7 +51,7 @@ void TTreeUndo::WillChangeDiagram(const char* Text) {
   // Moves earlier in the gesture are a command of their own, before this one.
   FinishMove();
   NameShapesByPosition();
-  FBefore = WriteTreeElementsToString(FTree);
+  FBefore = TDiagramSnapshot::Of(FTree);
   FText = QString::fromUtf8(Text);
 }
 
@@ -98,10 +97,10 @@ void TTreeUndo::ShapeLeaving() {
 void TTreeUndo::Finish() {
   FinishMove();
   if (!FBefore) return;
-  std::string Before = std::move(*FBefore);
+  TDiagramSnapshot Before = std::move(*FBefore);
   FBefore.reset();
-  std::string After = WriteTreeElementsToString(FTree);
-  if (After != Before && FStack)
+  TDiagramSnapshot After = TDiagramSnapshot::Of(FTree);
+  if (!(After == Before) && FStack)
     FStack->push(new TDiagramCommand(*this, FText, std::move(Before), std::move(After)));
 }
 
@@ -134,11 +133,11 @@ void TTreeUndo::NameShapesByPosition() {
   FByAddress.clear();
 }
 
-void TTreeUndo::RestoreDiagram(const std::string& Text) {
+void TTreeUndo::RestoreDiagram(const TDiagramSnapshot& Snapshot) {
   NameShapesByPosition();
   FRestoring = true;
   TScopeExit Restored([this] { FRestoring = false; });
-  ReplaceTreeElements(FTree, Text);
+  Snapshot.RestoreTo(FTree);
   FTree.Invalidate();
 }
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "tree/undo/DiagramSnapshot.h"
 #include "tree/undo/ShapeGeometry.h"
 
 namespace kiv {
@@ -71,8 +71,8 @@ class TTreeUndo {
   void ShapeLeaving();
 
   // ---- for the commands ----
-  // Puts the diagram's elements back as Text has them.
-  void RestoreDiagram(const std::string& Text);
+  // Puts the diagram's elements back as Snapshot has them.
+  void RestoreDiagram(const TDiagramSnapshot& Snapshot);
   TCustomTree& Tree() { return FTree; }
   // Commands that name shapes by address, which an exchange of every
   // element would leave dangling: they switch to positions in Shapes first.
@@ -95,7 +95,7 @@ class TTreeUndo {
   bool FRestoring = false;
   // The gesture's pending record: the whole diagram before it, or the
   // shapes it moves with where they were.
-  std::optional<std::string> FBefore;
+  std::optional<TDiagramSnapshot> FBefore;
   QString FText;
   struct TMoved {
     TTreeNodeShape* Shape;

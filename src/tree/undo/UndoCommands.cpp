@@ -25,7 +25,8 @@ void Reporting(F&& Operation) noexcept {
 
 }  // namespace
 
-TDiagramCommand::TDiagramCommand(TTreeUndo& Undo, const QString& Text, std::string Before, std::string After)
+TDiagramCommand::TDiagramCommand(TTreeUndo& Undo, const QString& Text, TDiagramSnapshot Before,
+                                 TDiagramSnapshot After)
     : QUndoCommand(Text), FUndo(Undo), FBefore(std::move(Before)), FAfter(std::move(After)) {}
 
 void TDiagramCommand::undo() {

@@ -1,12 +1,12 @@
 #pragma once
 // The commands a tree puts on its undo stack: a change of the whole diagram,
-// kept as its elements' stored form before and after, and a move or resize
+// kept as a snapshot of its elements before and after, and a move or resize
 // of some shapes, kept as their geometry before and after (so that its undo
 // costs what the move did, whatever the size of the diagram).
 #include <QUndoCommand>
-#include <string>
 #include <vector>
 
+#include "tree/undo/DiagramSnapshot.h"
 #include "tree/undo/ShapeGeometry.h"
 
 namespace kiv {
@@ -17,14 +17,14 @@ class TTreeUndo;
 /// The diagram's elements, exchanged as a whole.
 class TDiagramCommand : public QUndoCommand {
  public:
-  TDiagramCommand(TTreeUndo& Undo, const QString& Text, std::string Before, std::string After);
+  TDiagramCommand(TTreeUndo& Undo, const QString& Text, TDiagramSnapshot Before, TDiagramSnapshot After);
   void undo() override;
   void redo() override;
 
  private:
   TTreeUndo& FUndo;
-  std::string FBefore;
-  std::string FAfter;
+  TDiagramSnapshot FBefore;
+  TDiagramSnapshot FAfter;
   // The first redo is the push: the edit is already done.
   bool FPushed = false;
 };

@@ -11,6 +11,7 @@
 
 #include "InputFixture.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/node/TreeSelection.h"
 
@@ -77,10 +78,12 @@ TEST_F(ClipboardTest, CopyHoldsTheSubTreeItsInnerConnectionsAPictureAndAnOutline
 TEST_F(ClipboardTest, PasteIntoAnotherTreeOffsetsSelectsAndIsOneCommand) {
   B->SetSelected(true);
   Tree->CopyToClipboard();
-  TDropTree Other(nullptr);
+  TComponent Form(nullptr);
+  TDropTree Other(&Form);
   Prepare(Other);
   Other.SetNoOwnerShapes(false);
-  Other.Add(0, 0, "x", nullptr)->SetName("Shape1");
+  // The name the copied shape has in the clipboard's stored form.
+  Other.Add(0, 0, "x", nullptr)->SetName("Shape2");
   QUndoStack& OtherStack = Other.CreateUndoStack();
   const std::string Before = WriteTreeToString(Other);
   Other.PasteFromClipboard();
@@ -88,7 +91,8 @@ TEST_F(ClipboardTest, PasteIntoAnotherTreeOffsetsSelectsAndIsOneCommand) {
   TTreeNodeShape* Pasted = Other.Shapes()[1];
   EXPECT_EQ(Pasted->SimpleText(), "b");
   EXPECT_EQ(Box(Pasted), (TRectF{60, 120, 120, 160})) << "20 right of and below the original";
-  EXPECT_NE(Pasted->Name(), "Shape1") << "names are made unique";
+  EXPECT_NE(Pasted->Name(), "Shape2") << "names are made unique";
+  EXPECT_EQ(Form.FindComponent(Pasted->Name()), Pasted);
   EXPECT_EQ(Other.Selected().Count(), 1);
   EXPECT_TRUE(Pasted->Selected());
   ASSERT_EQ(OtherStack.count(), 1);

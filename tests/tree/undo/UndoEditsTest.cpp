@@ -20,6 +20,7 @@ class UndoEditsTest : public InputTest {
     A->SetSimpleText("a");
     B->SetSimpleText("b");
     A->AddConnection(B);
+    Tree->FullExpandCollapse(true);
     Tree->SetDesigning(true);
     Paint();
     Stack = &Tree->CreateUndoStack();

@@ -13,6 +13,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tree/connection/TreeConnection.h"
+#include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/format/TreeDragDrop.h"
 #include "kiv/tree/node/PolygonShape.h"
@@ -37,7 +38,8 @@ class UndoRandomInputTest : public InputTest, public ::testing::WithParamInterfa
     std::vector<TTreeNodeShape*> Made;
     for (int I = 0; I < ShapeCount; ++I) {
       TTreeNodeShape* Parent = I > 0 && Random() % 3 != 0 ? Made[Random() % Made.size()] : nullptr;
-      const int X = int(Random() % 300), Y = int(Random() % 220);
+      // Some beyond the view: the scroll bars show from the start.
+      const int X = int(Random() % 440), Y = int(Random() % 320);
       TTreeNodeShape* Shape = AddBox(X, Y, X + 16 + int(Random() % 40), Y + 12 + int(Random() % 30), Parent);
       if (I % 4 == 0)
         Shape->Text().SetLines({QString("<b>%1</b>").arg(I), "<i>line</i> \"two\""});
@@ -120,6 +122,12 @@ class UndoRandomInputTest : public InputTest, public ::testing::WithParamInterfa
     QTest::keyClick(Tree->Widget(), Qt::Key_Escape);
   }
 
+  // As the user sees the diagram: painted, so that the scroll bars follow it.
+  std::string StoredForm() {
+    Paint();
+    return WriteTreeToString(*Tree);
+  }
+
   std::set<QString> CommandNames() const {
     std::set<QString> Names;
     for (int I = 0; I < Stack->count(); ++I) Names.insert(Stack->text(I));
@@ -132,19 +140,18 @@ class UndoRandomInputTest : public InputTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(UndoRandomInputTest, UndoAllAndRedoAllGiveTheStoredFormsByteForByte) {
-  const std::string Before = WriteTreeToString(*Tree);
+  const std::string Before = StoredForm();
   for (int I = 0; I < EventCount; ++I) OneEvent();
   EndGestures();
-  const std::string After = WriteTreeToString(*Tree);
+  const std::string After = StoredForm();
   ASSERT_NE(After, Before);
   for (const char* Kind : {"Move", "Resize", "Delete", "Edit text", "Expand or collapse", "Draw polygon"})
     EXPECT_TRUE(CommandNames().contains(Kind)) << "no " << Kind << " among " << Stack->count() << " commands";
 
   while (Stack->canUndo()) Stack->undo();
-  EXPECT_EQ(WriteTreeToString(*Tree), Before);
-  Paint();
+  EXPECT_EQ(StoredForm(), Before);
   while (Stack->canRedo()) Stack->redo();
-  EXPECT_EQ(WriteTreeToString(*Tree), After);
+  EXPECT_EQ(StoredForm(), After);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, UndoRandomInputTest, ::testing::Values(100, 170));
