@@ -519,7 +519,7 @@ int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
 }
 
 int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
-  FUndo->WillChangeDiagram(UndoText::Expand);
+  FUndo->WillChangeShape(Shape, true, UndoText::Expand);
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
   Shape->StoreExpanded(Expand);
   const int Changed = ExpandChildren(Shape, Expand);

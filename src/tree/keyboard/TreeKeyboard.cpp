@@ -42,8 +42,8 @@ void TTreeKeyboard::ProcessKey(std::uint16_t Key, TShiftState Shift) {
       EscapeMode();
       return;
     case vkSpace:
-      if (!FEditor.Editing() && !FHost.Designing() && Selected.Count() > 0) {
-        FUndo.WillChangeDiagram(UndoText::Check);
+      if (!FEditor.Editing() && !FHost.Designing()) {
+        for (int I = 0; I < Selected.Count(); ++I) FUndo.WillChangeShape(Selected[I], false, UndoText::Check);
         Selected.ToggleCheck();
       }
       return;
@@ -87,10 +87,10 @@ void TTreeKeyboard::MoveSelectedByKey(int DX, int DY, TShiftState Shift) {
   for (int I = 0; I < Selected.Count(); ++I) {
     TTreeNodeShape* Shape = Selected.GetShape(I);
     if (Shift.Contains(ssCtrl)) {
-      FUndo.WillMove(Shape, Shift.Contains(ssAlt), UndoText::Move);
+      FUndo.WillChangeShape(Shape, Shift.Contains(ssAlt), UndoText::Move);
       Shape->MoveByDelta(DX, DY, Shift.Contains(ssAlt));
     } else {
-      FUndo.WillMove(Shape, false, UndoText::Resize);
+      FUndo.WillChangeShape(Shape, false, UndoText::Resize);
       Shape->Resize(rcRightBottom, DX, DY);
     }
   }

@@ -115,7 +115,7 @@ bool TTreeMouseEditor::PressShapes(TMouseButton Button, TShiftState Shift, float
     FState.OriginalX = At.X;
     FState.OriginalY = At.Y;
   } else if (Top == Check) {
-    FUndo.WillChangeDiagram(UndoText::Check);
+    FUndo.WillChangeShape(Top, false, UndoText::Check);
     Top->ToggleCheck();
     ClickEvents(Top, Button, Shift, X, Y);
   } else if (Top == Hit) {

@@ -42,7 +42,7 @@ void TTreeMouseEditor::MoveDragged(TShiftState Shift, float X, float Y) {
   }
   if (DX == 0 && DY == 0) return;
   if (M.Resizing != rcNone) {
-    FUndo.WillMove(M.Dragged, false, UndoText::Resize);
+    FUndo.WillChangeShape(M.Dragged, false, UndoText::Resize);
     return M.Dragged->Resize(M.Resizing, DX, DY);
   }
   // A selected shape inside a selected sub-tree moves with its ancestor.
@@ -55,7 +55,7 @@ void TTreeMouseEditor::MoveDragged(TShiftState Shift, float X, float Y) {
     if (!Shape->Parent() || !Shape->Parent()->Selected()) Moving.push_back(Shape);
   }
   for (TTreeNodeShape* Shape : Moving) {
-    FUndo.WillMove(Shape, MoveChildren, UndoText::Move);
+    FUndo.WillChangeShape(Shape, MoveChildren, UndoText::Move);
     Shape->MoveByDelta(DX, DY, MoveChildren);
   }
 }

@@ -22,8 +22,8 @@ TTreeUndo::~TTreeUndo() {
 
 void TTreeUndo::SetStack(QUndoStack* Stack) {
   FBefore.reset();
-  FMoved.clear();
-  FMovedIndex.clear();
+  FChanged.clear();
+  FChangedIndex.clear();
   FStack = Stack;
 }
 
@@ -40,32 +40,33 @@ void TTreeUndo::EndInput() {
     Finish();
   } catch (const std::exception& E) {
     FBefore.reset();
-    FMoved.clear();
-    FMovedIndex.clear();
+    FChanged.clear();
+    FChangedIndex.clear();
     HandleApplicationException(E);
   }
 }
 
 void TTreeUndo::WillChangeDiagram(const char* Text) {
   if (!Recording() || FBefore) return;
-  // Moves earlier in the gesture are a command of their own, before this one.
-  FinishMove();
+  // Shape changes earlier in the gesture are a command of their own, before
+  // this one.
+  FinishShapes();
   NameShapesByPosition();
   FBefore = TDiagramSnapshot::Of(FTree);
   FText = QString::fromUtf8(Text);
 }
 
-void TTreeUndo::WillMove(TTreeNodeShape* Shape, bool WithDescendants, const char* Text) {
+void TTreeUndo::WillChangeShape(TTreeNodeShape* Shape, bool WithDescendants, const char* Text) {
   if (!Recording() || FBefore) return;
-  if (FMoved.empty()) FText = QString::fromUtf8(Text);
+  if (FChanged.empty()) FText = QString::fromUtf8(Text);
   const auto Add = [this](TTreeNodeShape* S, bool Descendants) {
-    const auto [At, New] = FMovedIndex.try_emplace(S, FMoved.size());
+    const auto [At, New] = FChangedIndex.try_emplace(S, FChanged.size());
     if (New) {
-      FMoved.push_back({S, TShapeGeometry::Of(*S), Descendants});
+      FChanged.push_back({S, TShapeState::Of(*S), Descendants});
       return true;
     }
-    if (FMoved[At->second].Descendants || !Descendants) return false;
-    FMoved[At->second].Descendants = true;
+    if (FChanged[At->second].Descendants || !Descendants) return false;
+    FChanged[At->second].Descendants = true;
     return true;
   };
   if (!Add(Shape, WithDescendants) || !WithDescendants) return;
@@ -95,7 +96,7 @@ void TTreeUndo::ShapeLeaving() {
 }
 
 void TTreeUndo::Finish() {
-  FinishMove();
+  FinishShapes();
   if (!FBefore) return;
   TDiagramSnapshot Before = std::move(*FBefore);
   FBefore.reset();
@@ -104,20 +105,20 @@ void TTreeUndo::Finish() {
     FStack->push(new TDiagramCommand(*this, FText, std::move(Before), std::move(After)));
 }
 
-void TTreeUndo::FinishMove() {
-  std::vector<TMoveCommand::TEntry> Entries;
-  for (const TMoved& M : FMoved)
-    if (TShapeGeometry After = TShapeGeometry::Of(*M.Shape); !(After == M.Before))
+void TTreeUndo::FinishShapes() {
+  std::vector<TShapeCommand::TEntry> Entries;
+  for (const TChanged& M : FChanged)
+    if (TShapeState After = TShapeState::Of(*M.Shape); !(After == M.Before))
       Entries.push_back({M.Shape, -1, M.Before, std::move(After)});
-  FMoved.clear();
-  FMovedIndex.clear();
+  FChanged.clear();
+  FChangedIndex.clear();
   if (Entries.empty() || !FStack) return;
-  auto* Command = new TMoveCommand(*this, FText, std::move(Entries));
+  auto* Command = new TShapeCommand(*this, FText, std::move(Entries));
   Track(Command);
   FStack->push(Command);
 }
 
-void TTreeUndo::Untrack(TMoveCommand* Command) { std::erase(FByAddress, Command); }
+void TTreeUndo::Untrack(TShapeCommand* Command) { std::erase(FByAddress, Command); }
 
 void TTreeUndo::NameShapesByPosition() {
   if (FByAddress.empty()) return;
@@ -125,7 +126,7 @@ void TTreeUndo::NameShapesByPosition() {
   const TTreeShapeList& Shapes = FTree.Shapes();
   Positions.reserve(std::size_t(Shapes.Count()));
   for (int I = 0; I < Shapes.Count(); ++I) Positions.emplace(Shapes[I], I);
-  for (TMoveCommand* Command : FByAddress)
+  for (TShapeCommand* Command : FByAddress)
     Command->NameByPosition([&Positions](const TTreeNodeShape* S) {
       const auto At = Positions.find(S);
       return At == Positions.end() ? -1 : At->second;
@@ -133,12 +134,15 @@ void TTreeUndo::NameShapesByPosition() {
   FByAddress.clear();
 }
 
+void TTreeUndo::Replay(const std::function<void()>& Change) {
+  const TTemporaryValue<bool> Restoring(FRestoring, true);
+  Change();
+  FTree.Invalidate();
+}
+
 void TTreeUndo::RestoreDiagram(const TDiagramSnapshot& Snapshot) {
   NameShapesByPosition();
-  FRestoring = true;
-  TScopeExit Restored([this] { FRestoring = false; });
-  Snapshot.RestoreTo(FTree);
-  FTree.Invalidate();
+  Replay([&] { Snapshot.RestoreTo(FTree); });
 }
 
 }  // namespace kiv

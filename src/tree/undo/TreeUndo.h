@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "tree/undo/DiagramSnapshot.h"
-#include "tree/undo/ShapeGeometry.h"
+#include "tree/undo/ShapeState.h"
 
 namespace kiv {
 
 class TCustomTree;
 class TTreeNodeShape;
-class TMoveCommand;
+class TShapeCommand;
 
 /// Records the user's edits of one tree on an undo stack.
 class TTreeUndo {
@@ -56,11 +56,12 @@ class TTreeUndo {
   // Whether edits are being recorded now.
   bool Recording() const { return FStack && FInput > 0 && !FRestoring; }
   // The diagram is about to change in a way only its whole stored form
-  // describes (shapes or connections added or removed, texts, states).
+  // describes (shapes or connections added or removed, texts, points of
+  // connections).
   void WillChangeDiagram(const char* Text);
-  // Shape (with its descendants when WithDescendants) is about to be moved
-  // or resized.
-  void WillMove(TTreeNodeShape* Shape, bool WithDescendants, const char* Text);
+  // Shape (with its descendants when WithDescendants) is about to be moved,
+  // resized, expanded or collapsed, or checked (see TShapeState).
+  void WillChangeShape(TTreeNodeShape* Shape, bool WithDescendants, const char* Text);
   // Undo or Redo on the stack, once what the gesture under way did is
   // recorded; whether the key was taken (not without a stack).
   bool EditKey(QKeySequence::StandardKey Key);
@@ -71,19 +72,21 @@ class TTreeUndo {
   void ShapeLeaving();
 
   // ---- for the commands ----
+  // Runs a command's undo or redo, which records nothing itself.
+  void Replay(const std::function<void()>& Change);
   // Puts the diagram's elements back as Snapshot has them.
   void RestoreDiagram(const TDiagramSnapshot& Snapshot);
   TCustomTree& Tree() { return FTree; }
   // Commands that name shapes by address, which an exchange of every
   // element would leave dangling: they switch to positions in Shapes first.
-  void Track(TMoveCommand* Command) { FByAddress.push_back(Command); }
-  void Untrack(TMoveCommand* Command);
+  void Track(TShapeCommand* Command) { FByAddress.push_back(Command); }
+  void Untrack(TShapeCommand* Command);
 
  private:
   void EndInput();
   // Pushes what the gesture changed, if anything.
   void Finish();
-  void FinishMove();
+  void FinishShapes();
   // Every tracked command names its shapes by position from now on.
   void NameShapesByPosition();
 
@@ -94,17 +97,17 @@ class TTreeUndo {
   int FInput = 0;
   bool FRestoring = false;
   // The gesture's pending record: the whole diagram before it, or the
-  // shapes it moves with where they were.
+  // shapes it changes as they were.
   std::optional<TDiagramSnapshot> FBefore;
   QString FText;
-  struct TMoved {
+  struct TChanged {
     TTreeNodeShape* Shape;
-    TShapeGeometry Before;
+    TShapeState Before;
     bool Descendants;
   };
-  std::vector<TMoved> FMoved;
-  std::unordered_map<const TTreeNodeShape*, std::size_t> FMovedIndex;
-  std::vector<TMoveCommand*> FByAddress;
+  std::vector<TChanged> FChanged;
+  std::unordered_map<const TTreeNodeShape*, std::size_t> FChangedIndex;
+  std::vector<TShapeCommand*> FByAddress;
 };
 
 }  // namespace kiv

@@ -37,27 +37,28 @@ void TDiagramCommand::redo() {
   if (std::exchange(FPushed, true)) Reporting([this] { FUndo.RestoreDiagram(FAfter); });
 }
 
-TMoveCommand::TMoveCommand(TTreeUndo& Undo, const QString& Text, std::vector<TEntry> Entries)
+TShapeCommand::TShapeCommand(TTreeUndo& Undo, const QString& Text, std::vector<TEntry> Entries)
     : QUndoCommand(Text), FUndo(Undo), FEntries(std::move(Entries)) {}
 
-TMoveCommand::~TMoveCommand() { FUndo.Untrack(this); }
+TShapeCommand::~TShapeCommand() { FUndo.Untrack(this); }
 
-void TMoveCommand::undo() {
+void TShapeCommand::undo() {
   Reporting([this] { Apply(false); });
 }
 
-void TMoveCommand::redo() {
+void TShapeCommand::redo() {
   if (std::exchange(FPushed, true)) Reporting([this] { Apply(true); });
 }
 
-void TMoveCommand::Apply(bool Forward) {
-  const TTreeShapeList& Shapes = FUndo.Tree().Shapes();
-  for (const TEntry& E : FEntries) {
-    TTreeNodeShape* Shape = E.Shape;
-    if (!Shape && E.Position >= 0 && E.Position < Shapes.Count()) Shape = Shapes[E.Position];
-    if (Shape) (Forward ? E.After : E.Before).ApplyTo(*Shape);
-  }
-  FUndo.Tree().Invalidate();
+void TShapeCommand::Apply(bool Forward) {
+  FUndo.Replay([this, Forward] {
+    const TTreeShapeList& Shapes = FUndo.Tree().Shapes();
+    for (const TEntry& E : FEntries) {
+      TTreeNodeShape* Shape = E.Shape;
+      if (!Shape && E.Position >= 0 && E.Position < Shapes.Count()) Shape = Shapes[E.Position];
+      if (Shape) (Forward ? E.After : E.Before).ApplyTo(*Shape);
+    }
+  });
 }
 
 }  // namespace kiv

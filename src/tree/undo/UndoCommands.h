@@ -1,13 +1,14 @@
 #pragma once
 // The commands a tree puts on its undo stack: a change of the whole diagram,
-// kept as a snapshot of its elements before and after, and a move or resize
-// of some shapes, kept as their geometry before and after (so that its undo
-// costs what the move did, whatever the size of the diagram).
+// kept as a snapshot of its elements before and after, and a change of some
+// shapes (moved, resized, expanded or collapsed, checked), kept as their
+// state before and after, so that its undo costs what the change did,
+// whatever the size of the diagram.
 #include <QUndoCommand>
 #include <vector>
 
 #include "tree/undo/DiagramSnapshot.h"
-#include "tree/undo/ShapeGeometry.h"
+#include "tree/undo/ShapeState.h"
 
 namespace kiv {
 
@@ -29,22 +30,22 @@ class TDiagramCommand : public QUndoCommand {
   bool FPushed = false;
 };
 
-/// Shapes moved or resized.
-class TMoveCommand : public QUndoCommand {
+/// Shapes moved, resized, expanded or collapsed, checked.
+class TShapeCommand : public QUndoCommand {
  public:
   struct TEntry {
     // The shape, until the diagram's elements are exchanged; its position
     // in Shapes from then on.
     TTreeNodeShape* Shape;
     int Position;
-    TShapeGeometry Before;
-    TShapeGeometry After;
+    TShapeState Before;
+    TShapeState After;
   };
 
-  TMoveCommand(TTreeUndo& Undo, const QString& Text, std::vector<TEntry> Entries);
-  ~TMoveCommand() override;
-  TMoveCommand(const TMoveCommand&) = delete;
-  TMoveCommand& operator=(const TMoveCommand&) = delete;
+  TShapeCommand(TTreeUndo& Undo, const QString& Text, std::vector<TEntry> Entries);
+  ~TShapeCommand() override;
+  TShapeCommand(const TShapeCommand&) = delete;
+  TShapeCommand& operator=(const TShapeCommand&) = delete;
   void undo() override;
   void redo() override;
 
