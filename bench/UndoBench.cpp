@@ -122,5 +122,6 @@ std::vector<TRatio> RegisterAll() {
 }  // namespace kiv::bench
 
 int main(int argc, char** argv) {
-  return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll, [] { kiv::bench::Current.reset(); });
+  return kiv::bench::RunQtBenchmarks(argc, argv, kiv::bench::RegisterAll,
+                                     [] { kiv::bench::Current.reset(); });
 }

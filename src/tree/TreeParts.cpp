@@ -156,16 +156,20 @@ void TCustomTree::SetUndoStack(QUndoStack* Value) { FUndo->SetStack(Value); }
 
 QUndoStack& TCustomTree::CreateUndoStack() { return FUndo->OwnStack(); }
 
-void TCustomTree::RecordEdit(const QString& Text, const std::function<void()>& Edit) { FUndo->Record(Text, Edit); }
+void TCustomTree::RecordEdit(const QString& Text, const std::function<void()>& Edit) {
+  FUndo->Record(Text, Edit);
+}
 
 // ---- the clipboard ----
 
 void TCustomTree::CopyToClipboard() {
-  if (std::unique_ptr<QMimeData> Data = FClipboard->Copy()) QGuiApplication::clipboard()->setMimeData(Data.release());
+  if (std::unique_ptr<QMimeData> Data = FClipboard->Copy())
+    QGuiApplication::clipboard()->setMimeData(Data.release());
 }
 
 void TCustomTree::CutToClipboard() {
-  if (std::unique_ptr<QMimeData> Data = FClipboard->Cut()) QGuiApplication::clipboard()->setMimeData(Data.release());
+  if (std::unique_ptr<QMimeData> Data = FClipboard->Cut())
+    QGuiApplication::clipboard()->setMimeData(Data.release());
 }
 
 void TCustomTree::PasteFromClipboard() {

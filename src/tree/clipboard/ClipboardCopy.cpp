@@ -11,11 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kiv/component/StoredForm.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/files/TreeElementsText.h"
 #include "tree/node/SubTreeWalk.h"
@@ -28,9 +28,9 @@ namespace {
 constexpr float PictureMargin = 4;
 
 // The selected shapes and all their descendants.
-std::unordered_set<const TTreeNodeShape*> CopiedShapes(const TCustomTree& Tree) {
+std::unordered_set<const TTreeNodeShape*> CopiedShapes(TCustomTree& Tree) {
   std::unordered_set<const TTreeNodeShape*> Copied;
-  const TSelectedShapeList& Selected = const_cast<TCustomTree&>(Tree).Selected();
+  const TSelectedShapeList& Selected = Tree.Selected();
   for (int I = 0; I < Selected.Count(); ++I) {
     TTreeNodeShape* Shape = Selected[I];
     if (!Copied.insert(Shape).second) continue;
@@ -42,8 +42,7 @@ std::unordered_set<const TTreeNodeShape*> CopiedShapes(const TCustomTree& Tree) 
 // A copy of Tree's diagram and formats that keeps only the shapes at the
 // positions in Keep (in Shapes order); shapes whose parent goes become roots.
 std::unique_ptr<TCustomTree> StandInWith(const TCustomTree& Tree, const std::vector<bool>& Keep) {
-  std::unique_ptr<TComponent> Read = ReadComponentFromString(WriteTreeToString(Tree));
-  std::unique_ptr<TCustomTree> StandIn(static_cast<TCustomTree*>(Read.release()));
+  std::unique_ptr<TCustomTree> StandIn = ReadDiagramStandIn(WriteTreeToString(Tree));
   const TTreeShapeList& Shapes = StandIn->Shapes();
   std::unordered_map<const TTreeNodeShape*, int> Position;
   Position.reserve(std::size_t(Shapes.Count()));
@@ -83,8 +82,9 @@ QByteArray Picture(TCustomTree& StandIn) {
   for (int I = 0; I < StandIn.Shapes().Count(); ++I) {
     const TTreeNodeShape* S = StandIn.Shapes()[I];
     const TRectF R{float(S->X0()), float(S->Y0()), float(S->X1()), float(S->Y1())};
-    Area = I == 0 ? R : TRectF{std::min(Area.Left, R.Left), std::min(Area.Top, R.Top),
-                               std::max(Area.Right, R.Right), std::max(Area.Bottom, R.Bottom)};
+    Area = I == 0 ? R
+                  : TRectF{std::min(Area.Left, R.Left), std::min(Area.Top, R.Top),
+                           std::max(Area.Right, R.Right), std::max(Area.Bottom, R.Bottom)};
   }
   Area = {Area.Left - PictureMargin, Area.Top - PictureMargin, Area.Right + PictureMargin,
           Area.Bottom + PictureMargin};

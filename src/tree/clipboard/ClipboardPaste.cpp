@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "kiv/component/StoredForm.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "kiv/tree/node/TreeSelection.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/files/TreeElementsText.h"
 #include "tree/undo/TreeUndo.h"
@@ -24,16 +24,13 @@ constexpr int PasteOffset = 20;
 // The shapes of Text in a stand-in tree; EReadError unless Text is a diagram
 // of shapes and connections only.
 std::unique_ptr<TCustomTree> ReadShapes(const QByteArray& Text) {
-  std::unique_ptr<TComponent> Read =
-      ReadComponentFromString(std::string_view(Text.constData(), std::size_t(Text.size())));
-  auto* Diagram = dynamic_cast<TCustomTree*>(Read.get());
-  if (!Diagram) throw EReadError("The clipboard holds a " + Read->ClassName() + ", not shapes of a diagram");
+  std::unique_ptr<TCustomTree> Diagram =
+      ReadDiagramStandIn(std::string_view(Text.constData(), std::size_t(Text.size())));
   for (int I = 0; I < Diagram->ComponentCount(); ++I)
     if (!dynamic_cast<TCustomTreeElement*>(Diagram->Components(I)))
       throw EReadError("The clipboard holds a " + Diagram->Components(I)->ClassName() + " among the shapes");
   if (Diagram->Shapes().Count() == 0) throw EReadError("The clipboard holds no shapes");
-  Read.release();
-  return std::unique_ptr<TCustomTree>(Diagram);
+  return Diagram;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // sub-trees and the connections between them) to the clipboard and pastes
 // shapes from it: a stored form under the library's own MIME type, a PNG
 // picture and a plain-text outline.
-#include <QString>
 #include <memory>
 #include <optional>
 

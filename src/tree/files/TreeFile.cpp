@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "component/StoredFormWriter.h"
-#include "kiv/component/ClassRegistry.h"
 #include "kiv/canvas/contract/View3DOptions.h"
+#include "kiv/component/ClassRegistry.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
@@ -170,7 +170,8 @@ constexpr std::size_t WriteChunkSize = std::size_t(1) << 20;
 
 // Without Formats, only the elements: no property of the tree, no global
 // format.
-void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out, bool Formats = true) {
+void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out,
+               bool Formats = true) {
   const TElementNames Names(Tree);
   Out("object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n");
   TStoredFormWriter Writer;
@@ -255,15 +256,22 @@ void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
 
 std::string WriteTreeElementsToString(const TCustomTree& Tree) {
   std::string Text;
-  WriteTree(Tree, [&Text](std::string_view Piece) { Text += Piece; }, false);
+  WriteTree(
+      Tree, [&Text](std::string_view Piece) { Text += Piece; }, false);
   return Text;
 }
 
-void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text) {
+std::unique_ptr<TCustomTree> ReadDiagramStandIn(std::string_view Text) {
   RegisterTreeFileClasses();
-  const std::unique_ptr<TComponent> Read = ReadComponentFromString(Text);
-  auto* StandIn = dynamic_cast<TCustomTree*>(Read.get());
-  if (!StandIn || Read->ClassName() != Tree.ClassName() || !OnlyElementsRead(*StandIn))
+  std::unique_ptr<TComponent> Read = ReadComponentFromString(Text);
+  if (!dynamic_cast<TCustomTree*>(Read.get()))
+    throw EReadError("expected a diagram, found a " + Read->ClassName());
+  return std::unique_ptr<TCustomTree>(static_cast<TCustomTree*>(Read.release()));
+}
+
+void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text) {
+  const std::unique_ptr<TCustomTree> StandIn = ReadDiagramStandIn(Text);
+  if (StandIn->ClassName() != Tree.ClassName() || !OnlyElementsRead(*StandIn))
     throw EReadError("expected the elements of a diagram of class " + Tree.ClassName());
   CheckNamesFree(Tree, *StandIn);
   Tree.BeginUpdate();

@@ -8,9 +8,8 @@ namespace kiv {
 
 namespace {
 
-constexpr std::array<QKeySequence::StandardKey, 5> EditKeys{QKeySequence::Undo, QKeySequence::Redo,
-                                                           QKeySequence::Copy, QKeySequence::Cut,
-                                                           QKeySequence::Paste};
+constexpr std::array<QKeySequence::StandardKey, 5> EditKeys{
+    QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste};
 
 }  // namespace
 

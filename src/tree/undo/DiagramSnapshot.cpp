@@ -10,7 +10,8 @@ namespace kiv {
 TDiagramSnapshot TDiagramSnapshot::Of(const TCustomTree& Tree) {
   TDiagramSnapshot Snapshot{WriteTreeElementsToString(Tree), {}};
   for (int I = 0; I < Tree.Shapes().Count(); ++I)
-    if (const auto* Polygon = dynamic_cast<const TPolygonShape*>(Tree.Shapes()[I]); Polygon && Polygon->AutoSize())
+    if (const auto* Polygon = dynamic_cast<const TPolygonShape*>(Tree.Shapes()[I]);
+        Polygon && Polygon->AutoSize())
       Snapshot.AutoSizedPolygons.push_back(I);
   return Snapshot;
 }

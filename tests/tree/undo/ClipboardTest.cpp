@@ -142,12 +142,12 @@ TEST_P(BadClipboard, ChangesNothingAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, BadClipboard,
-    ::testing::Values(
-        TBadCase{"Malformed", "object Tree1: TTree\n  object S: TTreeNodeShape\n    X0 = \n"},
-        TBadCase{"UnknownClass", "object X: TNoSuchThing\nend\n"},
-        TBadCase{"NoShapes", "object Tree1: TTree\nend\n"},
-        TBadCase{"HalfGood", "object Tree1: TTree\n  object S: TTreeNodeShape\n  end\n  object T: "
-                             "TTreeNodeShape\n    Parent = Missing\n  end\nend\n"}),
+    ::testing::Values(TBadCase{"Malformed", "object Tree1: TTree\n  object S: TTreeNodeShape\n    X0 = \n"},
+                      TBadCase{"UnknownClass", "object X: TNoSuchThing\nend\n"},
+                      TBadCase{"NoShapes", "object Tree1: TTree\nend\n"},
+                      TBadCase{"HalfGood",
+                               "object Tree1: TTree\n  object S: TTreeNodeShape\n  end\n  object T: "
+                               "TTreeNodeShape\n    Parent = Missing\n  end\nend\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TKeysCase {

@@ -70,12 +70,12 @@ TEST_P(UndoKeys, TheStandardKeysUndoAndRedoOnTheFocusedTree) {
   EXPECT_EQ(WriteTreeToString(*Tree), Deleted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bindings, UndoKeys,
-    ::testing::Values(TKeysCase{"CtrlZAndCtrlShiftZ", Qt::ControlModifier | Qt::Key_Z,
-                                Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z},
-                      TKeysCase{"CtrlZAndCtrlY", Qt::ControlModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Bindings, UndoKeys,
+                         ::testing::Values(TKeysCase{"CtrlZAndCtrlShiftZ", Qt::ControlModifier | Qt::Key_Z,
+                                                     Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z},
+                                           TKeysCase{"CtrlZAndCtrlY", Qt::ControlModifier | Qt::Key_Z,
+                                                     Qt::ControlModifier | Qt::Key_Y}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(UndoEditsTest, WithoutAStackNothingIsRecordedAndTheUndoKeyDoesNothing) {
   Tree->SetUndoStack(nullptr);

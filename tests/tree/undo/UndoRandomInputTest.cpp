@@ -84,7 +84,7 @@ class UndoRandomInputTest : public InputTest, public ::testing::WithParamInterfa
   }
 
   void OneEvent() {
-    static const Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+    static const Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                                    Qt::Key_Delete, Qt::Key_F2,    Qt::Key_Escape, Qt::Key_Return,
                                    Qt::Key_Space,  Qt::Key_Home};
     static const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton};
