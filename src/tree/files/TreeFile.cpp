@@ -139,22 +139,27 @@ bool OnlyElementsRead(const TCustomTree& StandIn) {
   return true;
 }
 
-// Hands the elements read into the stand-in over to the tree, in the order
-// they were read, as if they had been read into it.
-void MoveElements(TCustomTree& StandIn, TCustomTree& Tree) {
+// The elements of a stand-in, in the order they were read, with the
+// stand-in's lists emptied at once, so that no element searches them on its
+// way out.
+std::vector<TCustomTreeElement*> TakeElements(TCustomTree& StandIn) {
   std::vector<TCustomTreeElement*> Elements;
   Elements.reserve(std::size_t(StandIn.ComponentCount()));
   for (int I = 0; I < StandIn.ComponentCount(); ++I)
     if (auto* Element = dynamic_cast<TCustomTreeElement*>(StandIn.Components(I))) Elements.push_back(Element);
-  // Emptied at once, so that no element searches the stand-in's long lists
-  // on its way out.
   StandIn.Selected().Clear();
   StandIn.Connections().SetSelected(nullptr);
   StandIn.Shapes().TTreeList::Clear();
   StandIn.Roots().TTreeList::Clear();
   StandIn.Connections().TTreeList::Clear();
   StandIn.PaintIndex().MarkAllChanged();
-  for (TCustomTreeElement* Element : Elements) {
+  return Elements;
+}
+
+// Hands the elements read into the stand-in over to the tree, in the order
+// they were read, as if they had been read into it.
+void MoveElements(TCustomTree& StandIn, TCustomTree& Tree) {
+  for (TCustomTreeElement* Element : TakeElements(StandIn)) {
     Element->SetTree(&Tree);
     Tree.InsertComponent(Element);
   }
@@ -288,18 +293,9 @@ void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text) {
 }
 
 void AppendTreeElements(TCustomTree& From, TCustomTree& Tree) {
-  std::vector<TCustomTreeElement*> Elements;
-  for (int I = 0; I < From.ComponentCount(); ++I)
-    if (auto* Element = dynamic_cast<TCustomTreeElement*>(From.Components(I))) Elements.push_back(Element);
-  From.Selected().Clear();
-  From.Connections().SetSelected(nullptr);
-  From.Shapes().TTreeList::Clear();
-  From.Roots().TTreeList::Clear();
-  From.Connections().TTreeList::Clear();
-  From.PaintIndex().MarkAllChanged();
   // Owned and named as the tree's own new shapes are.
   TComponent* Owner = Tree.NoOwnerShapes() ? nullptr : Tree.Owner();
-  for (TCustomTreeElement* Element : Elements) {
+  for (TCustomTreeElement* Element : TakeElements(From)) {
     From.RemoveComponent(Element);
     Element->SetName("");
     if (Owner) Owner->InsertComponent(Element);

@@ -1,8 +1,9 @@
 #pragma once
-// The whole diagram as undo keeps it: its elements' stored form, and what
-// reading that form back would not give as it was (a polygon sizes itself to
-// its points until it is loaded, after which it keeps the size it has).
-#include <string>
+// The whole diagram as undo keeps it: its elements' stored form, compressed
+// (a history of edits of a large diagram holds many), and what reading that
+// form back would not give as it was (a polygon sizes itself to its points
+// until it is loaded, after which it keeps the size it has).
+#include <QByteArray>
 #include <vector>
 
 namespace kiv {
@@ -11,7 +12,8 @@ class TCustomTree;
 
 /// A diagram's elements, to be put back byte for byte.
 struct TDiagramSnapshot {
-  std::string Text;
+  // The stored form, compressed.
+  QByteArray Packed;
   // Positions in Shapes of the polygons that size themselves.
   std::vector<int> AutoSizedPolygons;
 

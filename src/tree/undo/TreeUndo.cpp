@@ -16,8 +16,10 @@ namespace kiv {
 TTreeUndo::TTreeUndo(TCustomTree& Tree, std::function<bool()> Busy) : FTree(Tree), FBusy(std::move(Busy)) {}
 
 TTreeUndo::~TTreeUndo() {
-  // The commands of this tree would outlive it on a stack it does not own.
+  // The commands of this tree would outlive it on a stack it does not own;
+  // on its own stack they go before the part they reach.
   if (FStack && FStack != FOwnStack.get()) FStack->clear();
+  FOwnStack.reset();
 }
 
 void TTreeUndo::SetStack(QUndoStack* Stack) {

@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUndoStack>
-#include <random>
 #include <set>
 
 #include "InputFixture.h"
+#include "RandomInput.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/tree/connection/TreeConnection.h"
@@ -65,16 +65,9 @@ class UndoRandomInputTest : public InputTest, public ::testing::WithParamInterfa
     Stack = &Tree->CreateUndoStack();
   }
 
-  unsigned Random() { return Generator(); }
-  QPoint AnyPoint() { return {int(Random() % ViewWidth), int(Random() % ViewHeight)}; }
-
-  Qt::KeyboardModifiers AnyKeys() {
-    Qt::KeyboardModifiers Keys;
-    if (Random() % 4 == 0) Keys |= Qt::ShiftModifier;
-    if (Random() % 4 == 0) Keys |= Qt::ControlModifier;
-    if (Random() % 8 == 0) Keys |= Qt::AltModifier;
-    return Keys;
-  }
+  unsigned Random() { return Input(); }
+  QPoint AnyPoint() { return Input.AnyPoint(); }
+  Qt::KeyboardModifiers AnyKeys() { return Input.AnyKeys(); }
 
   void TypeIntoEditor() {
     QPlainTextEdit* Memo = Tree->InternalMemo();
@@ -134,7 +127,7 @@ class UndoRandomInputTest : public InputTest, public ::testing::WithParamInterfa
     return Names;
   }
 
-  std::mt19937 Generator{20261214};
+  TRandomInput Input{20261214};
   std::vector<TTreeConnection*> Links;
   QUndoStack* Stack = nullptr;
 };
