@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUndoStack>
+#include <QWidget>
 #include <memory>
 #include <string>
 
