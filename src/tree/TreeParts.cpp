@@ -232,13 +232,13 @@ void TCustomTree::PlaceEditor(double ZoomPercent) { FEditor->PlaceEditor(ZoomPer
 // ---- shapes leaving ----
 
 void TCustomTree::ForgetAllShapes() {
-  FUndo->ShapeLeaving();
+  FUndo->ShapeLeaving(nullptr);
   CancelEditing();
   FMouse->State().ForgetAll();
 }
 
 void TCustomTree::ForgetShape(const TTreeNodeShape* AShape) {
-  FUndo->ShapeLeaving();
+  FUndo->ShapeLeaving(AShape);
   FMouse->State().Forget(AShape);
   FEditor->Forget(AShape);
 }

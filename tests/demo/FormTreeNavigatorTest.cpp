@@ -29,10 +29,10 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
-#include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivRandom.h"
 #include "tree/base/ViewProjection.h"
+#include "tree/files/TreeElementsText.h"
 
 namespace kiv {
 namespace {
@@ -494,18 +494,19 @@ TEST_F(DemoForm, DroppingAFileOpensIt) {
 TEST_F(DemoForm, UndoAndRedoButtonsTakeBackAndRedoTheTreesEdits) {
   EXPECT_FALSE(Form->UndoButton()->isEnabled());
   EXPECT_FALSE(Form->RedoButton()->isEnabled());
-  const std::string Before = WriteTreeToString(Tree());
+  // The diagram, not the view: selecting scrolls the shape into view.
+  const std::string Before = WriteTreeElementsToString(Tree());
   Tree().Shapes()[0]->SetSelected(true);
   Tree().Widget()->setFocus();
   QTest::keyClick(Tree().Widget(), Qt::Key_Delete);
-  const std::string Deleted = WriteTreeToString(Tree());
+  const std::string Deleted = WriteTreeElementsToString(Tree());
   ASSERT_NE(Deleted, Before);
   ASSERT_TRUE(Form->UndoButton()->isEnabled());
   QTest::mouseClick(Form->UndoButton(), Qt::LeftButton);
-  EXPECT_EQ(WriteTreeToString(Tree()), Before);
+  EXPECT_EQ(WriteTreeElementsToString(Tree()), Before);
   ASSERT_TRUE(Form->RedoButton()->isEnabled());
   QTest::mouseClick(Form->RedoButton(), Qt::LeftButton);
-  EXPECT_EQ(WriteTreeToString(Tree()), Deleted);
+  EXPECT_EQ(WriteTreeElementsToString(Tree()), Deleted);
 }
 
 }  // namespace

@@ -93,7 +93,15 @@ void TTreeUndo::Record(const QString& Text, const std::function<void()>& Edit) {
   Edit();
 }
 
-void TTreeUndo::ShapeLeaving() {
+void TTreeUndo::ShapeLeaving(const TTreeNodeShape* Shape) {
+  // A change of it pending in the gesture goes with it.
+  if (!Shape) {
+    FChanged.clear();
+    FChangedIndex.clear();
+  } else if (const auto At = FChangedIndex.find(Shape); At != FChangedIndex.end()) {
+    FChanged[At->second].Shape = nullptr;
+    FChangedIndex.erase(At);
+  }
   if (FStack && !FRestoring && FInput == 0 && !FTree.Destroying() && FStack->count() > 0) FStack->clear();
 }
 
@@ -109,9 +117,11 @@ void TTreeUndo::Finish() {
 
 void TTreeUndo::FinishShapes() {
   std::vector<TShapeCommand::TEntry> Entries;
-  for (const TChanged& M : FChanged)
+  for (const TChanged& M : FChanged) {
+    if (!M.Shape) continue;
     if (TShapeState After = TShapeState::Of(*M.Shape); !(After == M.Before))
       Entries.push_back({M.Shape, -1, M.Before, std::move(After)});
+  }
   FChanged.clear();
   FChangedIndex.clear();
   if (Entries.empty() || !FStack) return;

@@ -67,9 +67,10 @@ class TTreeUndo {
   bool EditKey(QKeySequence::StandardKey Key);
   // Runs Edit as one command named Text, whether or not input is under way.
   void Record(const QString& Text, const std::function<void()>& Edit);
-  // A shape leaves the tree: outside recording (the program's own change)
-  // the recorded history no longer fits the diagram and is dropped.
-  void ShapeLeaving();
+  // Shape (every shape when none) leaves the tree: a pending change of it is
+  // forgotten, and outside recording (the program's own change) the
+  // recorded history no longer fits the diagram and is dropped.
+  void ShapeLeaving(const TTreeNodeShape* Shape);
 
   // ---- for the commands ----
   // Runs a command's undo or redo, which records nothing itself.
