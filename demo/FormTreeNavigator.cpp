@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -155,7 +157,10 @@ TFormTreeNavigator::TFormTreeNavigator(int ShapeCount, TComponent* AOwner) : TKi
   };
 }
 
-TFormTreeNavigator::~TFormTreeNavigator() = default;
+TFormTreeNavigator::~TFormTreeNavigator() {
+  // The stack empties as the tree goes, after the navigator may have gone.
+  if (QUndoStack* Stack = Tree1().UndoStack()) QObject::disconnect(Stack, nullptr, FPanelTop, nullptr);
+}
 
 QWidget* TFormTreeNavigator::CreateOptionBar() {
   auto* Layout1 = new QWidget(Widget());
@@ -254,6 +259,28 @@ void TFormTreeNavigator::CreateNavigatorPanel() {
   Column->addWidget(FPanelTop);
   FSplitter1->addWidget(FPanelNavigator);
   FPanelResizeWatch = new TResizeWatch(FPanelNavigator, [this] { FitNavigatorHeight(); });
+  CreateEditButtons();
+}
+
+void TFormTreeNavigator::CreateEditButtons() {
+  QUndoStack& Stack = Tree1().CreateUndoStack();
+  Tree1().SetClipboardKeys(true);
+  auto* Row = new QHBoxLayout(FPanelTop);
+  Row->setContentsMargins(8, 0, 8, 0);
+  FUndoButton = new QToolButton(FPanelTop);
+  FUndoButton->setDefaultAction(Stack.createUndoAction(FUndoButton, QStringLiteral("Undo")));
+  FRedoButton = new QToolButton(FPanelTop);
+  FRedoButton->setDefaultAction(Stack.createRedoAction(FRedoButton, QStringLiteral("Redo")));
+  Row->addWidget(FUndoButton);
+  Row->addWidget(FRedoButton);
+  Row->addStretch(1);
+  // An edit, its undo or its redo may change the diagram's size: the map is
+  // made again at the tree's next paint (the live map follows by itself).
+  QObject::connect(&Stack, &QUndoStack::indexChanged, FPanelTop, [this] {
+    if (Navigator().AutoRefresh()) return;
+    FMapStale = true;
+    Tree1().Invalidate();
+  });
 }
 
 void TFormTreeNavigator::FormCreate(int ShapeCount) {

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QSplitter;
+class QToolButton;
 class QWidget;
 
 namespace kiv {
@@ -55,6 +56,10 @@ class TFormTreeNavigator : public TKivForm {
   // fixed options and the zoom bar; on a narrower window they give way.
   void FitOptionBar();
   QWidget* MapOptions() const { return FMapOptions; }
+  // Undo and Redo of the tree's edits, above the map; enabled from the
+  // tree's undo stack.
+  QToolButton* UndoButton() const { return FUndoButton; }
+  QToolButton* RedoButton() const { return FRedoButton; }
 
   // Shows the diagram of a stored-form file or an indented text tree instead
   // of the current one; the map follows after the tree's next paint. When
@@ -74,6 +79,9 @@ class TFormTreeNavigator : public TKivForm {
   QWidget* CreateOptionBar();
   void CreateTree();
   void CreateNavigatorPanel();
+  // The tree records its edits, the buttons above the map undo and redo
+  // them, and the clipboard keys copy, cut and paste shapes.
+  void CreateEditButtons();
   void FormCreate(int ShapeCount);
   void ConnectOptions();
   // The window, the tree and the map open diagram files dropped on them.
@@ -104,6 +112,8 @@ class TFormTreeNavigator : public TKivForm {
   QSplitter* FSplitter1 = nullptr;
   QWidget* FPanelNavigator = nullptr;
   QWidget* FPanelTop = nullptr;
+  QToolButton* FUndoButton = nullptr;
+  QToolButton* FRedoButton = nullptr;
   // The tree's drawing area at its last paint, which the frame shows.
   TRectF FPaintedView;
   // The diagram changed size since the map was made: the tree's next paint

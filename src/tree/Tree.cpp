@@ -20,6 +20,7 @@
 #include "kiv/tree/picture/TreeImageList.h"
 #include "panel/control/PanelScope.h"
 #include "platform/KivLimits.h"
+#include "tree/clipboard/TreeClipboard.h"
 #include "tree/connection/ShapeRemoval.h"
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/keyboard/TreeKeyboard.h"
@@ -27,6 +28,8 @@
 #include "tree/node/SubTreeWalk.h"
 #include "tree/paint/TreePaintIndex.h"
 #include "tree/text/TreeTextLoad.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 #include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
@@ -85,7 +88,9 @@ TCustomTree::TCustomTree(TComponent* AOwner)
   FShapes->SetCapacity(TreeListCapacity);
   FConnections->SetCapacity(TreeListCapacity);
   FRoots->SetCapacity(TreeListCapacity);
-  FEditor = std::make_unique<TTreeInPlaceEditor>(*this, *FTextEditor);
+  FUndo = std::make_unique<TTreeUndo>(*this, [this] { return FMouse && FMouse->Busy(); });
+  FClipboard = std::make_unique<TTreeClipboard>(*this, *FUndo);
+  FEditor = std::make_unique<TTreeInPlaceEditor>(*this, *FTextEditor, *FUndo);
   // The wheel moves the selection as the arrow keys do, straight through the
   // tree's own key handling: a program's OnKeyDown does not see it.
   const auto ProcessWheelKey = [this](std::uint16_t Key) { ProcessKey(Key, {}); };
@@ -96,8 +101,8 @@ TCustomTree::TCustomTree(TComponent* AOwner)
     MouseUp(Button, Shift, X, Y);
   };
   FMouse = std::make_unique<TTreeMouseEditor>(*this, *IPaintIndex, *FDragDrop, *FGrid, *FViewport, *FEditor,
-                                              IPolygonMode, IZoomPriority, Release);
-  FKeyboard = std::make_unique<TTreeKeyboard>(*this, *FEditor, *FMouse);
+                                              *FUndo, IPolygonMode, IZoomPriority, Release);
+  FKeyboard = std::make_unique<TTreeKeyboard>(*this, *FEditor, *FMouse, *FUndo);
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);
@@ -514,6 +519,7 @@ int TCustomTree::ExpandChildren(TTreeNodeShape* Shape, bool Expand) {
 }
 
 int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
+  FUndo->WillChangeShape(Shape, true, UndoText::Expand);
   if (OnExpandingCollapsing) OnExpandingCollapsing(Shape, Expand);
   Shape->StoreExpanded(Expand);
   const int Changed = ExpandChildren(Shape, Expand);

@@ -1,13 +1,25 @@
 // The tree's face of the parts it owns: the platform's input events handed
 // to them, and the tree's scrolling, zoom, mouse, key and editing operations
 // forwarded to them; the selection by permission and forgetting shapes,
-// which concern the tree and its parts alike.
+// which concern the tree and its parts alike. Every input event is an input
+// scope of the undo part: what it changes is recorded.
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QWidget>
+
+#include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivKeys.h"
+#include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/clipboard/TreeClipboard.h"
 #include "tree/editor/TreeInPlaceEditor.h"
+#include "tree/keyboard/EditKeys.h"
 #include "tree/keyboard/TreeKeyboard.h"
 #include "tree/mouse/TreeMouseEditor.h"
+#include "tree/undo/TreeUndo.h"
 #include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
@@ -15,6 +27,7 @@ namespace kiv {
 // ---- the platform's input ----
 
 void TCustomTree::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
+  const TTreeUndo::TInput Input(*FUndo);
   FMouse->BeginPress(Button);
   // The panel's own handling, without the generic drags of the extended
   // panel: the tree starts them by its own rules.
@@ -24,12 +37,14 @@ void TCustomTree::MouseDown(TMouseButton Button, TShiftState Shift, float X, flo
 
 void TCustomTree::MouseMove(TShiftState Shift, float X, float Y) {
   if (IsDesigning() || ChartWidth() == 0) return;
+  const TTreeUndo::TInput Input(*FUndo);
   // As with the press: no generic drag of the extended panel.
   TCustomKivPanel::MouseMove(Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   FMouse->Move(Shift, X, Y);
 }
 
 void TCustomTree::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+  const TTreeUndo::TInput Input(*FUndo);
   TCustomKivPanel::MouseUp(Button, Shift, X, Y);  // NOLINT(bugprone-parent-virtual-call)
   FMouse->Release();
 }
@@ -41,7 +56,9 @@ void TCustomTree::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
 }
 
 void TCustomTree::KeyDown(int& Key, char16_t& KeyChar, TShiftState Shift) {
+  const TTreeUndo::TInput Input(*FUndo);
   TCustomKivPanelExtended::KeyDown(Key, KeyChar, Shift);
+  if (const auto Edit = EditKeyOf(Key, Shift); Edit && EditKey(*Edit)) return;
   // Only the key counts: a typed "." (46) is not Delete, nor "q" (113) F2.
   if (const std::uint16_t Code = VirtualKeyOf(Key)) ProcessKey(Code, Shift);
 }
@@ -58,8 +75,13 @@ void TCustomTree::DragOver(const TDragObject& Data, TPointF Point, TDragOperatio
 }
 
 void TCustomTree::DragDrop(const TDragObject& Data, TPointF Point) {
+  const TTreeUndo::TInput Input(*FUndo);
   TCustomKivPanelExtended::DragDrop(Data, Point);
-  if (auto* Source = dynamic_cast<TCustomTree*>(Data.Source)) FMouse->DragDrop(*Source->FMouse, Point);
+  if (auto* Source = dynamic_cast<TCustomTree*>(Data.Source)) {
+    // A shape dragged from another tree leaves that one: an edit there too.
+    const TTreeUndo::TInput SourceInput(*Source->FUndo);
+    FMouse->DragDrop(*Source->FMouse, Point);
+  }
 }
 
 void TCustomTree::DragEnd() {
@@ -126,6 +148,60 @@ TTreeConnection* TCustomTree::StartConnecting() { return FMouse->StartConnecting
 
 void TCustomTree::StopConnecting() { FMouse->StopConnecting(); }
 
+// ---- undo and redo ----
+
+QUndoStack* TCustomTree::UndoStack() const { return FUndo->Stack(); }
+
+void TCustomTree::SetUndoStack(QUndoStack* Value) { FUndo->SetStack(Value); }
+
+QUndoStack& TCustomTree::CreateUndoStack() { return FUndo->OwnStack(); }
+
+void TCustomTree::RecordEdit(const QString& Text, const std::function<void()>& Edit) {
+  FUndo->Record(Text, Edit);
+}
+
+// ---- the clipboard ----
+
+void TCustomTree::CopyToClipboard() {
+  if (std::unique_ptr<QMimeData> Data = FClipboard->Copy())
+    QGuiApplication::clipboard()->setMimeData(Data.release());
+}
+
+void TCustomTree::CutToClipboard() {
+  if (std::unique_ptr<QMimeData> Data = FClipboard->Cut())
+    QGuiApplication::clipboard()->setMimeData(Data.release());
+}
+
+void TCustomTree::PasteFromClipboard() {
+  std::optional<TPoint> At;
+  if (const QPoint Mouse = Widget()->mapFromGlobal(QCursor::pos()); Widget()->rect().contains(Mouse)) {
+    const TPoint P = FMouse->DiagramPoint(float(Mouse.x()), float(Mouse.y()));
+    At = TPoint{P.X - Round(ChartBounds().Left), P.Y - Round(ChartBounds().Top)};
+  }
+  try {
+    if (const QMimeData* Data = QGuiApplication::clipboard()->mimeData()) FClipboard->Paste(*Data, At);
+  } catch (const EReadError& E) {
+    if (OnError)
+      OnError(this, QString::fromStdString(E.what()));
+    else
+      throw;
+  }
+}
+
+bool TCustomTree::EditKey(QKeySequence::StandardKey Key) {
+  if (Key == QKeySequence::Undo || Key == QKeySequence::Redo) return FUndo->EditKey(Key);
+  if (!FClipboardKeys) return false;
+  if (Key == QKeySequence::Copy)
+    CopyToClipboard();
+  else if (ReadOnly())
+    return false;
+  else if (Key == QKeySequence::Cut)
+    CutToClipboard();
+  else
+    PasteFromClipboard();
+  return true;
+}
+
 // ---- keys and selection ----
 
 void TCustomTree::ProcessKey(std::uint16_t Key, TShiftState Shift) { FKeyboard->ProcessKey(Key, Shift); }
@@ -156,11 +232,13 @@ void TCustomTree::PlaceEditor(double ZoomPercent) { FEditor->PlaceEditor(ZoomPer
 // ---- shapes leaving ----
 
 void TCustomTree::ForgetAllShapes() {
+  FUndo->ShapeLeaving(nullptr);
   CancelEditing();
   FMouse->State().ForgetAll();
 }
 
 void TCustomTree::ForgetShape(const TTreeNodeShape* AShape) {
+  FUndo->ShapeLeaving(AShape);
   FMouse->State().Forget(AShape);
   FEditor->Forget(AShape);
 }

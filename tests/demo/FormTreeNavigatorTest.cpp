@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
@@ -31,6 +32,7 @@
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivRandom.h"
 #include "tree/base/ViewProjection.h"
+#include "tree/files/TreeElementsText.h"
 
 namespace kiv {
 namespace {
@@ -487,6 +489,24 @@ TEST_F(DemoForm, DroppingAFileOpensIt) {
   DropFile(WriteFile("tree.txt", "alpha\n beta\n"));
   EXPECT_EQ(Failures.size(), 1);
   EXPECT_EQ(Tree().Shapes().Count(), 2);
+}
+
+TEST_F(DemoForm, UndoAndRedoButtonsTakeBackAndRedoTheTreesEdits) {
+  EXPECT_FALSE(Form->UndoButton()->isEnabled());
+  EXPECT_FALSE(Form->RedoButton()->isEnabled());
+  // The diagram, not the view: selecting scrolls the shape into view.
+  const std::string Before = WriteTreeElementsToString(Tree());
+  Tree().Shapes()[0]->SetSelected(true);
+  Tree().Widget()->setFocus();
+  QTest::keyClick(Tree().Widget(), Qt::Key_Delete);
+  const std::string Deleted = WriteTreeElementsToString(Tree());
+  ASSERT_NE(Deleted, Before);
+  ASSERT_TRUE(Form->UndoButton()->isEnabled());
+  QTest::mouseClick(Form->UndoButton(), Qt::LeftButton);
+  EXPECT_EQ(WriteTreeElementsToString(Tree()), Before);
+  ASSERT_TRUE(Form->RedoButton()->isEnabled());
+  QTest::mouseClick(Form->RedoButton(), Qt::LeftButton);
+  EXPECT_EQ(WriteTreeElementsToString(Tree()), Deleted);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and the formats new elements start from (GlobalFormat), and lays out and
 // paints them. TTree publishes it.
 #include <QImage>
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -26,15 +27,19 @@
 #include "kiv/tree/viewport/KivScrollBar.h"
 #include "kiv/tree/viewport/ViewportTypes.h"
 
+class QUndoStack;
+
 namespace kiv {
 
 class TKivFont;
 class TKivPen;
+class TTreeClipboard;
 class TTreeInPlaceEditor;
 class TTreeKeyboard;
 class TTreeMouseEditor;
 class TTreePaintIndex;
 class TTreeShapeBrush;
+class TTreeUndo;
 class TTreeViewport;
 struct TTreeMouseState;
 
@@ -289,6 +294,38 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // LoadFromStrings; EFileError when the file cannot be read.
   TTreeNodeShape* LoadFromTextFile(const QString& FileName);
 
+  // ---- undo and redo ----
+  // The stack every edit a user makes with the mouse, the keyboard or the
+  // in-place editor goes on, one command per edit; none (the default)
+  // records nothing. Not owned: the stack may be shared with other parts of
+  // a program. The tree's commands leave the stack when the tree goes, and
+  // a shape removed by a program's own code (not recorded) empties it.
+  QUndoStack* UndoStack() const;
+  void SetUndoStack(QUndoStack* Value);
+  // A stack of the tree's own, made on the first call and made UndoStack.
+  QUndoStack& CreateUndoStack();
+  // Runs Edit, a program's own change of the diagram, as one command named
+  // Text on UndoStack (without a stack, just runs it).
+  void RecordEdit(const QString& Text, const std::function<void()>& Edit);
+
+  // ---- the clipboard ----
+  // The selected shapes with their sub-trees and the connections among them
+  // go to the clipboard: their stored form (MIME type
+  // "application/x-kivtree-shapes"), a PNG picture and an outline of their
+  // texts. Nothing without a selection.
+  void CopyToClipboard();
+  // Copies, then deletes the selection: one undo command.
+  void CutToClipboard();
+  // The clipboard's shapes join the tree at the mouse when it is over the
+  // tree, else offset from where they were; they are named afresh and become
+  // the selection: one undo command. Contents that fail to read change
+  // nothing and fire OnError.
+  void PasteFromClipboard();
+  // Whether the platform's copy, cut and paste keys act on the focused tree
+  // (off by default).
+  bool ClipboardKeys() const { return FClipboardKeys; }
+  void SetClipboardKeys(bool Value) { FClipboardKeys = Value; }
+
   // ---- events as a whole ----
   // Copies every event callback into SavedEvents, clearing nothing.
   void SaveEvents(TTreeEvents& SavedEvents) const;
@@ -357,6 +394,9 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void MouseMove(TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
+  // Undo and Redo on UndoStack, the clipboard's keys when ClipboardKeys is
+  // on; whether the key was taken.
+  bool EditKey(QKeySequence::StandardKey Key);
   // OnKeyDown first; then the key, when it has a key code, goes to ProcessKey.
   // A typed character alone never acts as a key.
   void KeyDown(int& Key, char16_t& KeyChar, TShiftState Shift) override;
@@ -405,6 +445,7 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   bool FAllowDelete = true;
   bool FDesigning = false;
   bool FScrollMovesPixels = true;
+  bool FClipboardKeys = false;
   std::unique_ptr<TTreeConnectionList> FConnections;
   std::unique_ptr<TTreeNodeCrossBox> FCrossBox;
   std::unique_ptr<TTreeDragDrop> FDragDrop;
@@ -432,6 +473,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   TImageLevels* IImageLevels = nullptr;
   TTreeGlobal FGlobalFormat;
   // The parts, last: they go before everything they were given.
+  std::unique_ptr<TTreeUndo> FUndo;
+  std::unique_ptr<TTreeClipboard> FClipboard;
   std::unique_ptr<TTreeInPlaceEditor> FEditor;
   std::unique_ptr<TTreeViewport> FViewport;
   std::unique_ptr<TTreeMouseEditor> FMouse;

@@ -25,6 +25,8 @@
 #include "platform/KivControlWidget.h"
 #include "tree/base/ViewProjection.h"
 #include "tree/editor/KeyShortCut.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 
 namespace kiv {
 
@@ -85,8 +87,8 @@ class TTreeEditorWatch : public QObject {
 
 }  // namespace
 
-TTreeInPlaceEditor::TTreeInPlaceEditor(ITreeHost& Host, TTreeTextEditor& Options)
-    : FHost(Host), FOptions(Options) {}
+TTreeInPlaceEditor::TTreeInPlaceEditor(ITreeHost& Host, TTreeTextEditor& Options, TTreeUndo& Undo)
+    : FHost(Host), FOptions(Options), FUndo(Undo) {}
 
 TTreeInPlaceEditor::~TTreeInPlaceEditor() { delete IWatch.data(); }
 
@@ -155,7 +157,12 @@ void TTreeInPlaceEditor::EndEditing(bool Commit) {
   // shape is let go of first, so that this runs once.
   TTreeNodeShape* Shape = std::exchange(IEditShape, nullptr);
   if (QPlainTextEdit* Memo = FOptions.Memo()) {
-    if (Commit) SetLines(*Shape, Memo->toPlainText().split(u'\n'));
+    if (Commit) {
+      // The commit is the user's edit, however it was reached.
+      const TTreeUndo::TInput Edit(FUndo);
+      FUndo.WillChangeDiagram(UndoText::EditText);
+      SetLines(*Shape, Memo->toPlainText().split(u'\n'));
+    }
     const bool HadFocus = Memo->hasFocus();
     RemoveEditor();
     // Only focus the editor had comes back: an edit ended by a click

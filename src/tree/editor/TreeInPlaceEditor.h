@@ -11,12 +11,14 @@ namespace kiv {
 
 class ITreeHost;
 class TTreeTextEditor;
+class TTreeUndo;
 
 /// Edits a shape's text in place with the tree's editor control.
 class TTreeInPlaceEditor {
  public:
-  // Options: the tree's TextEditor, which owns the editor control.
-  TTreeInPlaceEditor(ITreeHost& Host, TTreeTextEditor& Options);
+  // Options: the tree's TextEditor, which owns the editor control; a
+  // committed edit is recorded on Undo.
+  TTreeInPlaceEditor(ITreeHost& Host, TTreeTextEditor& Options, TTreeUndo& Undo);
   ~TTreeInPlaceEditor();
   TTreeInPlaceEditor(const TTreeInPlaceEditor&) = delete;
   TTreeInPlaceEditor& operator=(const TTreeInPlaceEditor&) = delete;
@@ -46,6 +48,7 @@ class TTreeInPlaceEditor {
 
   ITreeHost& FHost;
   TTreeTextEditor& FOptions;
+  TTreeUndo& FUndo;
   TTreeNodeShape* IEditShape = nullptr;
   bool IEditing = false;
   // Watches the editor control's keys and focus for this part, and must not

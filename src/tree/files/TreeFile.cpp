@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QUndoStack>
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "component/StoredFormWriter.h"
+#include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/component/ClassRegistry.h"
 #include "kiv/component/StoredForm.h"
 #include "kiv/platform/KivExceptions.h"
@@ -20,6 +22,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "panel/control/PanelScope.h"
+#include "tree/files/TreeElementsText.h"
 #include "tree/files/TreeFileGlobalFormat.h"
 #include "tree/paint/TreePaintIndex.h"
 
@@ -136,22 +139,27 @@ bool OnlyElementsRead(const TCustomTree& StandIn) {
   return true;
 }
 
-// Hands the elements read into the stand-in over to the tree, in the order
-// they were read, as if they had been read into it.
-void MoveElements(TCustomTree& StandIn, TCustomTree& Tree) {
+// The elements of a stand-in, in the order they were read, with the
+// stand-in's lists emptied at once, so that no element searches them on its
+// way out.
+std::vector<TCustomTreeElement*> TakeElements(TCustomTree& StandIn) {
   std::vector<TCustomTreeElement*> Elements;
   Elements.reserve(std::size_t(StandIn.ComponentCount()));
   for (int I = 0; I < StandIn.ComponentCount(); ++I)
     if (auto* Element = dynamic_cast<TCustomTreeElement*>(StandIn.Components(I))) Elements.push_back(Element);
-  // Emptied at once, so that no element searches the stand-in's long lists
-  // on its way out.
   StandIn.Selected().Clear();
   StandIn.Connections().SetSelected(nullptr);
   StandIn.Shapes().TTreeList::Clear();
   StandIn.Roots().TTreeList::Clear();
   StandIn.Connections().TTreeList::Clear();
   StandIn.PaintIndex().MarkAllChanged();
-  for (TCustomTreeElement* Element : Elements) {
+  return Elements;
+}
+
+// Hands the elements read into the stand-in over to the tree, in the order
+// they were read, as if they had been read into it.
+void MoveElements(TCustomTree& StandIn, TCustomTree& Tree) {
+  for (TCustomTreeElement* Element : TakeElements(StandIn)) {
     Element->SetTree(&Tree);
     Tree.InsertComponent(Element);
   }
@@ -165,7 +173,10 @@ namespace {
 // diagram to a file never holds its whole text.
 constexpr std::size_t WriteChunkSize = std::size_t(1) << 20;
 
-void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out) {
+// Without Formats, only the elements: no property of the tree, no global
+// format.
+void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out,
+               bool Formats = true) {
   const TElementNames Names(Tree);
   Out("object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n");
   TStoredFormWriter Writer;
@@ -176,10 +187,12 @@ void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_vie
     Out(Writer.Text());
     Writer.ClearText();
   };
-  Writer.WriteProperties(Tree, std::string_view(), 2);
-  TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
-  GlobalFormat.SetName(GlobalFormatName);
-  Writer.WriteComponent(GlobalFormat, 2);
+  if (Formats) {
+    Writer.WriteProperties(Tree, std::string_view(), 2);
+    TTreeGlobalFormat GlobalFormat(nullptr, const_cast<TCustomTree*>(&Tree));
+    GlobalFormat.SetName(GlobalFormatName);
+    Writer.WriteComponent(GlobalFormat, 2);
+  }
   for (int I = 0; I < Tree.Shapes().Count(); ++I) {
     Writer.WriteComponent(*Tree.Shapes().GetShape(I), 2);
     Pass(WriteChunkSize);
@@ -211,6 +224,8 @@ void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName) {
     if (File.write(Piece.data(), Size) != Size) throw WriteFailed();
   });
   if (!File.commit()) throw WriteFailed();
+  // What is saved is the state the undo history calls clean.
+  if (QUndoStack* Stack = Tree.UndoStack()) Stack->setClean();
 }
 
 void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
@@ -241,6 +256,52 @@ void ReadTreeFromString(TCustomTree& Tree, std::string_view Text) {
     // the tree the same way.
     ReadComponentInto(Tree, Text);
     DropGlobalFormatBlocks(Tree);
+  }
+}
+
+std::string WriteTreeElementsToString(const TCustomTree& Tree) {
+  std::string Text;
+  WriteTree(
+      Tree, [&Text](std::string_view Piece) { Text += Piece; }, false);
+  return Text;
+}
+
+std::unique_ptr<TCustomTree> ReadDiagramStandIn(std::string_view Text) {
+  RegisterTreeFileClasses();
+  std::unique_ptr<TComponent> Read = ReadComponentFromString(Text);
+  if (!dynamic_cast<TCustomTree*>(Read.get()))
+    throw EReadError("expected a diagram, found a " + Read->ClassName());
+  return std::unique_ptr<TCustomTree>(static_cast<TCustomTree*>(Read.release()));
+}
+
+void ReplaceTreeElements(TCustomTree& Tree, std::string_view Text) {
+  const std::unique_ptr<TCustomTree> StandIn = ReadDiagramStandIn(Text);
+  if (StandIn->ClassName() != Tree.ClassName() || !OnlyElementsRead(*StandIn))
+    throw EReadError("expected the elements of a diagram of class " + Tree.ClassName());
+  CheckNamesFree(Tree, *StandIn);
+  Tree.BeginUpdate();
+  TScopeExit EndUpdate([&Tree] { Tree.EndUpdate(); });
+  // Clearing scrolls to the origin; the view stays where it was.
+  TView3DOptions& View = Tree.View3DOptions();
+  const double HorizOffset = View.HorizOffsetFloat(), VertOffset = View.VertOffsetFloat();
+  Tree.Clear();
+  View.SetHorizOffsetFloat(HorizOffset);
+  View.SetVertOffsetFloat(VertOffset);
+  Tree.SetLoading(true);
+  TScopeExit Loading([&Tree] { Tree.SetLoading(false); });
+  MoveElements(*StandIn, Tree);
+}
+
+void AppendTreeElements(TCustomTree& From, TCustomTree& Tree) {
+  // Owned and named as the tree's own new shapes are.
+  TComponent* Owner = Tree.NoOwnerShapes() ? nullptr : Tree.Owner();
+  for (TCustomTreeElement* Element : TakeElements(From)) {
+    From.RemoveComponent(Element);
+    Element->SetName("");
+    if (Owner) Owner->InsertComponent(Element);
+    Element->SetTree(&Tree);
+    if (auto* Shape = dynamic_cast<TTreeNodeShape*>(Element); Shape && Owner)
+      Shape->SetName(Tree.FindFreeName(Shape).toStdString());
   }
 }
 

@@ -10,16 +10,22 @@
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/keyboard/KeyNavigation.h"
 #include "tree/mouse/TreeMouseEditor.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 
 namespace kiv {
 
-TTreeKeyboard::TTreeKeyboard(ITreeHost& Host, TTreeInPlaceEditor& Editor, TTreeMouseEditor& Mouse)
-    : FHost(Host), FEditor(Editor), FMouse(Mouse) {}
+TTreeKeyboard::TTreeKeyboard(ITreeHost& Host, TTreeInPlaceEditor& Editor, TTreeMouseEditor& Mouse,
+                             TTreeUndo& Undo)
+    : FHost(Host), FEditor(Editor), FMouse(Mouse), FUndo(Undo) {}
 
 void TTreeKeyboard::ProcessKey(std::uint16_t Key, TShiftState Shift) {
   TSelectedShapeList& Selected = FHost.Selected();
   if (Key == vkDelete) {
-    if (FHost.AllowDelete() && !FHost.ReadOnly()) Selected.Delete();
+    if (FHost.AllowDelete() && !FHost.ReadOnly() && Selected.Count() > 0) {
+      FUndo.WillChangeDiagram(UndoText::Delete);
+      Selected.Delete();
+    }
     return;
   }
   const int Step = Shift.Contains(ssCtrl) && Shift.Contains(ssShift) ? 10 : 1;
@@ -36,7 +42,10 @@ void TTreeKeyboard::ProcessKey(std::uint16_t Key, TShiftState Shift) {
       EscapeMode();
       return;
     case vkSpace:
-      if (!FEditor.Editing() && !FHost.Designing()) Selected.ToggleCheck();
+      if (!FEditor.Editing() && !FHost.Designing()) {
+        for (int I = 0; I < Selected.Count(); ++I) FUndo.WillChangeShape(Selected[I], false, UndoText::Check);
+        Selected.ToggleCheck();
+      }
       return;
     case vkPrior:
     case vkHome:
@@ -77,10 +86,13 @@ void TTreeKeyboard::MoveSelectedByKey(int DX, int DY, TShiftState Shift) {
   const TSelectedShapeList& Selected = FHost.Selected();
   for (int I = 0; I < Selected.Count(); ++I) {
     TTreeNodeShape* Shape = Selected.GetShape(I);
-    if (Shift.Contains(ssCtrl))
+    if (Shift.Contains(ssCtrl)) {
+      FUndo.WillChangeShape(Shape, Shift.Contains(ssAlt), UndoText::Move);
       Shape->MoveByDelta(DX, DY, Shift.Contains(ssAlt));
-    else
+    } else {
+      FUndo.WillChangeShape(Shape, false, UndoText::Resize);
       Shape->Resize(rcRightBottom, DX, DY);
+    }
   }
 }
 

@@ -11,11 +11,12 @@ namespace kiv {
 class ITreeHost;
 class TTreeInPlaceEditor;
 class TTreeMouseEditor;
+class TTreeUndo;
 
 /// Acts on the tree's keys.
 class TTreeKeyboard {
  public:
-  TTreeKeyboard(ITreeHost& Host, TTreeInPlaceEditor& Editor, TTreeMouseEditor& Mouse);
+  TTreeKeyboard(ITreeHost& Host, TTreeInPlaceEditor& Editor, TTreeMouseEditor& Mouse, TTreeUndo& Undo);
 
   // The whole key behaviour: Key is a classic virtual-key code (see
   // KivKeys.h), Shift the modifiers held.
@@ -31,6 +32,7 @@ class TTreeKeyboard {
   ITreeHost& FHost;
   TTreeInPlaceEditor& FEditor;
   TTreeMouseEditor& FMouse;
+  TTreeUndo& FUndo;
 };
 
 }  // namespace kiv

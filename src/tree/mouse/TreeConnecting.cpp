@@ -21,6 +21,8 @@
 #include "panel/control/PanelScope.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/paint/TreePaintIndex.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 
 namespace kiv {
 
@@ -59,6 +61,8 @@ TTreeConnection* TTreeMouseEditor::StartConnecting() {
   M.Connecting = false;
   Panel.Invalidate();
   if (!M.Shape1 || !M.Shape2) return nullptr;
+  const TTreeUndo::TInput Edit(FUndo);
+  FUndo.WillChangeDiagram(UndoText::Connect);
   return M.Shape1->AddConnection(M.Shape2);
 }
 
@@ -120,6 +124,7 @@ void TTreeMouseEditor::PolygonPress(float X, float Y) {
   const int PX = At.X - Round(Panel.ChartBounds().Left);
   const int PY = At.Y - Round(Panel.ChartBounds().Top);
   if (!M.PolygonShape) {
+    FUndo.WillChangeDiagram(UndoText::Polygon);
     const TClassInfo& Mode = *FPolygonMode;
     if (!Mode.InheritsFrom(TPolygonShape::StaticClassInfo()))
       throw EKivError("Class " + Mode.Name + " is not a polygon class");

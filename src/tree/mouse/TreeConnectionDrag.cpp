@@ -10,6 +10,8 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "tree/mouse/TreeMouseEditor.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 #include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
@@ -64,10 +66,16 @@ bool TTreeMouseEditor::GrabConnectionPoint(float X, float Y, TPoint At) {
   if (!Connection) return false;
   TConnectionPoints& Points = Connection->Points();
   M.ConnHandle = Points.Clicked(Round(X), Round(Y));
+  // The drag that follows moves the grabbed point (or the one inserted).
+  if (M.ConnHandle != -1) FUndo.WillChangeDiagram(UndoText::ConnectionPoint);
   if (M.ConnHandle != -1 || !FHost.Designing()) return M.ConnHandle != -1;
   if (Connection->Style() == csCurve) {
-    if (Connection->Clicked(Round(X), Round(Y))) M.ConnHandle = Points.Add(At.X, At.Y);
+    if (Connection->Clicked(Round(X), Round(Y))) {
+      FUndo.WillChangeDiagram(UndoText::ConnectionPoint);
+      M.ConnHandle = Points.Add(At.X, At.Y);
+    }
   } else if (const int Segment = Connection->ClickedSegment(Round(X), Round(Y)); Segment != -1) {
+    FUndo.WillChangeDiagram(UndoText::ConnectionPoint);
     M.ConnHandle = Segment + 1;
     Points.Insert(M.ConnHandle, At.X, At.Y);
     Points.ChangeXStyle(M.ConnHandle, cpsFromRel);

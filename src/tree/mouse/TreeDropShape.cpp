@@ -15,6 +15,8 @@
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/node/SubTreeWalk.h"
 #include "tree/paint/TreePaintIndex.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 
 namespace kiv {
 
@@ -54,7 +56,9 @@ void TTreeMouseEditor::DragDrop(TTreeMouseEditor& Source, TPointF Point) {
   if (!D) return;
   DiagramPoint(Point.X, Point.Y);
   TTreeNodeShape* Target = FPaintIndex.ShapeAt(Round(Point.X), Round(Point.Y));
+  FUndo.WillChangeDiagram(UndoText::Drop);
   if (&Source != this) {
+    Source.FUndo.WillChangeDiagram(UndoText::Drop);
     if (!Source.FDragDrop.ToOtherTree() || !FDragDrop.FromOtherTree()) return;
     if (!Target && !FDragDrop.DragToRoot()) return;
     // The link from the old parent comes along to start at the target.

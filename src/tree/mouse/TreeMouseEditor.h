@@ -22,6 +22,7 @@ class TTreeDragDrop;
 class TTreeGrid;
 class TTreeInPlaceEditor;
 class TTreePaintIndex;
+class TTreeUndo;
 class TTreeViewport;
 
 /// Handles the tree's mouse input and keeps what it needs between events.
@@ -32,12 +33,16 @@ class TTreeMouseEditor {
   using TRelease = std::function<void(TMouseButton Button, TShiftState Shift, float X, float Y)>;
 
   // PolygonMode and ZoomPriority are the tree's switches of the same names,
-  // read at each press; Escape turns polygon mode off.
+  // read at each press; Escape turns polygon mode off. Edits are recorded on
+  // Undo.
   TTreeMouseEditor(ITreeHost& Host, TTreePaintIndex& PaintIndex, TTreeDragDrop& DragDrop, TTreeGrid& Grid,
-                   TTreeViewport& Viewport, TTreeInPlaceEditor& Editor, const TClassInfo*& PolygonMode,
-                   const bool& ZoomPriority, TRelease Release);
+                   TTreeViewport& Viewport, TTreeInPlaceEditor& Editor, TTreeUndo& Undo,
+                   const TClassInfo*& PolygonMode, const bool& ZoomPriority, TRelease Release);
 
   TTreeMouseState& State() { return FState; }
+  // A gesture of several input events runs: a drag, a polygon being drawn,
+  // connecting.
+  bool Busy() const { return FState.PressDragging() || FState.PolygonShape || FState.Connecting; }
   const TTreeMouseState& State() const { return FState; }
 
   // ---- the platform's mouse events ----
@@ -51,6 +56,10 @@ class TTreeMouseEditor {
   void Release();
   // A press that ends nowhere else: the drag under way ends as if released.
   void EndLostPress(TShiftState Shift, float X, float Y);
+
+  // A screen point as a diagram point at depth 0 (and, below, the same
+  // clamped to at least 0 unless NegativeCoordinates).
+  TPoint DiagramPoint(float X, float Y);
 
   // ---- dragging shapes between trees ----
   // Whether a drag from Source (none for a drag that is not a tree's) may
@@ -75,9 +84,6 @@ class TTreeMouseEditor {
   bool RubberBandShown() const { return FState.Connecting && FState.Shape1 && !FState.Shape2; }
 
  private:
-  // A screen point as a diagram point at depth 0, and the same clamped to
-  // at least 0 unless NegativeCoordinates.
-  TPoint DiagramPoint(float X, float Y);
   TPoint ClampedDiagramPoint(float X, float Y);
   void SinglePress(TMouseButton Button, TShiftState Shift, float X, float Y, TPoint At);
   // The top-most shape that takes a left press, and what it did; false when
@@ -129,6 +135,7 @@ class TTreeMouseEditor {
   TTreeGrid& FGrid;
   TTreeViewport& FViewport;
   TTreeInPlaceEditor& FEditor;
+  TTreeUndo& FUndo;
   const TClassInfo*& FPolygonMode;
   const bool& FZoomPriority;
   TRelease FRelease;

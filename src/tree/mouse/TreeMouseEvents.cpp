@@ -18,13 +18,15 @@ namespace kiv {
 
 TTreeMouseEditor::TTreeMouseEditor(ITreeHost& Host, TTreePaintIndex& PaintIndex, TTreeDragDrop& DragDrop,
                                    TTreeGrid& Grid, TTreeViewport& Viewport, TTreeInPlaceEditor& Editor,
-                                   const TClassInfo*& PolygonMode, const bool& ZoomPriority, TRelease Release)
+                                   TTreeUndo& Undo, const TClassInfo*& PolygonMode, const bool& ZoomPriority,
+                                   TRelease Release)
     : FHost(Host),
       FPaintIndex(PaintIndex),
       FDragDrop(DragDrop),
       FGrid(Grid),
       FViewport(Viewport),
       FEditor(Editor),
+      FUndo(Undo),
       FPolygonMode(PolygonMode),
       FZoomPriority(ZoomPriority),
       FRelease(std::move(Release)) {}

@@ -21,6 +21,8 @@
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/paint/TreePaintIndex.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 #include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
@@ -113,6 +115,7 @@ bool TTreeMouseEditor::PressShapes(TMouseButton Button, TShiftState Shift, float
     FState.OriginalX = At.X;
     FState.OriginalY = At.Y;
   } else if (Top == Check) {
+    FUndo.WillChangeShape(Top, false, UndoText::Check);
     Top->ToggleCheck();
     ClickEvents(Top, Button, Shift, X, Y);
   } else if (Top == Hit) {

@@ -7,6 +7,8 @@
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
 #include "tree/mouse/TreeMouseEditor.h"
+#include "tree/undo/TreeUndo.h"
+#include "tree/undo/UndoTexts.h"
 #include "tree/viewport/TreeViewport.h"
 
 namespace kiv {
@@ -39,7 +41,10 @@ void TTreeMouseEditor::MoveDragged(TShiftState Shift, float X, float Y) {
     DY = SnappedDelta(At.Y, M.OriginalY, FGrid.VertStep());
   }
   if (DX == 0 && DY == 0) return;
-  if (M.Resizing != rcNone) return M.Dragged->Resize(M.Resizing, DX, DY);
+  if (M.Resizing != rcNone) {
+    FUndo.WillChangeShape(M.Dragged, false, UndoText::Resize);
+    return M.Dragged->Resize(M.Resizing, DX, DY);
+  }
   // A selected shape inside a selected sub-tree moves with its ancestor.
   const bool MoveChildren = !Shift.Contains(ssAlt);
   // A handler of OnMovingShape may change the selection meanwhile.
@@ -49,7 +54,10 @@ void TTreeMouseEditor::MoveDragged(TShiftState Shift, float X, float Y) {
     TTreeNodeShape* Shape = Selected.GetShape(I);
     if (!Shape->Parent() || !Shape->Parent()->Selected()) Moving.push_back(Shape);
   }
-  for (TTreeNodeShape* Shape : Moving) Shape->MoveByDelta(DX, DY, MoveChildren);
+  for (TTreeNodeShape* Shape : Moving) {
+    FUndo.WillChangeShape(Shape, MoveChildren, UndoText::Move);
+    Shape->MoveByDelta(DX, DY, MoveChildren);
+  }
 }
 
 }  // namespace kiv

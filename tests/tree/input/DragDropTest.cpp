@@ -3,8 +3,6 @@
 // onto the shape under the drop point, onto the background, onto itself or a
 // descendant, and into another tree with its sub-tree and the connections
 // inside it.
-#include <QApplication>
-#include <QDropEvent>
 #include <QMimeData>
 
 #include "InputFixture.h"
@@ -39,17 +37,6 @@ class DragDropTest : public InputTest {
     Tree->DragEnd();
     Mouse.Release(From);
     return Dropped;
-  }
-
-  static bool DeliverDrop(TCustomTree& Into, const QMimeData& Data, QPoint Where) {
-    const Qt::DropActions Actions = Qt::MoveAction | Qt::CopyAction | Qt::LinkAction;
-    QDragEnterEvent Enter(Where, Actions, &Data, Qt::LeftButton, {});
-    QApplication::sendEvent(Into.Widget(), &Enter);
-    QDragMoveEvent Move(Where, Actions, &Data, Qt::LeftButton, {});
-    QApplication::sendEvent(Into.Widget(), &Move);
-    QDropEvent Drop(QPointF(Where), Actions, &Data, Qt::LeftButton, {});
-    QApplication::sendEvent(Into.Widget(), &Drop);
-    return Drop.isAccepted();
   }
 
   TTreeNodeShape* Target;

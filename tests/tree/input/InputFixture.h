@@ -1,10 +1,12 @@
 #pragma once
 // A real tree widget of 400 x 300 pixels on the offscreen platform, painted
-// once so that its drawing area is known, and mouse input sent to it as Qt
-// events with the buttons, modifiers and time stamps a user's would carry.
+// once so that its drawing area is known, and mouse input (and drops) sent to
+// it as Qt events with the buttons, modifiers and time stamps a user's would
+// carry.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -84,6 +86,19 @@ class TMouseSender {
   Qt::MouseButtons FHeld;
   quint64 FTime = 100000;
 };
+
+// Qt's drag events over Into's widget at Where, ending with a drop of Data
+// there; whether the widget took it.
+inline bool DeliverDrop(TCustomTree& Into, const QMimeData& Data, QPoint Where) {
+  const Qt::DropActions Actions = Qt::MoveAction | Qt::CopyAction | Qt::LinkAction;
+  QDragEnterEvent Enter(Where, Actions, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(Into.Widget(), &Enter);
+  QDragMoveEvent Move(Where, Actions, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(Into.Widget(), &Move);
+  QDropEvent Drop(QPointF(Where), Actions, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(Into.Widget(), &Drop);
+  return Drop.isAccepted();
+}
 
 class InputTest : public ::testing::Test {
  protected:

@@ -2,10 +2,10 @@
 // 200 connected shapes, in and out of designing mode: the tree keeps its
 // invariants and still saves and loads.
 #include <QTest>
-#include <random>
 #include <set>
 
 #include "InputFixture.h"
+#include "RandomInput.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/files/TreeFile.h"
 
@@ -35,16 +35,9 @@ class RandomInputTest : public InputTest {
     Paint();
   }
 
-  unsigned Random() { return Generator(); }
-  QPoint AnyPoint() { return {int(Random() % ViewWidth), int(Random() % ViewHeight)}; }
-
-  Qt::KeyboardModifiers AnyKeys() {
-    Qt::KeyboardModifiers Keys;
-    if (Random() % 4 == 0) Keys |= Qt::ShiftModifier;
-    if (Random() % 4 == 0) Keys |= Qt::ControlModifier;
-    if (Random() % 8 == 0) Keys |= Qt::AltModifier;
-    return Keys;
-  }
+  unsigned Random() { return Input(); }
+  QPoint AnyPoint() { return Input.AnyPoint(); }
+  Qt::KeyboardModifiers AnyKeys() { return Input.AnyKeys(); }
 
   void OneEvent() {
     static const Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
@@ -115,7 +108,7 @@ class RandomInputTest : public InputTest {
     return Result;
   }
 
-  std::mt19937 Generator{20261213};
+  TRandomInput Input{20261213};
 };
 
 TEST_F(RandomInputTest, TenThousandEventsKeepTheTreeWhole) {

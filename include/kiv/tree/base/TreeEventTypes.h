@@ -36,6 +36,7 @@ using TShowHintShapeEvent = std::function<void(TCustomTree* Sender, TTreeNodeSha
 using TStartEditingEvent = std::function<void(TTreeNodeShape* Shape, bool& AllowEditing)>;
 using TTreeZoomedAreaEvent = std::function<void(const TRectF& R)>;
 using TNewPolygonEvent = std::function<void(TCustomTree* Sender, TPolygonShape* APolygon)>;
+using TTreeErrorEvent = std::function<void(TCustomTree* Sender, const QString& Message)>;
 
 /// The events of a tree, one slot each; called only when set, sender first.
 struct TTreeEventSlots {
@@ -70,6 +71,9 @@ struct TTreeEventSlots {
   TTreeShapeNotifyEvent OnUnSelectShape;
   TTreeZoomedAreaEvent OnZoomedArea;
   TNewPolygonEvent OnNewPolygon;
+  // An edit the user asked for could not be made (clipboard contents that
+  // are not shapes, for one) and changed nothing; Message says why.
+  TTreeErrorEvent OnError;
 };
 
 }  // namespace kiv

@@ -30,6 +30,7 @@ class TCustomTree;
 
 std::string WriteTreeToString(const TCustomTree& Tree);
 // Written atomically: on failure (EFileError) an existing file is untouched.
+// The tree's undo stack, if it has one, is clean afterwards.
 void SaveTreeToFile(const TCustomTree& Tree, const QString& FileName);
 
 // Replaces the tree's content and formats by the diagram in Text, which must
