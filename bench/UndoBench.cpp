@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "QtBenchMain.h"
 #include "kiv/tree/Tree.h"
@@ -27,10 +28,19 @@ constexpr int Pitch = 30;
 constexpr int Side = 20;
 constexpr int ViewWidth = 400;
 constexpr int ViewHeight = 300;
+// The shape dragged: in the middle of the view, away from the edges that
+// scroll the view while a drag passes them.
+constexpr int MovedShape = 3 * ShapesPerRow + 5;
 // How far one drag moves the shape, back and forth.
 constexpr int Step = 10;
+// Milliseconds from one drag's press to the next, and between its events.
+constexpr int PressInterval = 1000;
+constexpr int StepInterval = 10;
+// Drags (or undos, or redos) timed.
+constexpr int Steps = 2000;
 
-/// A designing tree of shapes in rows, the first one selected, with an undo stack.
+/// A designing tree of shapes in rows, one of them selected, with an undo
+/// stack.
 class TUndoDiagram {
  public:
   TUndoDiagram() {
@@ -48,32 +58,44 @@ class TUndoDiagram {
       Shape->SetY1(Y + Side);
     }
     Tree->EndUpdate();
-    QImage Image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter Painter(&Image);
-    Tree->Draw(&Painter, TRectF{0, 0, ViewWidth, ViewHeight});
-    Moved = Tree->Shapes()[0];
+    Paint();
+    Moved = Tree->Shapes()[MovedShape];
+    MovedX0 = Moved->X0();
     Moved->SetSelected(true);
     Stack = &Tree->CreateUndoStack();
+  }
+
+  // The view drawn once: presses hit the shapes where they are laid out.
+  void Paint() {
+    QPainter Painter(&Image);
+    Tree->Draw(&Painter, TRectF{0, 0, ViewWidth, ViewHeight});
   }
 
   // Presses on the shape, moves Step pixels right (or back left) and releases.
   void Drag() {
     const QPointF From(Moved->X0() + Side / 2, Moved->Y0() + Side / 2);
-    const QPointF To = From + QPointF(Moved->X0() == 0 ? Step : -Step, 0);
-    Send(QEvent::MouseButtonPress, From, Qt::LeftButton);
-    Send(QEvent::MouseMove, To, Qt::LeftButton);
-    Send(QEvent::MouseButtonRelease, To, Qt::NoButton);
+    const QPointF To = From + QPointF(Moved->X0() == MovedX0 ? Step : -Step, 0);
+    // A second apart, as a user's: two presses are never one double click.
+    Send(QEvent::MouseButtonPress, From, Qt::LeftButton, PressInterval);
+    Send(QEvent::MouseMove, To, Qt::LeftButton, StepInterval);
+    Send(QEvent::MouseButtonRelease, To, Qt::NoButton, StepInterval);
   }
 
   std::unique_ptr<TTree> Tree = std::make_unique<TTree>(nullptr);
+  QImage Image{ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied};
   TTreeNodeShape* Moved = nullptr;
+  int MovedX0 = 0;
   QUndoStack* Stack = nullptr;
 
  private:
-  void Send(QEvent::Type Type, QPointF At, Qt::MouseButtons Held) {
+  void Send(QEvent::Type Type, QPointF At, Qt::MouseButtons Held, int Later) {
+    FTime += Later;
     QMouseEvent Event(Type, At, Tree->Widget()->mapToGlobal(At), Qt::LeftButton, Held, {});
+    Event.setTimestamp(FTime);
     QApplication::sendEvent(Tree->Widget(), &Event);
   }
+
+  quint64 FTime = 0;
 };
 
 std::unique_ptr<TUndoDiagram> Current;
@@ -88,11 +110,21 @@ void MoveOne(benchmark::State& State) {
   for (auto _ : State) D.Drag();
 }
 
+// A drag, and with Undo its undo too, untimed; false when the drag was not
+// recorded as a command.
+bool Prepare(TUndoDiagram& D, bool Undo) {
+  const int Index = D.Stack->index();
+  D.Drag();
+  if (D.Stack->index() != Index + 1) return false;
+  if (Undo) D.Stack->undo();
+  return true;
+}
+
 void UndoMove(benchmark::State& State) {
   TUndoDiagram& D = Diagram();
   for (auto _ : State) {
     State.PauseTiming();
-    D.Drag();
+    if (!Prepare(D, false)) return State.SkipWithError("a drag was not recorded");
     State.ResumeTiming();
     D.Stack->undo();
   }
@@ -102,8 +134,7 @@ void RedoMove(benchmark::State& State) {
   TUndoDiagram& D = Diagram();
   for (auto _ : State) {
     State.PauseTiming();
-    D.Drag();
-    D.Stack->undo();
+    if (!Prepare(D, true)) return State.SkipWithError("a drag was not recorded");
     State.ResumeTiming();
     D.Stack->redo();
   }
@@ -112,9 +143,11 @@ void RedoMove(benchmark::State& State) {
 std::vector<TRatio> RegisterAll() {
   const std::string N = std::to_string(ShapeCount);
   const std::string Move = "tree_move_one_" + N;
-  benchmark::RegisterBenchmark(Move.c_str(), MoveOne)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(("tree_undo_move_" + N).c_str(), UndoMove)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(("tree_redo_move_" + N).c_str(), RedoMove)->Unit(benchmark::kMicrosecond);
+  // A fixed count: the untimed drags around an undo or a redo cost more than
+  // it does.
+  for (const auto& [Name, Run] : {std::pair{Move, &MoveOne}, std::pair{"tree_undo_move_" + N, &UndoMove},
+                                  std::pair{"tree_redo_move_" + N, &RedoMove}})
+    benchmark::RegisterBenchmark(Name.c_str(), Run)->Unit(benchmark::kMicrosecond)->Iterations(Steps);
   return {{"tree_undo_move_" + N + "_vs_move", "tree_undo_move_" + N, Move},
           {"tree_redo_move_" + N + "_vs_move", "tree_redo_move_" + N, Move}};
 }
