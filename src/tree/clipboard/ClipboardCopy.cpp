@@ -55,9 +55,10 @@ std::unique_ptr<TCustomTree> StandInWith(const TCustomTree& Tree, const std::vec
     else if (const TTreeNodeShape* Parent = Shape->Parent(); Parent && !Keep[std::size_t(Position[Parent])])
       Shape->SetParent(nullptr);
   }
-  // Dropped roots take their (all dropped) sub-trees along.
-  for (TTreeNodeShape* Shape : Dropped)
-    if (!Shape->Parent()) delete Shape;
+  // Dropped roots take their (all dropped) sub-trees along: the roots are
+  // picked before any goes, as deleting one frees the others below it.
+  std::erase_if(Dropped, [](const TTreeNodeShape* Shape) { return Shape->Parent() != nullptr; });
+  for (TTreeNodeShape* Shape : Dropped) delete Shape;
   return StandIn;
 }
 
