@@ -6,16 +6,12 @@
 
 namespace kiv {
 
-namespace {
-
-TSharedFont::TBlock* BlockOf(std::uintptr_t Bits, std::uintptr_t SharedBit) {
-  return reinterpret_cast<TSharedFont::TBlock*>(Bits & ~SharedBit);
+TSharedFont::TBlock* TElementFont::Block() const {
+  return reinterpret_cast<TSharedFont::TBlock*>(FBits & ~SharedBit);
 }
 
-}  // namespace
-
 const TKivFont* TElementFont::Get() const {
-  if (Shared()) return &TSharedFont::FontOf(BlockOf(FBits, SharedBit));
+  if (Shared()) return &TSharedFont::FontOf(Block());
   return Own();
 }
 
@@ -32,7 +28,7 @@ void TElementFont::Share(const TSharedFont& Font) {
 
 void TElementFont::Reset() {
   if (Shared())
-    TSharedFont::Release(BlockOf(FBits, SharedBit));
+    TSharedFont::Release(Block());
   else
     delete Own();
   FBits = 0;

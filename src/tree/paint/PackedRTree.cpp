@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kiv/platform/KivGeometry.h"
 #include "tree/paint/AreaMath.h"
 
 namespace kiv {
@@ -68,23 +67,6 @@ void TPackedRTree::Pack(std::span<TTreeDrawItem> Items) {
     Level = std::move(Above);
   }
   FLevels.push_back(std::move(Level));
-}
-
-void TPackedRTree::Query(const TRectF& Area, const std::function<void(TTreeDrawItem&)>& Found) const {
-  if (FLevels.empty()) return;
-  for (const TNode& Root : FLevels.back()) Visit(FLevels.size() - 1, Root, Area, Found);
-}
-
-void TPackedRTree::Visit(std::size_t Level, const TNode& Node, const TRectF& Area,
-                         const std::function<void(TTreeDrawItem&)>& Found) const {
-  if (!RectsOverlap(Node.Box, Area)) return;
-  if (Level == 0) {
-    for (TTreeDrawItem& Item : FItems.subspan(Node.First, Node.Count))
-      if (!Gone(Item) && RectsOverlap(Item.Extent, Area)) Found(Item);
-    return;
-  }
-  for (const TNode& Child : std::span<const TNode>(FLevels[Level - 1]).subspan(Node.First, Node.Count))
-    Visit(Level - 1, Child, Area, Found);
 }
 
 }  // namespace kiv

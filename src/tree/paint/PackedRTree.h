@@ -5,10 +5,10 @@
 // taken out stays where it is, marked gone, still inside its boxes; queries
 // pass over it.
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
+#include "kiv/platform/KivGeometry.h"
 #include "tree/paint/TreeDrawItem.h"
 
 namespace kiv {
@@ -20,7 +20,11 @@ class TPackedRTree {
   void Pack(std::span<TTreeDrawItem> Items);
   // Calls Found with each item not gone whose extent overlaps Area
   // (touching counts); Found may mark it gone.
-  void Query(const TRectF& Area, const std::function<void(TTreeDrawItem&)>& Found) const;
+  template <class TFound>
+  void Query(const TRectF& Area, TFound&& Found) const {
+    if (FLevels.empty()) return;
+    for (const TNode& Root : FLevels.back()) Visit(FLevels.size() - 1, Root, Area, Found);
+  }
 
   static bool Gone(const TTreeDrawItem& Item) { return Item.Element == nullptr; }
   static void MarkGone(TTreeDrawItem& Item) { Item.Element = nullptr; }
@@ -33,8 +37,17 @@ class TPackedRTree {
     std::uint32_t Count = 0;
   };
 
-  void Visit(std::size_t Level, const TNode& Node, const TRectF& Area,
-             const std::function<void(TTreeDrawItem&)>& Found) const;
+  template <class TFound>
+  void Visit(std::size_t Level, const TNode& Node, const TRectF& Area, TFound& Found) const {
+    if (!RectsOverlap(Node.Box, Area)) return;
+    if (Level == 0) {
+      for (TTreeDrawItem& Item : FItems.subspan(Node.First, Node.Count))
+        if (!Gone(Item) && RectsOverlap(Item.Extent, Area)) Found(Item);
+      return;
+    }
+    for (const TNode& Child : std::span<const TNode>(FLevels[Level - 1]).subspan(Node.First, Node.Count))
+      Visit(Level - 1, Child, Area, Found);
+  }
 
   std::span<TTreeDrawItem> FItems;
   // The leaves first; the last level holds the roots.

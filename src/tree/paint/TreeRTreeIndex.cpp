@@ -2,8 +2,8 @@
 // R-trees that keep the items in place and only their nodes' boxes beside
 // them; a large diagram as two trees over its two halves (split at the
 // middle item across), packed on two threads of their own while the caller
-// goes on (a map can be drawn by walking the diagram meanwhile); the first
-// use of the index waits for them. Items removed afterwards are marked gone
+// goes on (paints walk the diagram meanwhile, see Ready); the first query
+// waits for them. Items removed afterwards are marked gone
 // in place; items added afterwards go to a Boost.Geometry R-tree of their
 // own, whose leaves hold their numbers in a second array. A query asks all
 // three trees.

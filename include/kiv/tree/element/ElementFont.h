@@ -32,6 +32,9 @@ class TElementFont {
   // bit tells which one the pointer is.
   static constexpr std::uintptr_t SharedBit = 1;
 
+  // The shared block, while Shared.
+  TSharedFont::TBlock* Block() const;
+
   std::uintptr_t FBits = 0;
 };
 
