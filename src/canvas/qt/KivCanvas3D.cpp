@@ -36,12 +36,7 @@ void TKivCanvas3D::SetMonochrome(bool Value) {
 void TKivCanvas3D::ApplyBrush(const TKivBrush& ABrush) { CopyBrush(ABrush, FFill); }
 
 void TKivCanvas3D::ApplyFont() {
-  const TKivFont& F = Font();
-  TDeviceFontSource& Source = FDeviceFontSource;
-  if (F.Size() != Source.Size || F.Style() != Source.Style || F.Family() != Source.Family) {
-    FDeviceFont = ToQFont(F);
-    Source = {F.Family(), F.Size(), F.Style()};
-  }
+  FDeviceFont = FDeviceFonts.For(Font());
   TCanvas3D::ApplyFont();
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "canvas/qt/CanvasText.h"
+#include "canvas/qt/DeviceFonts.h"
 #include "canvas/qt/QtBrush.h"
 #include "canvas/qt/QtPen.h"
 #include "kiv/canvas/attributes/KivBrush.h"
@@ -253,13 +254,7 @@ class TKivCanvas3D : public TCanvas3D {
   TDeviceFill FFill;
   TDeviceStroke FStroke;
   QFont FDeviceFont;
-  // What FDeviceFont was built from: a font is built again only when one of
-  // these changes, not each time a shape assigns the same font.
-  struct TDeviceFontSource {
-    QString Family;
-    float Size = -1;
-    TFontStyles Style;
-  } FDeviceFontSource;
+  TDeviceFonts FDeviceFonts;
   TCanvasText FText;
 
   // The clip in force before ClipRectangle, on the painter it was taken from.
