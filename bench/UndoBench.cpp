@@ -1,8 +1,10 @@
-// Undo and redo of one move in a diagram of 400 000 shapes, beside the move
-// itself: a drag of one selected shape with real mouse events through the
-// tree's widget. The undo and redo put back what the move changed and no
-// more, so they cost what the move costs whatever the size of the diagram.
-// Ends with "ratio NAME = VALUE" lines (undo or redo / the move).
+// Undo and redo of one move in a diagram of 400 000 shapes, and copying the
+// moved shape to the clipboard, beside the move itself: a drag of one
+// selected shape with real mouse events through the tree's widget. The undo
+// and redo put back what the move changed and no more, and a copy writes
+// only what it copies, so they cost about what the move costs whatever the
+// size of the diagram.
+// Ends with "ratio NAME = VALUE" lines (undo, redo or copy / the move).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -140,6 +142,11 @@ void RedoMove(benchmark::State& State) {
   }
 }
 
+void CopyOne(benchmark::State& State) {
+  TUndoDiagram& D = Diagram();
+  for (auto _ : State) D.Tree->CopyToClipboard();
+}
+
 std::vector<TRatio> RegisterAll() {
   const std::string N = std::to_string(ShapeCount);
   const std::string Move = "tree_move_one_" + N;
@@ -148,8 +155,10 @@ std::vector<TRatio> RegisterAll() {
   for (const auto& [Name, Run] : {std::pair{Move, &MoveOne}, std::pair{"tree_undo_move_" + N, &UndoMove},
                                   std::pair{"tree_redo_move_" + N, &RedoMove}})
     benchmark::RegisterBenchmark(Name.c_str(), Run)->Unit(benchmark::kMicrosecond)->Iterations(Steps);
+  benchmark::RegisterBenchmark(("tree_copy_one_" + N).c_str(), &CopyOne)->Unit(benchmark::kMicrosecond);
   return {{"tree_undo_move_" + N + "_vs_move", "tree_undo_move_" + N, Move},
-          {"tree_redo_move_" + N + "_vs_move", "tree_redo_move_" + N, Move}};
+          {"tree_redo_move_" + N + "_vs_move", "tree_redo_move_" + N, Move},
+          {"tree_copy_one_" + N + "_vs_move", "tree_copy_one_" + N, Move}};
 }
 
 }  // namespace

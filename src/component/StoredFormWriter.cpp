@@ -73,7 +73,8 @@ void TStoredFormWriter::WriteProperties(const TPersistent& Object, std::string_v
         }
         break;
       case TPropKind::Component:
-        if (const TComponent* Target = Prop->ReadComponent(Object)) {
+        if (const TComponent* Target = Prop->ReadComponent(Object);
+            Target && !(FLeftOut && FLeftOut(*Target))) {
           const std::string& TargetName = NameOf(*Target);
           if (TargetName.empty())
             throw EComponentError("Property " + DottedName(Prefix, Prop->Name) +

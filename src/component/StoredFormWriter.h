@@ -23,6 +23,10 @@ class TStoredFormWriter {
   // in references to it. By default its own name.
   using TNameOf = std::function<const std::string&(const TComponent&)>;
   void SetNameOf(TNameOf NameOf) { FNameOf = std::move(NameOf); }
+  // Components the text leaves out: a reference to one is not written, as
+  // if it were empty. By default none.
+  using TLeftOut = std::function<bool(const TComponent&)>;
+  void SetLeftOut(TLeftOut LeftOut) { FLeftOut = std::move(LeftOut); }
 
   // An "object Name: Class ... end" block with the component's children
   // (TComponent::GetChildren) nested inside.
@@ -47,6 +51,7 @@ class TStoredFormWriter {
 
   std::string FOut;
   TNameOf FNameOf;
+  TLeftOut FLeftOut;
   std::unordered_map<const TClassInfo*, std::vector<const TPropInfo*>> FProperties;
 };
 

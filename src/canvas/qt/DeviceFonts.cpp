@@ -10,7 +10,8 @@ namespace kiv {
 
 const QFont& TDeviceFonts::For(const TFont& AFont) {
   if (FLast < FEntries.size() && FEntries[FLast].Is(AFont)) return FEntries[FLast].Font;
-  const auto Found = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& E) { return E.Is(AFont); });
+  const auto Found =
+      std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& E) { return E.Is(AFont); });
   if (Found != FEntries.end()) {
     FLast = std::size_t(Found - FEntries.begin());
   } else if (FEntries.size() < Capacity) {

@@ -1,19 +1,17 @@
-// Copying the selected shapes: a stand-in of the diagram keeps only them,
-// with their sub-trees and the connections between them, and gives their
-// stored form, their picture and the outline of their texts.
+// Copying the selected shapes: a stand-in diagram of only them, with their
+// sub-trees and the connections between them, gives their stored form, their
+// picture and the outline of their texts.
 #include <QBuffer>
 #include <QImage>
 #include <QMimeData>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/element/TreeStrings.h"
-#include "kiv/tree/files/TreeFile.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
 #include "tree/clipboard/TreeClipboard.h"
@@ -27,39 +25,28 @@ namespace {
 // Room round the shapes in the picture, in diagram units.
 constexpr float PictureMargin = 4;
 
-// The selected shapes and all their descendants.
-std::unordered_set<const TTreeNodeShape*> CopiedShapes(TCustomTree& Tree) {
+// The selected shapes, each followed by its descendants (once, however
+// often selected), and the connections from a copied shape to another.
+TDiagramPart CopiedPart(TCustomTree& Tree) {
+  TDiagramPart Part;
   std::unordered_set<const TTreeNodeShape*> Copied;
+  const auto Take = [&](const TTreeNodeShape* Shape) {
+    if (Copied.insert(Shape).second) Part.Shapes.push_back(Shape);
+  };
   const TSelectedShapeList& Selected = Tree.Selected();
   for (int I = 0; I < Selected.Count(); ++I) {
     TTreeNodeShape* Shape = Selected[I];
-    if (!Copied.insert(Shape).second) continue;
-    ForEachDescendant(Shape, [&Copied](TTreeNodeShape* Child, int) { Copied.insert(Child); });
+    if (Copied.contains(Shape)) continue;
+    Take(Shape);
+    ForEachDescendant(Shape, [&Take](TTreeNodeShape* Child, int) { Take(Child); });
   }
-  return Copied;
-}
-
-// A copy of Tree's diagram and formats that keeps only the shapes at the
-// positions in Keep (in Shapes order); shapes whose parent goes become roots.
-std::unique_ptr<TCustomTree> StandInWith(const TCustomTree& Tree, const std::vector<bool>& Keep) {
-  std::unique_ptr<TCustomTree> StandIn = ReadDiagramStandIn(WriteTreeToString(Tree));
-  const TTreeShapeList& Shapes = StandIn->Shapes();
-  std::unordered_map<const TTreeNodeShape*, int> Position;
-  Position.reserve(std::size_t(Shapes.Count()));
-  for (int I = 0; I < Shapes.Count(); ++I) Position.emplace(Shapes[I], I);
-  std::vector<TTreeNodeShape*> Dropped;
-  for (int I = 0; I < Shapes.Count(); ++I) {
-    TTreeNodeShape* Shape = Shapes[I];
-    if (!Keep[std::size_t(I)])
-      Dropped.push_back(Shape);
-    else if (const TTreeNodeShape* Parent = Shape->Parent(); Parent && !Keep[std::size_t(Position[Parent])])
-      Shape->SetParent(nullptr);
+  for (const TTreeNodeShape* Shape : Part.Shapes) {
+    const TNodeConnectionList* Connections = Shape->ConnectionsIfAny();
+    for (int I = 0; Connections && I < Connections->Count(); ++I)
+      if (const TTreeConnection* Connection = (*Connections)[I]; Copied.contains(Connection->ToShape()))
+        Part.Connections.push_back(Connection);
   }
-  // Dropped roots take their (all dropped) sub-trees along: the roots are
-  // picked before any goes, as deleting one frees the others below it.
-  std::erase_if(Dropped, [](const TTreeNodeShape* Shape) { return Shape->Parent() != nullptr; });
-  for (TTreeNodeShape* Shape : Dropped) delete Shape;
-  return StandIn;
+  return Part;
 }
 
 // One line per shape, one leading blank per level below the copied tops, as
@@ -102,11 +89,11 @@ QByteArray Picture(TCustomTree& StandIn) {
 TTreeClipboard::TTreeClipboard(TCustomTree& Tree, TTreeUndo& Undo) : FTree(Tree), FUndo(Undo) {}
 
 std::unique_ptr<QMimeData> TTreeClipboard::Copy() const {
-  const std::unordered_set<const TTreeNodeShape*> Copied = CopiedShapes(FTree);
-  if (Copied.empty()) return nullptr;
-  std::vector<bool> Keep(std::size_t(FTree.Shapes().Count()));
-  for (int I = 0; I < FTree.Shapes().Count(); ++I) Keep[std::size_t(I)] = Copied.contains(FTree.Shapes()[I]);
-  const std::unique_ptr<TCustomTree> StandIn = StandInWith(FTree, Keep);
+  const TDiagramPart Part = CopiedPart(FTree);
+  if (Part.Shapes.empty()) return nullptr;
+  // The copied shapes alone, their formats and the tree's: whose parent
+  // stays behind becomes a root.
+  const std::unique_ptr<TCustomTree> StandIn = ReadDiagramStandIn(WriteTreePartToString(FTree, Part));
   auto Data = std::make_unique<QMimeData>();
   const std::string Form = WriteTreeElementsToString(*StandIn);
   Data->setData(DiagramMimeType, QByteArray(Form.data(), qsizetype(Form.size())));

@@ -43,6 +43,19 @@ void RegisterTreeFileClasses() {
   (void)Registered;
 }
 
+// The shapes, then the connections written: those of Part, or without it
+// all of the tree's in Shapes and Connections order.
+template <class F>
+void ForEachWrittenElement(const TCustomTree& Tree, const TDiagramPart* Part, F Visit) {
+  if (Part) {
+    for (const TTreeNodeShape* Shape : Part->Shapes) Visit(*Shape);
+    for (const TTreeConnection* Connection : Part->Connections) Visit(*Connection);
+    return;
+  }
+  for (int I = 0; I < Tree.Shapes().Count(); ++I) Visit(*Tree.Shapes().GetShape(I));
+  for (int I = 0; I < Tree.Connections().Count(); ++I) Visit(*Tree.Connections().GetConnection(I));
+}
+
 std::string LowerName(std::string_view Name) {
   std::string Lower(Name);
   std::transform(Lower.begin(), Lower.end(), Lower.begin(),
@@ -55,20 +68,20 @@ std::string LowerName(std::string_view Name) {
 // name unless it has none or an earlier element took it (ignoring case);
 // then it is Shape<n> or Connection<n>, with the first n, counting on from
 // the last one given, that no element, no owner of the element and neither
-// the tree nor its global format use. The elements themselves are left as
-// they are.
+// the tree nor its global format use. Only the elements written count. The
+// elements themselves are left as they are.
 class TElementNames {
  public:
-  explicit TElementNames(const TCustomTree& Tree) {
+  TElementNames(const TCustomTree& Tree, const TDiagramPart* Part) {
     FUsed.insert(LowerName(Tree.Name()));
     FUsed.insert(LowerName(GlobalFormatName));
     std::unordered_set<std::string> Taken = FUsed;
-    ForEachElement(Tree, [&](const TCustomTreeElement& Element) {
+    ForEachWrittenElement(Tree, Part, [&](const TCustomTreeElement& Element) {
       if (!Element.Name().empty()) FUsed.insert(LowerName(Element.Name()));
     });
-    FGiven.reserve(std::size_t(Tree.Shapes().Count()) + std::size_t(Tree.Connections().Count()));
+    if (!Part) FGiven.reserve(std::size_t(Tree.Shapes().Count()) + std::size_t(Tree.Connections().Count()));
     int Next = 1;
-    ForEachElement(Tree, [&](const TCustomTreeElement& Element) {
+    ForEachWrittenElement(Tree, Part, [&](const TCustomTreeElement& Element) {
       if (!Element.Name().empty() && Taken.insert(LowerName(Element.Name())).second) return;
       const bool IsShape = dynamic_cast<const TTreeNodeShape*>(&Element) != nullptr;
       FGiven.emplace(&Element, FreeName(IsShape ? "Shape" : "Connection", Element, Next));
@@ -81,13 +94,6 @@ class TElementNames {
   }
 
  private:
-  // Shapes in Shapes order, then connections in Connections order.
-  template <class F>
-  static void ForEachElement(const TCustomTree& Tree, F Visit) {
-    for (int I = 0; I < Tree.Shapes().Count(); ++I) Visit(*Tree.Shapes().GetShape(I));
-    for (int I = 0; I < Tree.Connections().Count(); ++I) Visit(*Tree.Connections().GetConnection(I));
-  }
-
   // The first Base<n>, from Next on, that is free. Names given before are
   // all below Next but the last one, which Next still counts (shapes are all
   // named before the first connection, so no base comes back).
@@ -174,14 +180,23 @@ namespace {
 constexpr std::size_t WriteChunkSize = std::size_t(1) << 20;
 
 // Without Formats, only the elements: no property of the tree, no global
-// format.
-void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out,
-               bool Formats = true) {
-  const TElementNames Names(Tree);
+// format. Without Part, every element; with it, those of Part, and no
+// reference to the others.
+void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_view)>& Out, bool Formats = true,
+               const TDiagramPart* Part = nullptr) {
+  const TElementNames Names(Tree, Part);
   Out("object " + (Tree.Name().empty() ? std::string() : Tree.Name() + ": ") + Tree.ClassName() + "\n");
   TStoredFormWriter Writer;
   Writer.SetNameOf(
       [&Names](const TComponent& Component) -> const std::string& { return Names.NameOf(Component); });
+  std::unordered_set<const TComponent*> InPart;
+  if (Part) {
+    ForEachWrittenElement(Tree, Part,
+                          [&InPart](const TCustomTreeElement& Element) { InPart.insert(&Element); });
+    Writer.SetLeftOut([&InPart](const TComponent& Component) {
+      return dynamic_cast<const TCustomTreeElement*>(&Component) && !InPart.contains(&Component);
+    });
+  }
   auto Pass = [&](std::size_t AtLeast) {
     if (Writer.Text().size() < AtLeast) return;
     Out(Writer.Text());
@@ -193,14 +208,10 @@ void WriteTree(const TCustomTree& Tree, const std::function<void(std::string_vie
     GlobalFormat.SetName(GlobalFormatName);
     Writer.WriteComponent(GlobalFormat, 2);
   }
-  for (int I = 0; I < Tree.Shapes().Count(); ++I) {
-    Writer.WriteComponent(*Tree.Shapes().GetShape(I), 2);
+  ForEachWrittenElement(Tree, Part, [&](const TCustomTreeElement& Element) {
+    Writer.WriteComponent(Element, 2);
     Pass(WriteChunkSize);
-  }
-  for (int I = 0; I < Tree.Connections().Count(); ++I) {
-    Writer.WriteComponent(*Tree.Connections().GetConnection(I), 2);
-    Pass(WriteChunkSize);
-  }
+  });
   Pass(1);
   Out("end\n");
 }
@@ -263,6 +274,13 @@ std::string WriteTreeElementsToString(const TCustomTree& Tree) {
   std::string Text;
   WriteTree(
       Tree, [&Text](std::string_view Piece) { Text += Piece; }, false);
+  return Text;
+}
+
+std::string WriteTreePartToString(const TCustomTree& Tree, const TDiagramPart& Part) {
+  std::string Text;
+  WriteTree(
+      Tree, [&Text](std::string_view Piece) { Text += Piece; }, true, &Part);
   return Text;
 }
 

@@ -75,6 +75,19 @@ TEST_F(ClipboardTest, CopyHoldsTheSubTreeItsInnerConnectionsAPictureAndAnOutline
   EXPECT_EQ(Stack->count(), 0) << "copying changes nothing";
 }
 
+TEST_F(ClipboardTest, ACopiedChildWithoutItsParentIsARootWithoutOutsideConnections) {
+  B->SetSelected(true);
+  Tree->CopyToClipboard();
+  TTree Copied(nullptr);
+  const QByteArray Form = Clipboard()->data(MimeType);
+  ReadTreeFromString(Copied, std::string_view(Form.constData(), std::size_t(Form.size())));
+  ASSERT_EQ(Texts(Copied), (std::vector<QString>{"b"}));
+  EXPECT_EQ(Copied.Roots().Count(), 1);
+  EXPECT_EQ(Copied.Shapes()[0]->Parent(), nullptr);
+  EXPECT_EQ(Copied.Connections().Count(), 0);
+  EXPECT_EQ(B->Parent(), A) << "the original keeps its parent";
+}
+
 TEST_F(ClipboardTest, PasteIntoAnotherTreeOffsetsSelectsAndIsOneCommand) {
   B->SetSelected(true);
   Tree->CopyToClipboard();
@@ -82,8 +95,14 @@ TEST_F(ClipboardTest, PasteIntoAnotherTreeOffsetsSelectsAndIsOneCommand) {
   TDropTree Other(&Form);
   Prepare(Other);
   Other.SetNoOwnerShapes(false);
-  // The name the copied shape has in the clipboard's stored form.
-  Other.Add(0, 0, "x", nullptr)->SetName("Shape2");
+  // A shape of the other tree takes the name the copied shape has in the
+  // clipboard's stored form.
+  TTree Held(nullptr);
+  const QByteArray HeldForm = Clipboard()->data(MimeType);
+  ReadTreeFromString(Held, std::string_view(HeldForm.constData(), std::size_t(HeldForm.size())));
+  const std::string HeldName = Held.Shapes()[0]->Name();
+  ASSERT_FALSE(HeldName.empty());
+  Other.Add(0, 0, "x", nullptr)->SetName(HeldName);
   QUndoStack& OtherStack = Other.CreateUndoStack();
   const std::string Before = WriteTreeToString(Other);
   Other.PasteFromClipboard();
@@ -91,7 +110,7 @@ TEST_F(ClipboardTest, PasteIntoAnotherTreeOffsetsSelectsAndIsOneCommand) {
   TTreeNodeShape* Pasted = Other.Shapes()[1];
   EXPECT_EQ(Pasted->SimpleText(), "b");
   EXPECT_EQ(Box(Pasted), (TRectF{60, 120, 120, 160})) << "20 right of and below the original";
-  EXPECT_NE(Pasted->Name(), "Shape2") << "names are made unique";
+  EXPECT_NE(Pasted->Name(), HeldName) << "names are made unique";
   EXPECT_EQ(Form.FindComponent(Pasted->Name()), Pasted);
   EXPECT_EQ(Other.Selected().Count(), 1);
   EXPECT_TRUE(Pasted->Selected());
