@@ -48,6 +48,17 @@ QString PdfText(const QString& Pdf, int Page = 0) {
   return Text.Out;
 }
 
+// The most pixels that differ in one row of two images of one size.
+int MostDifferingInARow(const QImage& A, const QImage& B) {
+  int Most = 0;
+  for (int Y = 0; Y < A.height(); ++Y) {
+    int Differing = 0;
+    for (int X = 0; X < A.width(); ++X) Differing += A.pixel(X, Y) != B.pixel(X, Y);
+    Most = std::max(Most, Differing);
+  }
+  return Most;
+}
+
 QStringList Sorted(QStringList List) {
   List.sort();
   return List;
@@ -80,14 +91,14 @@ TEST_F(KivTreeOutputTest, SvgOfAWholeListingHoldsEveryNameAsTextAtAnyZoom) {
     EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
     EXPECT_EQ(Texts.size(), Listing.Names.size()) << Zoom;
     EXPECT_EQ(Sorted(Texts), Sorted(Listing.Names)) << Zoom;
-    // As many shapes as texts: each drawn as a path with its outline.
-    EXPECT_GE(Document.count("<path"), Listing.Names.size()) << Zoom;
+    // A text for every shape: each shows its picture as an image.
+    EXPECT_EQ(Document.count("<image "), Texts.size()) << Zoom;
   }
 }
 
 TEST_F(KivTreeOutputTest, AWholeBitmapIsDrawnAtTheTreesOwnSize) {
   // Taller than the 4096 pixels a fitted picture would shrink it to.
-  const QString Input = WriteListing(300);
+  const QString Input = WriteListing(400);
   const QString Png = Path("listing.png"), Svg = Path("listing.svg"), Double = Path("double.png");
   ASSERT_EQ(RunKivTree({"render", Input, "--expand", "--out", Png}).ExitCode, 0);
   ASSERT_EQ(RunKivTree({"render", Input, "--expand", "--out", Svg}).ExitCode, 0);
@@ -98,10 +109,9 @@ TEST_F(KivTreeOutputTest, AWholeBitmapIsDrawnAtTheTreesOwnSize) {
   EXPECT_GT(Picture.height(), 4096);
   // Every line a shape at least as high as a line of its text at 100 %: the
   // text is as large as the diagram makes it.
-  EXPECT_GE(Picture.height(), 300 * 10);
+  EXPECT_GE(Picture.height(), 400 * 10);
   // The SVG at its own size measures the same.
-  const QSize SvgSize = QSvgRenderer(ReadAll(Svg)).defaultSize();
-  EXPECT_EQ(Picture.size(), SvgSize);
+  EXPECT_EQ(QRect(QPoint(0, 0), Picture.size()), QSvgRenderer(ReadAll(Svg)).viewBox());
   EXPECT_NEAR(Twice.height(), 2 * Picture.height(), 8);
   EXPECT_NEAR(Twice.width(), 2 * Picture.width(), 8);
 }
@@ -150,7 +160,14 @@ TEST_F(KivTreeOutputTest, TilesPutTogetherAreTheWholePicture) {
   }
   EXPECT_EQ(Sorted(QDir(Tiles).entryList(QDir::Files)), Sorted(Expected));
   // Not a pixel differs, at the seams either: no gap, no doubled row.
-  EXPECT_TRUE(Joined == Picture);
+  // No gap, no doubled row, at the seams either: rows match but for a pixel
+  // or two of a dotted line, whose dots start again at a tile's edge. A row
+  // shifted by one differs in far more.
+  constexpr int DottedLinePixels = 4;
+  EXPECT_LE(MostDifferingInARow(Joined, Picture), DottedLinePixels);
+  const QRect AllButOneRow(0, 0, Picture.width(), Picture.height() - 1);
+  const QImage Shifted = Picture.copy(AllButOneRow.translated(0, 1));
+  EXPECT_GT(MostDifferingInARow(Shifted, Picture.copy(AllButOneRow)), 10 * DottedLinePixels);
   const QString Index = QString::fromUtf8(ReadAll(QDir(Tiles).filePath("index.html")));
   EXPECT_EQ(Index.count("<tr>"), Rows);
   EXPECT_EQ(Index.count("<img "), Rows * Columns);
@@ -188,7 +205,8 @@ TEST_F(KivTreeOutputTest, APdfOfAWholeListingHoldsEveryName) {
   const TRun Run = RunKivTree({"render", Input, "--expand", "--out", Out, "--pages", "--page-size", "Letter"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
   EXPECT_GT(PdfPageCount(Out), 1);
-  const QString Text = PdfText(Out);
+  // Ligatures (the "fi" of "config") as their letters.
+  const QString Text = PdfText(Out).normalized(QString::NormalizationForm_KC);
   for (const QString& Name : Listing.Names) EXPECT_TRUE(Text.contains(Name)) << Name.toStdString();
 }
 

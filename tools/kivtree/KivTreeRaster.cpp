@@ -22,6 +22,10 @@ namespace {
 
 // More tiles than this is not a folder anyone opens.
 constexpr double MaxTileCount = 1000000;
+// Pixels drawn round each tile and cut off: what reaches into a tile from
+// just outside it (a line's end, an outline) is drawn there as in one
+// picture.
+constexpr int TileBleed = 32;
 
 // Part (picture pixels) of Picture in an image of its size, on white.
 QImage RenderPart(TCustomTree& Tree, const TWholePicture& Picture, const QRect& Part) {
@@ -72,7 +76,9 @@ void SaveTiles(TCustomTree& Tree, const TWholePicture& Picture, const QString& F
   for (int Row = 0; Row < Grid.Rows; ++Row)
     for (int Column = 0; Column < Grid.Columns; ++Column) {
       const QRect Part(Column * TileSize, Row * TileSize, Grid.TileWidth(Column), Grid.TileHeight(Row));
-      WriteImage(RenderPart(Tree, Picture, Part), Dir.filePath(Grid.TileName(Row, Column)));
+      const QRect Drawn = Part.adjusted(-TileBleed, -TileBleed, TileBleed, TileBleed);
+      const QImage Tile = RenderPart(Tree, Picture, Drawn).copy(QRect(QPoint(TileBleed, TileBleed), Part.size()));
+      WriteImage(Tile, Dir.filePath(Grid.TileName(Row, Column)));
     }
   const QByteArray Page = TileIndexPage(Grid, Title).toUtf8();
   WriteFileWhole(Dir.filePath(QStringLiteral("index.html")), [&Page](QIODevice& Device) {
