@@ -187,7 +187,8 @@ TEST_F(KivTreeOutputTest, APdfIsOnePageOrPagesOfAPaperSizeInReadingOrder) {
            "end\n");
   const QString One = Path("one.pdf"), Pages = Path("pages.pdf");
   ASSERT_EQ(RunKivTree({"render", Path("corners.kiv"), "--out", One}).ExitCode, 0);
-  const TRun Run = RunKivTree({"render", Path("corners.kiv"), "--out", Pages, "--pages", "--page-size", "A4"});
+  const TRun Run =
+      RunKivTree({"render", Path("corners.kiv"), "--out", Pages, "--pages", "--page-size", "A4"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
   EXPECT_EQ(PdfPageCount(One), 1);
   EXPECT_TRUE(PdfText(One).contains("topleft"));
@@ -202,7 +203,8 @@ TEST_F(KivTreeOutputTest, APdfIsOnePageOrPagesOfAPaperSizeInReadingOrder) {
 TEST_F(KivTreeOutputTest, APdfOfAWholeListingHoldsEveryName) {
   const QString Input = WriteListing(500);
   const QString Out = Path("listing.pdf");
-  const TRun Run = RunKivTree({"render", Input, "--expand", "--out", Out, "--pages", "--page-size", "Letter"});
+  const TRun Run =
+      RunKivTree({"render", Input, "--expand", "--out", Out, "--pages", "--page-size", "Letter"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
   EXPECT_GT(PdfPageCount(Out), 1);
   // Ligatures (the "fi" of "config") as their letters.

@@ -22,7 +22,9 @@ inline TRun RunProgram(const QString& Program, const QStringList& Arguments) {
           QString::fromLocal8Bit(Process.readAllStandardError())};
 }
 
-inline TRun RunKivTree(const QStringList& Arguments) { return RunProgram(QStringLiteral(KIVTREE_PATH), Arguments); }
+inline TRun RunKivTree(const QStringList& Arguments) {
+  return RunProgram(QStringLiteral(KIVTREE_PATH), Arguments);
+}
 
 inline QByteArray ReadAll(const QString& Path) {
   QFile File(Path);

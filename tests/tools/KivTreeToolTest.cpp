@@ -38,8 +38,8 @@ TEST_F(KivTreeToolTest, HelpPrintsTheUsageWithTheInputAndOutputFormats) {
   EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
   EXPECT_TRUE(Help.Out.contains("kivtree random --count N")) << Help.Out.toStdString();
   EXPECT_TRUE(Help.Out.contains("kivtree render INPUT (--out FILE | --tiles DIR)"));
-  for (const char* Named : {"stored form", "text outline", ".png", ".bmp", ".jpg", ".svg", ".pdf", "--tiles DIR",
-                            "--pages", "--page-size", "--version"})
+  for (const char* Named : {"stored form", "text outline", ".png", ".bmp", ".jpg", ".svg", ".pdf",
+                            "--tiles DIR", "--pages", "--page-size", "--version"})
     EXPECT_TRUE(Help.Out.contains(Named)) << Named;
   for (const char* Same : {"--help", "-h"}) {
     const TRun Run = RunKivTree({Same});

@@ -16,7 +16,8 @@ struct TListingOutline {
 
 inline TListingOutline ListingOutline(int Lines, std::uint32_t Seed) {
   static const char* const Folders[] = {"usr", "share", "lib", "doc", "locale", "include", "bin", "etc"};
-  static const char* const Files[] = {"README", "copyright", "changelog.gz", "index.html", "config.h", "libc.so"};
+  static const char* const Files[] = {"README",     "copyright", "changelog.gz",
+                                      "index.html", "config.h",  "libc.so"};
   std::mt19937 Random(Seed);
   TListingOutline Outline;
   int Depth = 0;

@@ -21,7 +21,7 @@ struct TPaperName {
   QPageSize::PageSizeId Id;
 };
 constexpr TPaperName PaperNames[] = {
-    {u"A3", QPageSize::A3}, {u"A4", QPageSize::A4}, {u"A5", QPageSize::A5},
+    {u"A3", QPageSize::A3},         {u"A4", QPageSize::A4},       {u"A5", QPageSize::A5},
     {u"Letter", QPageSize::Letter}, {u"Legal", QPageSize::Legal},
 };
 
@@ -113,16 +113,19 @@ void CheckOutput(const TArguments& Args, const QString& Command, bool HasPageSiz
   const TPictureOptions& Picture = Args.Picture;
   const bool Tiles = !Picture.TilesFolder.isEmpty();
   if (Tiles && !Args.Output.isEmpty()) Fail(QStringLiteral("give --out FILE or --tiles DIR, not both"));
-  if (!Tiles && Args.Output.isEmpty()) Fail(QStringLiteral("%1 needs --out FILE or --tiles DIR").arg(Command));
+  if (!Tiles && Args.Output.isEmpty())
+    Fail(QStringLiteral("%1 needs --out FILE or --tiles DIR").arg(Command));
   if (Picture.TileSize != DefaultTileSize && !Tiles) Fail(QStringLiteral("--tile-size needs --tiles DIR"));
   if (HasPageSize && !Picture.Pages) Fail(QStringLiteral("--page-size needs --pages"));
   if (Picture.Pages && !IsPdfFile(Args.Output)) Fail(QStringLiteral("--pages needs --out FILE.pdf"));
   if (Args.Width && (Tiles || IsPdfFile(Args.Output)))
-    Fail(QStringLiteral("--size draws a view into a PNG, BMP, JPEG or SVG picture; tiles and PDF hold the "
-                        "whole diagram"));
+    Fail(
+        QStringLiteral("--size draws a view into a PNG, BMP, JPEG or SVG picture; tiles and PDF hold the "
+                       "whole diagram"));
   if (Tiles || IsPictureFile(Args.Output)) return;
   if (Args.Command == TCommand::Render)
-    Fail(QStringLiteral("render writes .png, .bmp, .jpg, .jpeg, .svg or .pdf files, not '%1'").arg(Args.Output));
+    Fail(QStringLiteral("render writes .png, .bmp, .jpg, .jpeg, .svg or .pdf files, not '%1'")
+             .arg(Args.Output));
   if (Picture.Zoom) Fail(QStringLiteral("--zoom is for pictures, not the stored form '%1'").arg(Args.Output));
 }
 

@@ -54,7 +54,8 @@ TWholePicture MeasureWholePicture(kiv::TCustomTree& Tree, double ZoomPercent);
 // Draws Part (picture pixels) of Picture onto Painter, Part's corner at the
 // painter's origin. Level of detail as the painter's device asks: none on a
 // vector device.
-void DrawPicturePart(kiv::TCustomTree& Tree, QPainter& Painter, const TWholePicture& Picture, const QRectF& Part);
+void DrawPicturePart(kiv::TCustomTree& Tree, QPainter& Painter, const TWholePicture& Picture,
+                     const QRectF& Part);
 
 // A picture side as digits, however large.
 std::string WholePixels(double Side);

@@ -77,7 +77,8 @@ void SaveTiles(TCustomTree& Tree, const TWholePicture& Picture, const QString& F
     for (int Column = 0; Column < Grid.Columns; ++Column) {
       const QRect Part(Column * TileSize, Row * TileSize, Grid.TileWidth(Column), Grid.TileHeight(Row));
       const QRect Drawn = Part.adjusted(-TileBleed, -TileBleed, TileBleed, TileBleed);
-      const QImage Tile = RenderPart(Tree, Picture, Drawn).copy(QRect(QPoint(TileBleed, TileBleed), Part.size()));
+      const QImage Tile =
+          RenderPart(Tree, Picture, Drawn).copy(QRect(QPoint(TileBleed, TileBleed), Part.size()));
       WriteImage(Tile, Dir.filePath(Grid.TileName(Row, Column)));
     }
   const QByteArray Page = TileIndexPage(Grid, Title).toUtf8();

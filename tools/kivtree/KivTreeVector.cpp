@@ -57,7 +57,8 @@ void DrawPages(TCustomTree& Tree, const TWholePicture& Picture, QPdfWriter& Writ
   for (int Row = 0; Row < Rows; ++Row)
     for (int Column = 0; Column < Columns; ++Column) {
       if (Row > 0 || Column > 0) Writer.newPage();
-      const QRectF Part(Column * StepX, Row * StepY, std::min<double>(Content.width(), Picture.Width - Column * StepX),
+      const QRectF Part(Column * StepX, Row * StepY,
+                        std::min<double>(Content.width(), Picture.Width - Column * StepX),
                         std::min<double>(Content.height(), Picture.Height - Row * StepY));
       Painter.save();
       Painter.setClipRect(QRectF(QPointF(0, 0), Part.size()));

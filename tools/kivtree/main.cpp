@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   }
   if (Args.Command == kivtree::TCommand::Help || Args.Command == kivtree::TCommand::Version) {
     QTextStream(stdout) << (Args.Command == kivtree::TCommand::Help ? kivtree::UsageText()
-                                                                     : kivtree::VersionText());
+                                                                    : kivtree::VersionText());
     return ecDone;
   }
   try {
