@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <QRectF>
-#include <algorithm>
 #include <cmath>
 
 #include "kiv/canvas/contract/View3DOptions.h"
