@@ -4,27 +4,19 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "KivTreeRun.h"
 #include "SvgDocument.h"
 
 namespace {
 
-struct TRun {
-  int ExitCode = -1;
-  QString Out, Err;
-};
-
-TRun RunKivTree(const QStringList& Arguments) {
-  QProcess Process;
-  Process.start(QStringLiteral(KIVTREE_PATH), Arguments);
-  EXPECT_TRUE(Process.waitForFinished(120000)) << Arguments.join(' ').toStdString();
-  EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit) << "crashed: " << Arguments.join(' ').toStdString();
-  return {Process.exitCode(), QString::fromLocal8Bit(Process.readAllStandardOutput()),
-          QString::fromLocal8Bit(Process.readAllStandardError())};
-}
+using kiv::test::ReadAll;
+using kiv::test::RunKivTree;
+using kiv::test::TRun;
+using kiv::test::WriteAll;
 
 // More than one colour in the picture: something was drawn on the background.
 int ColourCount(const QImage& Image) {
@@ -34,29 +26,35 @@ int ColourCount(const QImage& Image) {
   return int(Colours.size());
 }
 
-QByteArray ReadAll(const QString& Path) {
-  QFile File(Path);
-  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& Path, const QByteArray& Bytes) {
-  QFile File(Path);
-  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-  File.write(Bytes);
-}
-
 class KivTreeToolTest : public ::testing::Test {
  protected:
   QString Path(const QString& Name) const { return Dir.filePath(Name); }
   QTemporaryDir Dir;
 };
 
-TEST_F(KivTreeToolTest, HelpPrintsTheUsage) {
-  const TRun Run = RunKivTree({"--help"});
+TEST_F(KivTreeToolTest, HelpPrintsTheUsageWithTheInputAndOutputFormats) {
+  const TRun Help = RunKivTree({"help"});
+  EXPECT_EQ(Help.ExitCode, 0);
+  EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
+  EXPECT_TRUE(Help.Out.contains("kivtree random --count N")) << Help.Out.toStdString();
+  EXPECT_TRUE(Help.Out.contains("kivtree render INPUT (--out FILE | --tiles DIR)"));
+  for (const char* Named : {"stored form", "text outline", ".png", ".bmp", ".jpg", ".svg", ".pdf",
+                            "--tiles DIR", "--pages", "--page-size", "--version"})
+    EXPECT_TRUE(Help.Out.contains(Named)) << Named;
+  for (const char* Same : {"--help", "-h"}) {
+    const TRun Run = RunKivTree({Same});
+    EXPECT_EQ(Run.ExitCode, 0) << Same;
+    EXPECT_EQ(Run.Out, Help.Out) << Same;
+  }
+}
+
+TEST_F(KivTreeToolTest, VersionPrintsTheProjectsVersion) {
+  const TRun Run = RunKivTree({"--version"});
   EXPECT_EQ(Run.ExitCode, 0);
-  EXPECT_TRUE(Run.Out.contains("kivtree random --count N")) << Run.Out.toStdString();
-  EXPECT_TRUE(Run.Out.contains("kivtree render INPUT --out IMAGE"));
-  EXPECT_TRUE(Run.Err.isEmpty());
+  EXPECT_TRUE(Run.Err.isEmpty()) << Run.Err.toStdString();
+  EXPECT_EQ(Run.Out, QStringLiteral("kivtree " KIVTREE_VERSION "\n"));
+  EXPECT_TRUE(QRegularExpression("^kivtree \\d+\\.\\d+\\.\\d+\n$").match(Run.Out).hasMatch())
+      << Run.Out.toStdString();
 }
 
 TEST_F(KivTreeToolTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
@@ -83,6 +81,16 @@ TEST_F(KivTreeToolTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
       {{"render", "in.txt", "--out", Out, "--zoom", "0"}, "--zoom"},
       {{"render", "in.txt", "--out", Path("out.txt")}, "out.txt"},
       {{"render", "a.txt", "b.txt", "--out", Out}, "unexpected argument 'b.txt'"},
+      {{"render", "in.txt"}, "--out FILE or --tiles DIR"},
+      {{"render", "in.txt", "--out", Out, "--tiles", Path("tiles")}, "not both"},
+      {{"render", "in.txt", "--out", Out, "--tile-size", "512"}, "--tile-size needs --tiles"},
+      {{"render", "in.txt", "--tiles", Path("tiles"), "--tile-size", "10"}, "--tile-size expects"},
+      {{"render", "in.txt", "--tiles", Path("tiles"), "--size", "10x10"}, "--size"},
+      {{"render", "in.txt", "--out", Out, "--pages"}, "--pages needs --out FILE.pdf"},
+      {{"render", "in.txt", "--out", Path("out.pdf"), "--page-size", "A4"}, "--page-size needs --pages"},
+      {{"render", "in.txt", "--out", Path("out.pdf"), "--pages", "--page-size", "B7"}, "'B7'"},
+      {{"render", "in.txt", "--out", Path("out.pdf"), "--size", "10x10"}, "--size"},
+      {{"random", "--count", "5", "--out", Path("out.kiv"), "--zoom", "50"}, "--zoom is for pictures"},
   };
   for (const Case& C : Cases) {
     const TRun Run = RunKivTree(C.Arguments);

@@ -1,6 +1,6 @@
 // kivtree: draws tree diagrams without a display. Writes random diagrams
 // (the demo's diagram) as stored forms or pictures, and renders stored-form
-// diagrams and indented text trees to PNG, BMP, JPEG or SVG.
+// diagrams and indented text trees to PNG, BMP, JPEG, tiles, SVG or PDF.
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -41,8 +41,8 @@ void RunRandom(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProg
     kiv::Randomize();
   Progress.Step(QStringLiteral("making %1 random shapes").arg(Args.Count));
   kiv::FillRandomTree(Tree, {.ShapeCount = Args.Count, .RandomConnections = Args.Connections});
-  if (kivtree::IsPictureFile(Args.Output)) {
-    kivtree::SaveWholePicture(Tree, Args.Output, std::nullopt,
+  if (!Args.Picture.TilesFolder.isEmpty() || kivtree::IsPictureFile(Args.Output)) {
+    kivtree::SaveWholePicture(Tree, Args.Output, Args.Picture,
                               [&](const QString& Step) { Progress.Step(Step); });
   } else {
     Progress.Step(QStringLiteral("writing ") + Args.Output);
@@ -60,9 +60,9 @@ void RunRender(kiv::TTree& Tree, const kivtree::TArguments& Args, kivtree::TProg
   if (Args.Width) {
     Progress.Step(QStringLiteral("rendering ") + Args.Output);
     kivtree::SaveViewPicture(Tree, Args.Output, *Args.Width, *Args.Height, Args.OffsetX, Args.OffsetY,
-                             Args.Zoom);
+                             Args.Picture.Zoom);
   } else {
-    kivtree::SaveWholePicture(Tree, Args.Output, Args.Zoom,
+    kivtree::SaveWholePicture(Tree, Args.Output, Args.Picture,
                               [&](const QString& Step) { Progress.Step(Step); });
   }
 }
@@ -76,19 +76,18 @@ int main(int argc, char** argv) {
   kivtree::TArguments Args;
   try {
     Args = kivtree::ParseArguments(App.arguments().mid(1));
-    if (Args.Command == kivtree::TCommand::Render && !kivtree::IsPictureFile(Args.Output))
-      throw kivtree::EUsageError("render writes .png, .bmp, .jpg, .jpeg or .svg pictures, not '" +
-                                 Args.Output.toStdString() + "'");
   } catch (const kivtree::EUsageError& E) {
     PrintError(QString::fromStdString(E.what()));
     return ecUsage;
   }
-  if (Args.Command == kivtree::TCommand::Help) {
-    QTextStream(stdout) << kivtree::UsageText();
+  if (Args.Command == kivtree::TCommand::Help || Args.Command == kivtree::TCommand::Version) {
+    QTextStream(stdout) << (Args.Command == kivtree::TCommand::Help ? kivtree::UsageText()
+                                                                    : kivtree::VersionText());
     return ecDone;
   }
   try {
-    kivtree::CheckOutputFolder(Args.Output);
+    // A folder of tiles is made in a folder that exists.
+    kivtree::CheckOutputFolder(Args.Output.isEmpty() ? Args.Picture.TilesFolder : Args.Output);
     kivtree::TProgress Progress(stderr, kivtree::TProgress::ForTerminal());
     kiv::TTree Tree(nullptr);
     Tree.SetBounds(0, 0, TreeWidth, TreeHeight);

@@ -1,5 +1,8 @@
+// The level-of-detail rule of a drawing pass: the pass's device pixels per
+// diagram unit, and the plain marks that stand in for what is too small.
 #include "kiv/tree/draw/TreeDetail.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +46,22 @@ class TPlainPainter {
   QPainter* FPainter;
 };
 
+// A device without pixels (an SVG document, a PDF file, a printer's pages)
+// is read at any scale: everything is drawn in full there.
+bool VectorDevice(const QPainter& Painter) {
+  const QPaintEngine* Engine = Painter.paintEngine();
+  if (!Engine) return false;
+  switch (Engine->type()) {
+    case QPaintEngine::SVG:
+    case QPaintEngine::Pdf:
+    case QPaintEngine::MacPrinter:
+    case QPaintEngine::Picture:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A pen's width as the canvas strokes it: width 0 is a tenth of a unit.
 float CanvasPenWidth(const TKivPen& Pen) { return Pen.Width() == 0 ? 0.1f : Pen.Width(); }
 
@@ -50,6 +69,7 @@ float CanvasPenWidth(const TKivPen& Pen) { return Pen.Width() == 0 ? 0.1f : Pen.
 
 TTreeDetail::TTreeDetail(TCanvas3D& Canvas, const TRectF& View) {
   if (!Canvas.ReferenceCanvas() || Width(View) <= 0 || Height(View) <= 0) return;
+  if (VectorDevice(*Canvas.ReferenceCanvas())) return;
   const TRectF Projected = Canvas.CalcRect3D(View, TreeZ);
   const QTransform Device = Canvas.ReferenceCanvas()->worldTransform();
   const float DeviceX = float(std::hypot(Device.m11(), Device.m12()));

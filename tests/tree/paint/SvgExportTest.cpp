@@ -1,8 +1,11 @@
 // A diagram exported as an SVG document: it parses, holds the shapes' texts
-// and draws what the bitmap of the same diagram shows.
+// at any zoom and draws what the bitmap of the same diagram shows.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include "PaintFixture.h"
@@ -34,6 +37,26 @@ TEST_F(SvgExportTest, TheSavedDocumentParsesAndHoldsEveryShapesText) {
   EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
   EXPECT_EQ(Texts.join('|').toStdString(), "Alpha|Beta & Gamma|<Delta>");
   EXPECT_FALSE(RenderSvg(Document, QSize(ImageWidth, ImageHeight)).isNull());
+}
+
+TEST_F(SvgExportTest, ADiagramZoomedFarOutKeepsEveryTextAMapWouldLeaveOut) {
+  TTreeNodeShape* Root = Tree.AddRoot("Alpha");
+  for (const char* Text : {"Beta", "Gamma", "Delta"}) Root->AddChild(Text);
+  Tree.FullExpandCollapse(true);
+  // At 5 % a text is well under a pixel high: the map's level of detail
+  // drops it, a vector document is read at any scale and keeps it.
+  Tree.View3DOptions().SetZoomFloat(5);
+  QString Error;
+  EXPECT_EQ(SvgTexts(Tree.KivCreateSvg(Whole), Error).join('|').toStdString(), "Alpha|Beta|Gamma|Delta");
+  QSvgGenerator Generator;
+  QBuffer Buffer;
+  Buffer.open(QIODevice::WriteOnly);
+  Generator.setOutputDevice(&Buffer);
+  {
+    QPainter Painter(&Generator);
+    Tree.DrawDiagram(Painter, {{0, 0}, {400, 300}, {0.05f, 0.05f}});
+  }
+  EXPECT_EQ(SvgTexts(Buffer.data(), Error).join('|').toStdString(), "Alpha|Beta|Gamma|Delta");
 }
 
 TEST_F(SvgExportTest, TheDocumentDrawsTheShapesWhereTheBitmapHasThem) {

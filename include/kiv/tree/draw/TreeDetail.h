@@ -17,6 +17,9 @@ class TTreeDetail {
   TTreeDetail() = default;
   // The scale of the pass running on Canvas (its projection and the
   // transform of its painter), measured over View in canvas coordinates.
+  // Full detail on a vector device (SVG, PDF, printing, a QPicture): what
+  // it records is read at any scale, so every shape, connection and text
+  // is kept as drawn.
   TTreeDetail(TCanvas3D& Canvas, const TRectF& View);
 
   // Under about 2 device pixels both ways: a filled rectangle will do.
