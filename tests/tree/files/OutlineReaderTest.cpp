@@ -44,8 +44,15 @@ TEST_F(OutlineReaderTest, FindsTheIndentationUnitAndReadsBullets) {
       {"star and plus bullets", "* A\n\t+ B\n\t\t* C\n\t+   D\n* E", Nested},
       {"numbered", "1. A\n   1) B\n      1. C\n   2) D\n2. E\n", Nested},
       {"blank lines", "\nA\n\n  B\n    \n    C\n\t\n  D\nE\n\n", Nested},
-      {"CRLF and a byte-order mark", "\xEF\xBB\xBF" "A\r\n\tB\r\n\t\tC\r\n\tD\r\nE\r\n", Nested},
-      {"UTF-16 with its mark", QByteArray("\xFF\xFE" "A\0\n\0\t\0B\0", 10), {"A(-)", "B(A)"}},
+      {"CRLF and a byte-order mark",
+       "\xEF\xBB\xBF"
+       "A\r\n\tB\r\n\t\tC\r\n\tD\r\nE\r\n",
+       Nested},
+      {"UTF-16 with its mark",
+       QByteArray("\xFF\xFE"
+                  "A\0\n\0\t\0B\0",
+                  10),
+       {"A(-)", "B(A)"}},
       {"deep nesting",
        "a\n\tb\n\t\tc\n\t\t\td\n\t\t\t\te\n\t\t\t\t\tf\nx\n",
        {"a(-)", "b(a)", "c(b)", "d(c)", "e(d)", "f(e)", "x(-)"}},
@@ -56,7 +63,9 @@ TEST_F(OutlineReaderTest, FindsTheIndentationUnitAndReadsBullets) {
       {"what is not a bullet stays text",
        "-A\n1.5 m\n(a) x\n-\n- \n+1\n",
        {"-A(-)", "1.5 m(-)", "(a) x(-)", "-(-)", "(-)", "+1(-)"}},
-      {"blanks inside and around the text", "- two  words \t\n\tx\ty\n", {"two  words(-)", "x\ty(two  words)"}},
+      {"blanks inside and around the text",
+       "- two  words \t\n\tx\ty\n",
+       {"two  words(-)", "x\ty(two  words)"}},
   };
   for (const Case& C : Cases) {
     LoadDiagramBytes(*Tree, C.Bytes);
@@ -71,11 +80,12 @@ TEST_F(OutlineReaderTest, AContradictingIndentationNamesTheLineAndChangesNothing
     const char* Says;
   };
   const Case Cases[] = {
-      {"spaces in a tab file", "A\n\tB\n\n  C\n", "line 4: indented with spaces where line 2 indents with tabs"},
-      {"a tab in a space file", "A\n  B\n\tC\n", "line 3: indented with tabs where line 2 indents with spaces"},
+      {"spaces in a tab file", "A\n\tB\n\n  C\n",
+       "line 4: indented with spaces where line 2 indents with tabs"},
+      {"a tab in a space file", "A\n  B\n\tC\n",
+       "line 3: indented with tabs where line 2 indents with spaces"},
       {"tabs and spaces in one line", "A\n\t  B\n", "line 2: the indentation mixes tabs and spaces"},
-      {"no multiple of the unit",
-       "A\n    B\n      C\n",
+      {"no multiple of the unit", "A\n    B\n      C\n",
        "line 3: indented by 6 spaces, no multiple of the 4 that line 2 indents by"},
       {"shallower than the unit", "A\r\n    B\r\n  C\r\n", "line 3: indented by 2 spaces"},
   };
