@@ -15,6 +15,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "navigator/NavigatorAccessible.h"
 #include "panel/control/PanelScope.h"
 
 namespace kiv {
@@ -89,6 +90,16 @@ TRectF TTreeNavigator::MapArea() const {
   return {float(Left), float(Top), float(Left + MapWidth), float(Top + MapHeight)};
 }
 
+QRectF TTreeNavigator::ShownPart() const {
+  const TKivSize Size = MapDiagramSize();
+  if (!FTree || Size.Width <= 0 || Size.Height <= 0) return {};
+  const double Zoom = FTree->PendingZoom();
+  const TNavigatorAxis X = HorizontalAxis(Zoom), Y = VerticalAxis(Zoom);
+  const TView3DOptions& View = FTree->View3DOptions();
+  return {X.ViewStart(View.HorizOffsetFloat()) / X.Total, Y.ViewStart(View.VertOffsetFloat()) / Y.Total,
+          X.ViewLength / X.Zoom / X.Total, Y.ViewLength / Y.Zoom / Y.Total};
+}
+
 void TTreeNavigator::Reposition() {
   if (!FTree || IRepositioning || IRefreshing) return;
   const TKivSize Size = MapDiagramSize();
@@ -114,6 +125,7 @@ void TTreeNavigator::PlaceFrame(double Zoom) {
   ITool->SetWidth(IPlacedFrame.width());
   ITool->SetHeight(IPlacedFrame.height());
   if (FAutoBorderSize) ITool->Shape().Pen().SetWidth(std::clamp(ITool->Width() / 8, 1, WidestAutoFrame));
+  NavigatorValueChanged(*this);
 }
 
 void TTreeNavigator::ClampOffsets() {

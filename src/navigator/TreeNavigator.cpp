@@ -11,6 +11,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tools/rectangle/RectangleTool.h"
 #include "kiv/tree/Tree.h"
+#include "navigator/NavigatorAccessible.h"
 #include "navigator/NavigatorBinding.h"
 #include "navigator/NavigatorLiveMap.h"
 #include "navigator/NavigatorScreenWatch.h"
@@ -44,6 +45,7 @@ const TClassInfo& TTreeNavigator::StaticClassInfo() {
 }
 
 TTreeNavigator::TTreeNavigator(TComponent* AOwner) : TChart(AOwner) {
+  InstallNavigatorAccessibleFactory();
   Axes().Hide();
   Walls().Hide();
   Title().SetVisible(false);

@@ -20,6 +20,7 @@
 #include "kiv/tree/picture/TreeImageList.h"
 #include "panel/control/PanelScope.h"
 #include "platform/KivLimits.h"
+#include "tree/access/TreeAccessibility.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/connection/ShapeRemoval.h"
 #include "tree/editor/TreeInPlaceEditor.h"
@@ -103,6 +104,7 @@ TCustomTree::TCustomTree(TComponent* AOwner)
   FMouse = std::make_unique<TTreeMouseEditor>(*this, *IPaintIndex, *FDragDrop, *FGrid, *FViewport, *FEditor,
                                               *FUndo, IPolygonMode, IZoomPriority, Release);
   FKeyboard = std::make_unique<TTreeKeyboard>(*this, *FEditor, *FMouse, *FUndo);
+  FAccessibility = std::make_unique<TTreeAccessibility>(*this);
   // The zoom rectangle is drawn in black, and black is not stored.
   Zoom().Pen().SetDefaultColor(0xFF000000);
   SetMarginLeft(0);
@@ -524,6 +526,7 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   Shape->StoreExpanded(Expand);
   const int Changed = ExpandChildren(Shape, Expand);
   ShapeChanged(Shape);
+  FAccessibility->ExpansionChanged(Shape);
   StopEditing();
   if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
     FConnections->SetSelected(nullptr);

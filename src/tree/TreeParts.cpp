@@ -14,6 +14,7 @@
 #include "kiv/platform/KivMath.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/access/TreeAccessibility.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/keyboard/EditKeys.h"
@@ -235,12 +236,18 @@ void TCustomTree::ForgetAllShapes() {
   FUndo->ShapeLeaving(nullptr);
   CancelEditing();
   FMouse->State().ForgetAll();
+  FAccessibility->ForgetAll();
 }
 
 void TCustomTree::ForgetShape(const TTreeNodeShape* AShape) {
   FUndo->ShapeLeaving(AShape);
   FMouse->State().Forget(AShape);
   FEditor->Forget(AShape);
+  FAccessibility->Forget(AShape);
+}
+
+void TCustomTree::SelectionChanged(TTreeNodeShape* AShape, bool Selected) {
+  FAccessibility->SelectionChanged(AShape, Selected);
 }
 
 }  // namespace kiv

@@ -190,6 +190,8 @@ TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
   WriteAll(Malformed, "object T: TTree\n  Designing = Perhaps\nend\n");
   const QString Empty = Path("empty.txt");
   WriteAll(Empty, "");
+  const QString Mixed = Path("mixed.txt");
+  WriteAll(Mixed, "root\n\tchild\n  other\n");
   struct Case {
     QStringList Arguments;
     const char* Expected;
@@ -198,6 +200,7 @@ TEST_F(KivTreeToolTest, AFailureExitsWithOneAndLeavesTheOutputAlone) {
       {{"render", Path("missing.txt"), "--out", Out}, "Cannot open"},
       {{"render", Malformed, "--out", Out}, "line 2"},
       {{"render", Empty, "--out", Out}, "empty"},
+      {{"render", Mixed, "--out", Out}, "line 3: indented with spaces where line 2 indents with tabs"},
       {{"render", Empty, "--out", Path("no/such/folder/x.png"), "--size", "10x10"}, "x.png"},
       {{"render", Empty, "--out", Path("no/such/folder/x.svg"), "--size", "10x10"}, "x.svg"},
       // The output folder is checked before the input is even read.

@@ -5,6 +5,7 @@
 // tree scrolls, zooms or changes size, and the frame follows.
 #include <QMargins>
 #include <QRect>
+#include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,6 +104,10 @@ class TTreeNavigator : public TChart {
   void SetKeepProportions(bool Value);
   // The part of the navigator the map covers, in its pixels.
   TRectF MapArea() const;
+  // The part of the diagram the tree's view shows, in fractions of the
+  // diagram the map covers (beyond 0..1 where the view reaches past it);
+  // empty without a tree or diagram.
+  QRectF ShownPart() const;
   // The frame is drawn and grabbed at least this many pixels wide and high,
   // centred on the part of the map the view shows (0, the default: at that
   // part's size, however small). A drag still moves the view by what the

@@ -33,6 +33,7 @@ namespace kiv {
 
 class TKivFont;
 class TKivPen;
+class TTreeAccessibility;
 class TTreeClipboard;
 class TTreeInPlaceEditor;
 class TTreeKeyboard;
@@ -228,6 +229,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   // A shape leaves the tree: every field that points at it is reset, and an
   // edit of its text is cancelled without an event.
   void ForgetShape(const TTreeNodeShape* AShape) override;
+  // Tells screen readers, when one listens.
+  void SelectionChanged(TTreeNodeShape* AShape, bool Selected) override;
   // Every shape leaves: an active edit is cancelled (OnStopEditing) and no
   // field points at a shape any more.
   void ForgetAllShapes();
@@ -282,6 +285,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void ShapeChanged(TTreeNodeShape* Shape) override;
   // The index of drawable items behind painting and hit tests.
   TTreePaintIndex& PaintIndex() const override { return *IPaintIndex; }
+  // What screen readers are given of the tree: its shapes in view as items.
+  TTreeAccessibility& Accessibility() const { return *FAccessibility; }
   void SelectConnection(TTreeConnection* AConnection);
   void FullExpandCollapse(bool Expand);
   void Sort(bool Ascending, bool IgnoreCase);
@@ -479,6 +484,7 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   std::unique_ptr<TTreeViewport> FViewport;
   std::unique_ptr<TTreeMouseEditor> FMouse;
   std::unique_ptr<TTreeKeyboard> FKeyboard;
+  std::unique_ptr<TTreeAccessibility> FAccessibility;
 };
 
 /// The tree-diagram control with its published properties: the class to put on a form.

@@ -1,5 +1,5 @@
 // Reading a diagram file of either kind: the bytes, the kind from the first
-// line, then the stored-form reader or the text-tree loader.
+// line, then the stored-form reader or the outline reader.
 #include "kiv/tree/files/DiagramFileReader.h"
 
 #include <QFile>
@@ -9,6 +9,7 @@
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/TreeFile.h"
+#include "tree/text/OutlineReader.h"
 #include "tree/text/TreeTextLoad.h"
 
 namespace kiv {
@@ -45,8 +46,11 @@ void LoadDiagramBytes(TCustomTree& Tree, const QByteArray& Bytes) {
     const QByteArray Utf8 = Text.toUtf8();
     ReadTreeFromString(Tree, std::string_view(Utf8.constData(), std::size_t(Utf8.size())));
   } else {
+    // Read before the diagram goes, so that an outline that cannot be read
+    // leaves it as it was.
+    const std::vector<TOutlineItem> Items = ReadOutline(SplitTextLines(Text));
     Tree.Clear();
-    Tree.LoadFromStrings(SplitTextLines(Text));
+    LoadOutline(Tree, Items);
   }
 }
 

@@ -90,6 +90,7 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
   ITree->Connections().SetSelected(nullptr);
   ITree->StopEditing();
   IList.Add(AShape);
+  ITree->SelectionChanged(AShape, true);
   if (AShape->Visible()) {
     if (FScrollToCenter) ITree->CenterInView(AShape, true);
     if (FScrollToView) ITree->ScrollSelectedIntoView();
@@ -102,6 +103,7 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
 void TSelectedShapeList::Remove(TTreeNodeShape* AShape) {
   ForgetLeaving(AShape);
   IList.Remove(AShape);
+  ITree->SelectionChanged(AShape, false);
   if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(AShape);
   ITree->Panel().Invalidate();
 }
@@ -128,6 +130,7 @@ void TSelectedShapeList::DeselectFrom(int Start) {
       TTreeNodeShape* Shape = std::exchange(Slot, nullptr);
       if (!Shape) continue;
       Shape->MarkDeselected();
+      ITree->SelectionChanged(Shape, false);
       if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(Shape);
     }
   }

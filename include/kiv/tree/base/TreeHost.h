@@ -104,6 +104,8 @@ class ITreeHost {
   virtual void DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) = 0;
   // A shape leaves the tree: nothing of the tree keeps pointing at it.
   virtual void ForgetShape(const TTreeNodeShape* AShape) = 0;
+  // A shape joined or left the selection (before the selection events).
+  virtual void SelectionChanged(TTreeNodeShape* AShape, bool Selected) = 0;
 
   // ---- operations ----
   // Asks OnExpandingCollapsing, stores the state, shows or hides the

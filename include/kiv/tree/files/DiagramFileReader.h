@@ -1,7 +1,7 @@
 #pragma once
 // Reading a diagram from a file of either kind a user may have: a stored-form
-// diagram or an indented text tree, told apart by the file's first line. The
-// errors say why a file cannot be read.
+// diagram or an outline (indented by tabs or spaces, bullets allowed), told
+// apart by the file's first line. The errors say why a file cannot be read.
 #include <QByteArray>
 #include <QString>
 
@@ -23,10 +23,13 @@ class EEmptyDiagramFile : public EReadError {
 bool IsStoredFormText(const QString& Text);
 
 // Replaces Tree's diagram by the file's: a stored-form diagram, else an
-// indented text tree. EFileError when the file cannot be read (missing,
-// unreadable, larger than 1 GiB), EEmptyDiagramFile when it holds nothing,
-// and EReadError naming the file when it holds no text or a malformed
-// diagram, all leaving the tree as it was.
+// outline: its indentation unit found (tabs, or the spaces of its first
+// indented line), bullets ("- ", "* ", "+ ", "1. ", "1) ") and blank lines
+// left out. EFileError when the file cannot be read (missing, unreadable,
+// larger than 1 GiB), EEmptyDiagramFile when it holds nothing, and
+// EReadError naming the file when it holds no text, a malformed diagram or
+// an outline whose indentation contradicts itself ("line N: ..."), all
+// leaving the tree as it was.
 void LoadDiagramFile(TCustomTree& Tree, const QString& FileName);
 // The same from a file's bytes; the errors without a file name.
 void LoadDiagramBytes(TCustomTree& Tree, const QByteArray& Bytes);
