@@ -20,6 +20,7 @@
 #include "kiv/tree/picture/TreeImageList.h"
 #include "panel/control/PanelScope.h"
 #include "platform/KivLimits.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/connection/ShapeRemoval.h"
 #include "tree/editor/TreeInPlaceEditor.h"
@@ -328,6 +329,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
     AParentShape->AddConnection(Shape);
   ShapeChanged(Shape);
   if (OnNewShape) OnNewShape(this, Shape);
+  if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->shapeAdded(Shape);
   return Shape;
 }
 
@@ -528,6 +530,7 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
     FConnections->SetSelected(nullptr);
   if (OnExpandedCollapsed) OnExpandedCollapsed(Shape);
+  if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->expandedCollapsed(Shape, Shape->Expanded());
   Invalidate();
   return Changed;
 }

@@ -10,6 +10,7 @@
 #include "panel/base/StreamedEnumNames.h"
 #include "panel/control/PanelScope.h"
 #include "platform/KivLimits.h"
+#include "tree/base/TreeSignalsOf.h"
 
 namespace kiv {
 
@@ -95,6 +96,7 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
     if (FScrollToView) ITree->ScrollSelectedIntoView();
   }
   if (ITree->Events().OnSelectShape) ITree->Events().OnSelectShape(AShape);
+  if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->shapeSelected(AShape);
   // This canvas draws only inside a paint, so handles too come with a repaint.
   ITree->Panel().Invalidate();
 }
@@ -102,8 +104,13 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
 void TSelectedShapeList::Remove(TTreeNodeShape* AShape) {
   ForgetLeaving(AShape);
   IList.Remove(AShape);
-  if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(AShape);
+  Unselected(AShape);
   ITree->Panel().Invalidate();
+}
+
+void TSelectedShapeList::Unselected(TTreeNodeShape* AShape) {
+  if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(AShape);
+  if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->shapeUnselected(AShape);
 }
 
 void TSelectedShapeList::Clear() {
@@ -128,7 +135,7 @@ void TSelectedShapeList::DeselectFrom(int Start) {
       TTreeNodeShape* Shape = std::exchange(Slot, nullptr);
       if (!Shape) continue;
       Shape->MarkDeselected();
-      if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(Shape);
+      Unselected(Shape);
     }
   }
   ITree->Panel().Invalidate();
