@@ -14,6 +14,10 @@ function(kiv_module TARGET NAME)
     PRIVATE ${PROJECT_SOURCE_DIR}/src)
   # The headers themselves need C++20, so every user compiles with it.
   target_compile_features(${TARGET} PUBLIC cxx_std_20)
+  # AUTOMOC reads only the headers a target lists: the public ones are listed
+  # so that a control's signals object, declared there, gets its moc code.
+  file(GLOB_RECURSE KIV_PUBLIC_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/include/kiv/${NAME}/*.h)
+  target_sources(${TARGET} PRIVATE ${KIV_PUBLIC_HEADERS})
   if(KIV_MODULE_INTERNAL)
     target_include_directories(${TARGET} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
     return()

@@ -1,5 +1,6 @@
 // A window holding a tree diagram beside its navigator map, in a splitter.
 // Given a file name, it saves a picture of the window there and quits.
+// Slots connected to the tree's signals colour and name its shapes.
 #include <QApplication>
 #include <QLabel>
 #include <QSplitter>
@@ -22,8 +23,18 @@ int main(int argc, char** argv) {
   // the other before it goes.
   kiv::TTreeNavigator Navigator(nullptr);
   kiv::TTree Tree(nullptr);
+  // Each event is a Qt signal as well, for any number of slots (typed
+  // connect), after the event's On… slot: every shape added is yellow, and a
+  // click on one names it below the diagram.
+  QObject::connect(&Tree.Signals(), &kiv::TTreeSignals::shapeAdded,
+                   [](kiv::TTreeNodeShape* Shape) { Shape->SetColor(Qt::yellow); });
+  auto* Status = new QLabel("Click a shape");
+  QObject::connect(
+      &Tree.Signals(), &kiv::TTreeSignals::shapeClicked, Status,
+      [Status](kiv::TTreeNodeShape* Shape) { Status->setText("Clicked: " + Shape->SimpleText()); });
+  Column->addWidget(Status);
   kiv::TTreeNodeShape* Root = Tree.AddRoot("platform");
-  Root->SetColor(0xFF90CAF9);  // sky blue
+  Root->SetColor(QColor(0x90, 0xCA, 0xF9));  // sky blue; 0xFF90CAF9 sets the same
   Root->AddChild("component")->AddChild("canvas")->AddChild("panel")->AddChild("tree");
   Tree.FullExpandCollapse(true);
   // The map keeps the diagram's proportions in a navigator of any shape.

@@ -174,7 +174,12 @@ void TTreeNavigator::SelectorMoved() {
         PlaceFrame(Zoom);
     }
   }
+  FrameMoved();
+}
+
+void TTreeNavigator::FrameMoved() {
   if (OnSelectionMoved) OnSelectionMoved(this);
+  if (TNavigatorSignals* Signals = NavigatorSignalsIfAny()) emit Signals->frameMoved();
 }
 
 void TTreeNavigator::SelectorResized() {
@@ -202,7 +207,7 @@ void TTreeNavigator::ZoomViewTo(double ZoomPercent, double StartX, double StartY
   View.SetVertOffsetFloat(VerticalAxis(ZoomPercent).OffsetForStart(StartY));
   if (!FScrollOutside) ClampOffsets();
   PlaceFrame(ZoomPercent);
-  if (OnSelectionMoved) OnSelectionMoved(this);
+  FrameMoved();
 }
 
 void TTreeNavigator::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {

@@ -93,6 +93,7 @@ void TTreeNavigator::RefreshTreeMap() {
   RepaintTreeAfterMap();
   Invalidate();
   if (OnMapRendered) OnMapRendered(this);
+  if (TNavigatorSignals* Signals = NavigatorSignalsIfAny()) emit Signals->mapRendered();
 }
 
 QImage TTreeNavigator::RenderMap(float Width, float Height) {
@@ -166,6 +167,7 @@ void TTreeNavigator::RedrawMapAreas(const std::vector<TRectF>& Areas) {
   }
   Invalidate();
   if (OnMapUpdated) OnMapUpdated(this);
+  if (TNavigatorSignals* Signals = NavigatorSignalsIfAny()) emit Signals->mapUpdated();
 }
 
 void TTreeNavigator::RepaintTreeAfterMap() {

@@ -74,6 +74,19 @@ TTreeNavigator::~TTreeNavigator() {
   BeginDestruction();
 }
 
+TNavigatorSignals& TTreeNavigator::Signals() {
+  return static_cast<TNavigatorSignals&>(TCustomKivPanelExtended::Signals());
+}
+
+TNavigatorSignals* TTreeNavigator::NavigatorSignalsIfAny() const {
+  // The navigator makes its face as a TNavigatorSignals (CreateSignals).
+  return static_cast<TNavigatorSignals*>(SignalsIfAny());
+}
+
+std::unique_ptr<TKivPanelSignals> TTreeNavigator::CreateSignals() const {
+  return std::make_unique<TNavigatorSignals>();
+}
+
 void TTreeNavigator::SetQuality(TNavigatorQuality Value) {
   if (Value == FQuality) return;
   FQuality = Value;

@@ -12,13 +12,13 @@
 #include <utility>
 
 #include "kiv/platform/KivControl.h"
+#include "kiv/platform/KivQtGeometry.h"
+#include "kiv/platform/KivQtInput.h"
 #include "platform/ControlDragData.h"
 
 namespace kiv {
 
 namespace {
-
-TPointF PointOf(const QPointF& P) { return {float(P.x()), float(P.y())}; }
 
 Qt::DropAction ToQtDropAction(TDragOperation Operation) {
   switch (Operation) {
@@ -41,37 +41,6 @@ char16_t CharacterOf(const QKeyEvent& Event) {
 }
 
 }  // namespace
-
-TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
-  TShiftState S;
-  const std::pair<Qt::KeyboardModifier, TShiftStateItem> Keys[] = {{Qt::ShiftModifier, ssShift},
-                                                                   {Qt::AltModifier, ssAlt},
-                                                                   {Qt::ControlModifier, ssCtrl},
-                                                                   {Qt::MetaModifier, ssCommand}};
-  for (auto [Modifier, Item] : Keys)
-    if (Modifiers.testFlag(Modifier)) S.Include(Item);
-  const std::pair<Qt::MouseButton, TShiftStateItem> Mouse[] = {
-      {Qt::LeftButton, ssLeft}, {Qt::RightButton, ssRight}, {Qt::MiddleButton, ssMiddle}};
-  for (auto [Button, Item] : Mouse)
-    if (Buttons.testFlag(Button)) S.Include(Item);
-  return S;
-}
-
-bool MouseButtonOf(Qt::MouseButton Button, TMouseButton& Result) {
-  switch (Button) {
-    case Qt::LeftButton:
-      Result = mbLeft;
-      return true;
-    case Qt::RightButton:
-      Result = mbRight;
-      return true;
-    case Qt::MiddleButton:
-      Result = mbMiddle;
-      return true;
-    default:
-      return false;
-  }
-}
 
 TKivControlWidget::TKivControlWidget(TKivControl& Control) : FControl(&Control) {
   setMouseTracking(true);
@@ -135,7 +104,7 @@ void TKivControlWidget::Press(QMouseEvent* Event, bool Double) {
     FLeftDown = true;
     FPressPoint = Event->position();
   }
-  const TPointF P = PointOf(Event->position());
+  const TPointF P = ToPointF(Event->position());
   FControl->Forward([&] {
     FControl->MouseDown(Button, Shift, P.X, P.Y);
     if (Double) FControl->DblClick();
@@ -160,7 +129,7 @@ void TKivControlWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
 void TKivControlWidget::mouseMoveEvent(QMouseEvent* Event) {
   if (!FControl) return;
   const TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
-  const TPointF P = PointOf(Event->position());
+  const TPointF P = ToPointF(Event->position());
   QPointer<TKivControlWidget> Self(this);
   FControl->Forward([&] { FControl->MouseMove(Shift, P.X, P.Y); });
   if (Self && FControl) StartAutomaticDrag(Event);
@@ -178,7 +147,7 @@ void TKivControlWidget::mouseReleaseEvent(QMouseEvent* Event) {
   TMouseButton Button;
   if (!FControl || !MouseButtonOf(Event->button(), Button)) return Event->ignore();
   const TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
-  const TPointF P = PointOf(Event->position());
+  const TPointF P = ToPointF(Event->position());
   const bool Inside = Button == mbLeft && rect().contains(Event->pos());
   if (Button == mbLeft) FLeftDown = false;
   QPointer<TKivControlWidget> Self(this);
@@ -230,7 +199,7 @@ void TKivControlWidget::keyReleaseEvent(QKeyEvent* Event) { Key(Event, false); }
 void TKivControlWidget::DragMove(QDropEvent* Event) {
   FDragOperation = TDragOperation::None;
   const TDragObject Data{TControlDragData::SourceOf(*Event), Event->mimeData()};
-  const TPointF P = PointOf(Event->position());
+  const TPointF P = ToPointF(Event->position());
   if (FControl) FControl->Forward([&] { FControl->DragOver(Data, P, FDragOperation); });
   if (FDragOperation == TDragOperation::None) return Event->ignore();
   Event->setDropAction(ToQtDropAction(FDragOperation));
@@ -248,7 +217,7 @@ void TKivControlWidget::dragMoveEvent(QDragMoveEvent* Event) { DragMove(Event); 
 void TKivControlWidget::dropEvent(QDropEvent* Event) {
   if (!FControl || FDragOperation == TDragOperation::None) return Event->ignore();
   const TDragObject Data{TControlDragData::SourceOf(*Event), Event->mimeData()};
-  const TPointF P = PointOf(Event->position());
+  const TPointF P = ToPointF(Event->position());
   Event->setDropAction(ToQtDropAction(FDragOperation));
   Event->accept();
   FDragOperation = TDragOperation::None;
@@ -278,15 +247,15 @@ bool TKivControlWidget::Gesture(QGestureEvent* Event) {
       // A second finger turns a one-finger pan into this one: that ends first.
       if (FTouchPan.Active()) SendGesture(FTouchPan.End());
       const QPointF Start = Pan->hasHotSpot() ? mapFromGlobal(Pan->hotSpot()) : QPointF();
-      Handled = SendGesture(FPan.Begin(PointOf(Start + Pan->offset())));
+      Handled = SendGesture(FPan.Begin(ToPointF(Start + Pan->offset())));
       break;
     }
     case Qt::GestureUpdated:
-      Handled = SendGesture(FPan.MoveBy(PointOf(Pan->delta())));
+      Handled = SendGesture(FPan.MoveBy(ToPointF(Pan->delta())));
       break;
     case Qt::GestureFinished:
     case Qt::GestureCanceled:
-      FPan.MoveBy(PointOf(Pan->delta()));
+      FPan.MoveBy(ToPointF(Pan->delta()));
       Handled = SendGesture(FPan.End());
       break;
     case Qt::NoGesture:
@@ -298,7 +267,7 @@ bool TKivControlWidget::Gesture(QGestureEvent* Event) {
 
 bool TKivControlWidget::Touch(QTouchEvent* Event) {
   const bool OneFinger = Event->pointCount() == 1;
-  const TPointF At = OneFinger ? PointOf(Event->points().front().position()) : TPointF{};
+  const TPointF At = OneFinger ? ToPointF(Event->points().front().position()) : TPointF{};
   if (Event->type() == QEvent::TouchBegin) {
     // Unless the control takes a one-finger pan, Qt turns the touch into
     // mouse input for it.
@@ -322,8 +291,8 @@ bool TKivControlWidget::NativeGesture(QNativeGestureEvent* Event) {
   bool Handled = false;
   if (Event->gestureType() == Qt::PanNativeGesture) {
     QPointer<TKivControlWidget> Self(this);
-    if (!FNativePan.Active()) Handled = SendGesture(FNativePan.Begin(PointOf(Event->position())));
-    if (Self && FControl) Handled = SendGesture(FNativePan.MoveBy(PointOf(Event->delta())));
+    if (!FNativePan.Active()) Handled = SendGesture(FNativePan.Begin(ToPointF(Event->position())));
+    if (Self && FControl) Handled = SendGesture(FNativePan.MoveBy(ToPointF(Event->delta())));
   } else if (Event->gestureType() == Qt::EndNativeGesture && FNativePan.Active()) {
     Handled = SendGesture(FNativePan.End());
   } else {

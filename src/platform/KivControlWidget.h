@@ -84,9 +84,4 @@ class TKivControlWidget : public QWidget {
   TPanGestureTracker FTouchPan;
 };
 
-// Qt's input state as the control's operations receive it.
-TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);
-// False for buttons the control does not know (back, forward…).
-bool MouseButtonOf(Qt::MouseButton Button, TMouseButton& Result);
-
 }  // namespace kiv

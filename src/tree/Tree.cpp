@@ -21,6 +21,7 @@
 #include "panel/control/PanelScope.h"
 #include "platform/KivLimits.h"
 #include "tree/access/TreeAccessibility.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/connection/ShapeRemoval.h"
 #include "tree/editor/TreeInPlaceEditor.h"
@@ -330,6 +331,7 @@ TTreeNodeShape* TCustomTree::AddShapeClass(int X, int Y, const QString& AText, T
     AParentShape->AddConnection(Shape);
   ShapeChanged(Shape);
   if (OnNewShape) OnNewShape(this, Shape);
+  if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->shapeAdded(Shape);
   return Shape;
 }
 
@@ -531,6 +533,7 @@ int TCustomTree::ExpandCollapse(TTreeNodeShape* Shape, bool Expand) {
   if (TTreeConnection* Selected = FConnections->Selected(); Selected && !Selected->Visible())
     FConnections->SetSelected(nullptr);
   if (OnExpandedCollapsed) OnExpandedCollapsed(Shape);
+  if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->expandedCollapsed(Shape, Shape->Expanded());
   Invalidate();
   return Changed;
 }

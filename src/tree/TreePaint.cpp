@@ -15,6 +15,7 @@
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/paint/TreeAfterDrawEvent.h"
 #include "panel/control/PanelScope.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/paint/TreePaintIndex.h"
 
@@ -98,6 +99,7 @@ void TCustomTree::DrawTree() {
   });
   IBounds2D = VisibleArea(C, CB);
   if (OnBeforeDraw) OnBeforeDraw(this);
+  if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->beforeDraw();
   if (FGrid->Visible()) FGrid->Draw();
   IBounds = {FarCorner, FarCorner, 0, 0};
   {
@@ -119,6 +121,7 @@ void TCustomTree::DrawTree() {
   TTreeAfterDrawEvent AfterDraw;
   BroadcastEvent(AfterDraw);
   if (OnAfterDraw) OnAfterDraw(this);
+  if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->afterDraw();
 }
 
 TRectF TCustomTree::GetRectangle() const { return FPage->PageRect(); }

@@ -15,6 +15,7 @@
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "tree/access/TreeAccessibility.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/clipboard/TreeClipboard.h"
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/keyboard/EditKeys.h"
@@ -182,10 +183,11 @@ void TCustomTree::PasteFromClipboard() {
   try {
     if (const QMimeData* Data = QGuiApplication::clipboard()->mimeData()) FClipboard->Paste(*Data, At);
   } catch (const EReadError& E) {
-    if (OnError)
-      OnError(this, QString::fromStdString(E.what()));
-    else
-      throw;
+    // Unheard, the failure goes on to the application's exception handler.
+    if (!OnError && !SignalConnected(*this, &TTreeSignals::errorOccurred)) throw;
+    const QString Message = QString::fromStdString(E.what());
+    if (OnError) OnError(this, Message);
+    if (TTreeSignals* Signals = SignalsOf(*this)) emit Signals->errorOccurred(Message);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace {
 
@@ -175,10 +176,22 @@ TEST_F(PackageTest, TheInstalledCommandRendersADiagram) {
   EXPECT_GT(Picture.width(), 10);
 }
 
-// The sky blue of the example's root shape.
-bool IsSkyBlue(QRgb Pixel) {
-  return std::abs(qRed(Pixel) - 0x90) < 8 && std::abs(qGreen(Pixel) - 0xCA) < 8 &&
-         std::abs(qBlue(Pixel) - 0xF9) < 8;
+bool IsNear(QRgb Pixel, QRgb Colour) {
+  return std::abs(qRed(Pixel) - qRed(Colour)) < 8 && std::abs(qGreen(Pixel) - qGreen(Colour)) < 8 &&
+         std::abs(qBlue(Pixel) - qBlue(Colour)) < 8;
+}
+
+// Rows of the picture holding Colour, and the first of them (-1 for none).
+std::pair<int, int> RowsHolding(const QImage& Picture, QRgb Colour) {
+  int Rows = 0, First = -1;
+  for (int Y = 0; Y < Picture.height(); ++Y)
+    for (int X = 0; X < Picture.width(); ++X)
+      if (IsNear(Picture.pixel(X, Y), Colour)) {
+        if (First < 0) First = Y;
+        ++Rows;
+        break;
+      }
+  return {Rows, First};
 }
 
 TEST_F(PackageTest, TheExampleBuildsAgainstTheInstalledPackageAndShowsTheTreeInItsWindow) {
@@ -194,17 +207,13 @@ TEST_F(PackageTest, TheExampleBuildsAgainstTheInstalledPackageAndShowsTheTreeInI
   ASSERT_EQ(Show.ExitCode, 0) << Show.Output.toStdString();
   const QImage Window(Picture);
   ASSERT_EQ(Window.size(), QSize(480, 360));
-  // The root shape is drawn in the tree, below the title.
-  int BlueRows = 0, FirstBlueRow = -1;
-  for (int Y = 0; Y < Window.height(); ++Y)
-    for (int X = 0; X < Window.width(); ++X)
-      if (IsSkyBlue(Window.pixel(X, Y))) {
-        if (FirstBlueRow < 0) FirstBlueRow = Y;
-        ++BlueRows;
-        break;
-      }
+  // The root shape, sky blue (a QColor), is drawn in the tree, below the
+  // title; the other shapes are yellow (Qt::yellow), set by a slot connected
+  // to the tree's shapeAdded signal.
+  const auto [BlueRows, FirstBlueRow] = RowsHolding(Window, qRgb(0x90, 0xCA, 0xF9));
   EXPECT_GT(BlueRows, 5);
   EXPECT_GT(FirstBlueRow, 10);
+  EXPECT_GT(RowsHolding(Window, qRgb(0xFF, 0xFF, 0x00)).first, 5);
 }
 
 // The names of the targets that a configured build folder holds, from CMake's

@@ -73,6 +73,12 @@ class TClassBuilder {
     return Integer(std::move(Name), Get, Set, std::move(Stored), 0,
                    std::numeric_limits<std::uint32_t>::max());
   }
+  // The same with a setter that has Qt colour overloads beside it: the
+  // integer one is the property's.
+  template <class G>
+  TClassBuilder& Color(std::string Name, G Get, void (T::*Set)(std::uint32_t), TStoredRule Stored = {}) {
+    return Color<G, void (T::*)(std::uint32_t)>(std::move(Name), Get, Set, std::move(Stored));
+  }
 
   // Floating property. The reader refuses values outside Min..Max (and, for
   // a single-precision property, outside what single precision holds), NaN

@@ -14,6 +14,7 @@
 #include "kiv/chart/host/Chart.h"
 #include "kiv/component/EnumNames.h"
 #include "kiv/navigator/NavigatorAxis.h"
+#include "kiv/navigator/NavigatorSignals.h"
 
 namespace kiv {
 
@@ -125,7 +126,12 @@ class TTreeNavigator : public TChart {
   // After edited areas were redrawn into the map.
   TNavigatorEvent OnMapUpdated;
 
+  // The navigator's Qt face, made on the first call and owned by the
+  // navigator: a signal for each event, emitted right after its On… slot.
+  TNavigatorSignals& Signals();
+
  protected:
+  std::unique_ptr<TKivPanelSignals> CreateSignals() const override;
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void Click() override;
@@ -138,6 +144,10 @@ class TTreeNavigator : public TChart {
 
   // The selector was dragged or resized: the tree shows what it covers.
   void SelectorMoved();
+  // The Qt face if a program asked for it, else null.
+  TNavigatorSignals* NavigatorSignalsIfAny() const;
+  // The selector moved the view: OnSelectionMoved, then its signal.
+  void FrameMoved();
   // The selector was resized while ResizeZooms: the tree zooms to show it.
   void SelectorResized();
   // Zooms the tree to ZoomPercent with the view starting at the diagram

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for TAlphaColor values and their conversion to Qt colours.
 #include <QColor>
+#include <concepts>
 
 #include "kiv/platform/KivTypes.h"
 
@@ -27,7 +28,16 @@ constexpr TAlphaColor WithAlpha(TAlphaColor C, std::uint8_t Alpha) {
 // Alpha byte for a transparency percent: 255 * (1 - t/100), rounded half to even.
 std::uint8_t AlphaFromTransparency(int Transparency);
 
+// The one place where stored ARGB colours and Qt's colours meet: every
+// QColor overload of the library converts through these two.
 inline QColor ToQColor(TAlphaColor C) { return QColor::fromRgba(C); }
 inline TAlphaColor FromQColor(const QColor& C) { return C.rgba(); }
+
+// A Qt colour a setter takes beside TAlphaColor: a QColor or a named colour
+// (Qt::yellow). A named colour is an enumeration that would otherwise convert
+// to the integer overload silently, as its index; the overloads that take
+// this concept are an exact match for it.
+template <class C>
+concept QtColorValue = std::same_as<C, QColor> || std::same_as<C, Qt::GlobalColor>;
 
 }  // namespace kiv

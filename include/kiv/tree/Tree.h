@@ -15,6 +15,7 @@
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/tree/base/TreeHost.h"
+#include "kiv/tree/base/TreeSignals.h"
 #include "kiv/tree/base/TreeTypes.h"
 #include "kiv/tree/control/ShapeNameIndex.h"
 #include "kiv/tree/control/TreeEvents.h"
@@ -332,6 +333,10 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void SetClipboardKeys(bool Value) { FClipboardKeys = Value; }
 
   // ---- events as a whole ----
+  // The tree's Qt face, made on the first call and owned by the tree: a
+  // signal for each event (TTreeSignals says which), emitted right after the
+  // event's On… slot, so Qt slots connect to the events in any number.
+  TTreeSignals& Signals();
   // Copies every event callback into SavedEvents, clearing nothing.
   void SaveEvents(TTreeEvents& SavedEvents) const;
   void SetEvents(const TTreeEvents& SavedEvents);
@@ -389,6 +394,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) override;
 
  protected:
+  std::unique_ptr<TKivPanelSignals> CreateSignals() const override;
+
   // The zoom rectangle takes precedence over clicking shapes.
   bool IZoomPriority = false;
   // What the mouse handling keeps between events.

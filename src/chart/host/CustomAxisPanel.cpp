@@ -69,6 +69,14 @@ bool TCustomAxisPanel::SendToTools(const std::function<void(TKivCustomTool&)>& H
   return false;
 }
 
+TChartSignals& TCustomAxisPanel::Signals() {
+  return static_cast<TChartSignals&>(TCustomKivPanelExtended::Signals());
+}
+
+std::unique_ptr<TKivPanelSignals> TCustomAxisPanel::CreateSignals() const {
+  return std::make_unique<TChartSignals>();
+}
+
 void TCustomAxisPanel::NotifyTools(TToolChartEvent Event) {
   SendToTools([Event](TKivCustomTool& Tool) { Tool.HandleChartEvent(Event); }, false);
 }
@@ -77,8 +85,11 @@ void TCustomAxisPanel::NotifyTools(TToolChartEvent Event) {
 
 namespace {
 
-void Fire(const TKivPanelNotifyEvent& Event, TCustomKivPanel* Sender) {
+// The On… slot, then the signal.
+void Fire(const TKivPanelNotifyEvent& Event, TCustomAxisPanel* Sender, void (TChartSignals::*Signal)()) {
   if (Event) Event(Sender);
+  // A chart makes its face as a TChartSignals (TCustomAxisPanel::CreateSignals).
+  if (auto* Signals = static_cast<TChartSignals*>(Sender->SignalsIfAny())) emit(Signals->*Signal)();
 }
 
 }  // namespace
@@ -90,24 +101,24 @@ void TCustomAxisPanel::DrawContent(const TRectF& UserRect) {
   TCanvas3D& C = Canvas();
   if (!C.SupportsFullRotation()) PaintPanel(UserRect);
   NotifyTools(tceAfterBackground);
-  Fire(OnBeforeDrawChart, this);
+  Fire(OnBeforeDrawChart, this, &TChartSignals::beforeDrawChart);
   // Without series there is nothing to prepare, no room for axes, legend or
   // titles to take and no walls to draw: only the projection is set up.
   C.Projection(100, ChartBounds(), ChartBounds());
   if (FAxisBehind) DrawAxesStep();
   NotifyTools(tceBeforeSeries);
-  Fire(OnBeforeDrawSeries, this);
+  Fire(OnBeforeDrawSeries, this, &TChartSignals::beforeDrawSeries);
   NotifyTools(tceAfterSeries);
   if (!FAxisBehind) DrawAxesStep();
   if (Zoom().Active()) DrawZoomRectangle();
   NotifyTools(tceAfterDraw);
   C.ResetState();
-  Fire(OnAfterDraw, this);
+  Fire(OnAfterDraw, this, &TChartSignals::afterDraw);
 }
 
 void TCustomAxisPanel::DrawAxesStep() {
   NotifyTools(tceBeforeAxes);
-  if (FAxisVisible) Fire(OnBeforeDrawAxes, this);
+  if (FAxisVisible) Fire(OnBeforeDrawAxes, this, &TChartSignals::beforeDrawAxes);
 }
 
 }  // namespace kiv

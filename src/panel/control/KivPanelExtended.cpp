@@ -4,6 +4,7 @@
 
 #include "kiv/canvas/attributes/KivGradient.h"
 #include "kiv/component/ClassBuilder.h"
+#include "kiv/panel/control/KivPanelSignals.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "panel/base/StreamedEnumNames.h"
 #include "platform/KivLimits.h"
@@ -33,6 +34,15 @@ TCustomKivPanelExtended::TCustomKivPanelExtended(TComponent* AOwner)
     : TCustomKivPanel(AOwner), FZoom(std::make_unique<TKivZoom>()) {}
 
 TCustomKivPanelExtended::~TCustomKivPanelExtended() = default;
+
+TKivPanelSignals& TCustomKivPanelExtended::Signals() {
+  if (!FSignals) FSignals = CreateSignals();
+  return *FSignals;
+}
+
+std::unique_ptr<TKivPanelSignals> TCustomKivPanelExtended::CreateSignals() const {
+  return std::make_unique<TKivPanelSignals>();
+}
 
 // ---- zoom ----
 

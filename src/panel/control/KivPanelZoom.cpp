@@ -5,6 +5,7 @@
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
+#include "kiv/panel/control/KivPanelSignals.h"
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivMath.h"
 #include "panel/zoom/KivPanning.h"
@@ -40,6 +41,7 @@ void TCustomKivPanelExtended::UpdateZoomRectangle() {
 
 void TCustomKivPanelExtended::UndoZoom() {
   if (OnUndoZoom) OnUndoZoom(this);
+  if (FSignals) emit FSignals->zoomUndone();
   Invalidate();
   FZoomed = false;
 }
@@ -100,12 +102,14 @@ void TCustomKivPanelExtended::NotifyScroll() {
   TKivScrollEvent Scrolled;
   BroadcastEvent(Scrolled);
   if (OnScroll) OnScroll(this);
+  if (FSignals) emit FSignals->scrolled();
 }
 
 void TCustomKivPanelExtended::NotifyZoom() {
   TKivZoomEvent Zoomed;
   BroadcastEvent(Zoomed);
   if (OnZoom) OnZoom(this);
+  if (FSignals) emit FSignals->zoomed();
 }
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/connection/ShapeConnectionPoint.h"
 
 namespace kiv {
@@ -66,6 +67,7 @@ TTreeConnection* TTreeNodeShape::AddConnection(TTreeNodeShape* AToShape) {
   Connection->SetTree(ATree);
   if (ATree) {
     if (ATree->Events().OnNewConnection) ATree->Events().OnNewConnection(ATree->TreeControl(), Connection);
+    if (TTreeSignals* Signals = SignalsOf(*ATree)) emit Signals->connectionAdded(Connection);
     ATree->Panel().Invalidate();
   }
   return Connection;

@@ -17,12 +17,14 @@
 #include "kiv/platform/KivControl.h"
 #include "kiv/platform/KivKeys.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/platform/KivQtInput.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/format/TreeTextEditor.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "platform/KivControlWidget.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/base/ViewProjection.h"
 #include "tree/editor/KeyShortCut.h"
 #include "tree/undo/TreeUndo.h"
@@ -170,6 +172,7 @@ void TTreeInPlaceEditor::EndEditing(bool Commit) {
     if (HadFocus) FHost.Panel().SetFocus();
   }
   if (const TTreeShapeNotifyEvent& OnStopEditing = FHost.Events().OnStopEditing) OnStopEditing(Shape);
+  if (TTreeSignals* Signals = SignalsOf(FHost)) emit Signals->editingStopped(Shape);
   IEditing = false;
 }
 

@@ -19,6 +19,7 @@
 #include "kiv/tree/node/PolygonShape.h"
 #include "kiv/tree/node/TreeSelection.h"
 #include "panel/control/PanelScope.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/paint/TreePaintIndex.h"
 #include "tree/undo/TreeUndo.h"
@@ -83,6 +84,7 @@ bool TTreeMouseEditor::Escape() {
       Polygon->SetSelected(true);
       if (const TNewPolygonEvent& OnNewPolygon = FHost.Events().OnNewPolygon)
         OnNewPolygon(FHost.TreeControl(), Polygon);
+      if (TTreeSignals* Signals = SignalsOf(FHost)) emit Signals->polygonAdded(Polygon);
       Panel.Invalidate();
     }
   } else {

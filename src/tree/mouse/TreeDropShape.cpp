@@ -12,6 +12,7 @@
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/format/TreeDragDrop.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/node/SubTreeWalk.h"
 #include "tree/paint/TreePaintIndex.h"
@@ -97,6 +98,7 @@ void TTreeMouseEditor::DropShape(TTreeNodeShape* D, TTreeNodeShape* T) {
   D->Repaint();
   if (const TDragDropShapeEvent& OnDragDropShape = FHost.Events().OnDragDropShape)
     OnDragDropShape(FHost.TreeControl(), D, T);
+  if (TTreeSignals* Signals = SignalsOf(FHost)) emit Signals->shapeDropped(D, T);
 }
 
 void TTreeMouseEditor::AdoptSubTree(TTreeMouseEditor& Source, TTreeNodeShape* D) {

@@ -12,6 +12,7 @@
 #include "kiv/tree/element/TreeStrings.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/paint/TreePaintIndex.h"
 
@@ -42,8 +43,9 @@ void TTreeMouseEditor::HoverMove(TShiftState Shift, float X, float Y) {
   }
   if (Hover(Shift, X, Y, At)) return;
   if (TTreeConnection* Connection = ConnectionAt(X, Y)) {
-    Panel.SetCursor(FHost.Designing() && FHost.Events().OnClickConnection ? crHandPoint
-                                                                          : Connection->Cursor());
+    const bool Clickable =
+        FHost.Events().OnClickConnection || SignalConnected(FHost, &TTreeSignals::connectionClicked);
+    Panel.SetCursor(FHost.Designing() && Clickable ? crHandPoint : Connection->Cursor());
     return;
   }
   Panel.SetCursor(Panel.OriginalCursor());

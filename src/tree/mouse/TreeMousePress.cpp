@@ -9,6 +9,7 @@
 #include "kiv/canvas/contract/View3DOptions.h"
 #include "kiv/panel/control/KivPanelExtended.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/platform/KivQtInput.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
@@ -18,6 +19,7 @@
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
 #include "panel/zoom/KivPanning.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/editor/TreeInPlaceEditor.h"
 #include "tree/mouse/TreeMouseEditor.h"
 #include "tree/paint/TreePaintIndex.h"
@@ -183,11 +185,14 @@ void TTreeMouseEditor::PressTail(TMouseButton Button, TShiftState Shift, float X
       }
   if (!Panel.CancelMouse()) {
     FHost.StopEditing();
-    if (Events.OnClickConnection)
+    if (Events.OnClickConnection || SignalConnected(FHost, &TTreeSignals::connectionClicked))
       if (TTreeConnection* Connection = ConnectionAt(X, Y)) {
         Panel.SetCancelMouse(true);
         FState.Dragged = nullptr;
-        Events.OnClickConnection(Connection, Button, Shift, Round(X), Round(Y));
+        if (Events.OnClickConnection) Events.OnClickConnection(Connection, Button, Shift, Round(X), Round(Y));
+        if (TTreeSignals* Signals = SignalsOf(FHost))
+          emit Signals->connectionClicked(Connection, ToQtButton(Button), ToQtModifiers(Shift),
+                                          {Round(X), Round(Y)});
       }
   }
   if (Panel.CancelMouse()) return;
@@ -202,12 +207,16 @@ void TTreeMouseEditor::PressTail(TMouseButton Button, TShiftState Shift, float X
   FViewport.StartZoomRectangle(Button, Shift, X, Y);
   if (Events.OnClickBackground)
     Events.OnClickBackground(FHost.TreeControl(), Button, Shift, Round(X), Round(Y));
+  if (TTreeSignals* Signals = SignalsOf(FHost))
+    emit Signals->backgroundClicked(ToQtButton(Button), ToQtModifiers(Shift), {Round(X), Round(Y)});
 }
 
 void TTreeMouseEditor::ClickEvents(TTreeNodeShape* Shape, TMouseButton Button, TShiftState Shift, float X,
                                    float Y) {
   if (const TClickShapeEvent& OnClickShape = FHost.Events().OnClickShape)
     OnClickShape(Shape, Button, Shift, Round(X), Round(Y));
+  if (TTreeSignals* Signals = SignalsOf(FHost))
+    emit Signals->shapeClicked(Shape, ToQtButton(Button), ToQtModifiers(Shift), {Round(X), Round(Y)});
   if (!FHost.Panel().CancelMouse() && Shape->OnClick)
     Shape->OnClick(Shape, Button, Shift, Round(X), Round(Y));
 }
@@ -217,6 +226,8 @@ void TTreeMouseEditor::DoubleClick(TMouseButton Button, TShiftState Shift, float
   const TTreeEventSlots& Events = FHost.Events();
   if (TTreeNodeShape* Shape = FPaintIndex.ShapeAt(Round(X), Round(Y))) {
     if (Events.OnDblClickShape) Events.OnDblClickShape(Shape, Button, Shift, Round(X), Round(Y));
+    if (TTreeSignals* Signals = SignalsOf(FHost))
+      emit Signals->shapeDoubleClicked(Shape, ToQtButton(Button), ToQtModifiers(Shift), {Round(X), Round(Y)});
     if (Shape->OnDblClick) Shape->OnDblClick(Shape, Button, Shift, Round(X), Round(Y));
     if (!Panel.CancelMouse() && Button == mbLeft) Shape->Toggle();
     Panel.SetCancelMouse(true);
@@ -226,10 +237,15 @@ void TTreeMouseEditor::DoubleClick(TMouseButton Button, TShiftState Shift, float
       Panel.SetCancelMouse(true);
     }
   }
-  if (!Panel.CancelMouse() && Events.OnDblClickConnection)
+  if (!Panel.CancelMouse() &&
+      (Events.OnDblClickConnection || SignalConnected(FHost, &TTreeSignals::connectionDoubleClicked)))
     if (TTreeConnection* Connection = ConnectionAt(X, Y)) {
       Panel.SetCancelMouse(true);
-      Events.OnDblClickConnection(Connection, Button, Shift, Round(X), Round(Y));
+      if (Events.OnDblClickConnection)
+        Events.OnDblClickConnection(Connection, Button, Shift, Round(X), Round(Y));
+      if (TTreeSignals* Signals = SignalsOf(FHost))
+        emit Signals->connectionDoubleClicked(Connection, ToQtButton(Button), ToQtModifiers(Shift),
+                                              {Round(X), Round(Y)});
     }
 }
 

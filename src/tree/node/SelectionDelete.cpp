@@ -4,6 +4,7 @@
 #include "kiv/tree/node/TreeLists.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
+#include "tree/base/TreeSignalsOf.h"
 
 namespace kiv {
 
@@ -46,6 +47,7 @@ void TSelectedShapeList::Delete() {
   ITree->DestroySubTrees(Shapes, nullptr);
   if (Next) Next->SetSelected(true);
   if (ITree->Events().OnDeletedShapes) ITree->Events().OnDeletedShapes(ITree->TreeControl());
+  if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->shapesDeleted();
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/node/TreeNodeShape.h"
+#include "tree/base/TreeSignalsOf.h"
 
 namespace kiv {
 
@@ -213,11 +214,16 @@ TTreeConnectionList::~TTreeConnectionList() = default;
 void TTreeConnectionList::SetSelected(TTreeConnection* Value) {
   if (Value == FSelected) return;
   if (TTreeConnection* Old = std::exchange(FSelected, nullptr)) {
-    if (!ITree->Panel().Destroying() && ITree->Events().OnUnSelectConnection)
-      ITree->Events().OnUnSelectConnection(Old);
+    if (!ITree->Panel().Destroying()) {
+      if (ITree->Events().OnUnSelectConnection) ITree->Events().OnUnSelectConnection(Old);
+      if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->connectionUnselected(Old);
+    }
   }
   FSelected = Value;
-  if (Value && ITree->Events().OnSelectConnection) ITree->Events().OnSelectConnection(Value);
+  if (Value) {
+    if (ITree->Events().OnSelectConnection) ITree->Events().OnSelectConnection(Value);
+    if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->connectionSelected(Value);
+  }
   ITree->Panel().Invalidate();
 }
 

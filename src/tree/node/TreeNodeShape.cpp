@@ -24,6 +24,7 @@
 #include "kiv/tree/node/TreeShapeBrush.h"
 #include "kiv/tree/picture/TreePicture.h"
 #include "platform/KivLimits.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/node/NodeShapeExtras.h"
 #include "tree/node/SubTreeWalk.h"
 
@@ -413,6 +414,7 @@ void TTreeNodeShape::MoveByDelta(int DeltaX, int DeltaY, bool MoveChilds) {
   if (DeltaX != 0) SetAutoPositionFlag(true, false);
   if (DeltaY != 0) SetAutoPositionFlag(false, false);
   MoveRelative(DeltaX, DeltaY, MoveChilds);
+  if (TTreeSignals* Signals = SignalsOf(Host())) emit Signals->shapeMoved(this, {DeltaX, DeltaY});
 }
 
 void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
@@ -442,6 +444,7 @@ void TTreeNodeShape::Resize(TTreeShapeHandle ACorner, int DeltaX, int DeltaY) {
   }
   SetAutoSize(false);
   ElementChanged(this);
+  if (TTreeSignals* Signals = SignalsOf(Host())) emit Signals->shapeResized(this, ACorner, {DeltaX, DeltaY});
 }
 
 // ---- state ----
@@ -497,6 +500,7 @@ void TTreeNodeShape::SetChecked(bool Value) {
     SetImageIndex(TTreeNodeImageIndex(Index % 2 == 1 ? Index + 1 : Index - 1));
   }
   if (Host() && Host()->Events().OnCheckedShape) Host()->Events().OnCheckedShape(this);
+  if (TTreeSignals* Signals = SignalsOf(Host())) emit Signals->shapeChecked(this);
 }
 
 bool TTreeNodeShape::HasCheckImage() const {

@@ -10,6 +10,7 @@
 #include "panel/base/StreamedEnumNames.h"
 #include "panel/control/PanelScope.h"
 #include "platform/KivLimits.h"
+#include "tree/base/TreeSignalsOf.h"
 
 namespace kiv {
 
@@ -96,6 +97,7 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
     if (FScrollToView) ITree->ScrollSelectedIntoView();
   }
   if (ITree->Events().OnSelectShape) ITree->Events().OnSelectShape(AShape);
+  if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->shapeSelected(AShape);
   // This canvas draws only inside a paint, so handles too come with a repaint.
   ITree->Panel().Invalidate();
 }
@@ -103,9 +105,14 @@ void TSelectedShapeList::Add(TTreeNodeShape* AShape) {
 void TSelectedShapeList::Remove(TTreeNodeShape* AShape) {
   ForgetLeaving(AShape);
   IList.Remove(AShape);
+  Unselected(AShape);
+  ITree->Panel().Invalidate();
+}
+
+void TSelectedShapeList::Unselected(TTreeNodeShape* AShape) {
   ITree->SelectionChanged(AShape, false);
   if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(AShape);
-  ITree->Panel().Invalidate();
+  if (TTreeSignals* Signals = SignalsOf(*ITree)) emit Signals->shapeUnselected(AShape);
 }
 
 void TSelectedShapeList::Clear() {
@@ -130,8 +137,7 @@ void TSelectedShapeList::DeselectFrom(int Start) {
       TTreeNodeShape* Shape = std::exchange(Slot, nullptr);
       if (!Shape) continue;
       Shape->MarkDeselected();
-      ITree->SelectionChanged(Shape, false);
-      if (ITree->Events().OnUnSelectShape) ITree->Events().OnUnSelectShape(Shape);
+      Unselected(Shape);
     }
   }
   ITree->Panel().Invalidate();

@@ -9,11 +9,13 @@
 #include "kiv/panel/zoom/KivZoom.h"
 #include "kiv/platform/KivGeometry.h"
 #include "kiv/platform/KivMath.h"
+#include "kiv/platform/KivQtGeometry.h"
 #include "kiv/tree/base/TreeEventTypes.h"
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 #include "kiv/tree/node/TreeSelection.h"
 #include "panel/zoom/KivPanning.h"
+#include "tree/base/TreeSignalsOf.h"
 #include "tree/base/ViewProjection.h"
 #include "tree/paint/TreePaintIndex.h"
 #include "tree/viewport/TreeViewport.h"
@@ -71,11 +73,14 @@ void TTreeViewport::FinishZoomRectangle() {
   Panel.Invalidate();
   const TRectF R{float(std::min(Z.X0, Z.X1)), float(std::min(Z.Y0, Z.Y1)), float(std::max(Z.X0, Z.X1)),
                  float(std::max(Z.Y0, Z.Y1))};
-  if (const TTreeZoomedAreaEvent& OnZoomedArea = FHost.Events().OnZoomedArea) {
+  const TTreeZoomedAreaEvent& OnZoomedArea = FHost.Events().OnZoomedArea;
+  if (OnZoomedArea || SignalConnected(FHost, &TTreeSignals::areaZoomed)) {
     const TTreeViewProjection Projection(Panel);
     const TViewPoint A = Projection.ToDiagram({R.Left, R.Top});
     const TViewPoint B = Projection.ToDiagram({R.Right, R.Bottom});
-    OnZoomedArea(TRectF{float(A.X), float(A.Y), float(B.X), float(B.Y)});
+    const TRectF Area{float(A.X), float(A.Y), float(B.X), float(B.Y)};
+    if (OnZoomedArea) OnZoomedArea(Area);
+    if (TTreeSignals* Signals = SignalsOf(FHost)) emit Signals->areaZoomed(ToQRectF(Area));
     if (Panel.CancelMouse()) return;
   }
   if (FHost.Designing()) return SelectInRectangle(R);

@@ -10,6 +10,7 @@
 #include "kiv/canvas/attributes/KivShadow.h"
 #include "kiv/canvas/attributes/PlatformFont.h"
 #include "kiv/component/EnumNames.h"
+#include "kiv/platform/KivColor.h"
 
 namespace kiv {
 
@@ -27,6 +28,8 @@ class TKivFont : public TFont {
   // The text colour, held by the brush once it exists.
   TAlphaColor Color() const;
   void SetColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetColor(QtColorValue auto Value) { SetColor(FromQColor(Value)); }
   // Alias of Family.
   const QString& Name() const { return Family(); }
   void SetName(const QString& Value) { SetFamily(Value); }

@@ -8,6 +8,7 @@
 #include "kiv/canvas/attributes/KivNotify.h"
 #include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivColor.h"
 
 namespace kiv {
 
@@ -56,6 +57,8 @@ class TKivPen : public TPersistent {
   // Reads and writes the fill's colour (creating the fill).
   TAlphaColor Color() const;
   void SetColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetColor(QtColorValue auto Value) { SetColor(FromQColor(Value)); }
   // Raster mode: kept, but not used when drawing.
   TPenMode Mode() const { return FMode; }
   void SetMode(TPenMode Value);

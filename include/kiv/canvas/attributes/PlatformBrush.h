@@ -6,6 +6,7 @@
 #include "kiv/canvas/attributes/KivNotify.h"
 #include "kiv/component/EnumNames.h"
 #include "kiv/component/Persistent.h"
+#include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivTypes.h"
 
 namespace kiv {
@@ -27,6 +28,8 @@ class TBrush : public TPersistent {
 
   TAlphaColor Color() const { return FColor; }
   void SetColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetColor(QtColorValue auto Value) { SetColor(FromQColor(Value)); }
 
   const TNotifyEvent& OnChange() const { return FOnChange; }
   virtual void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }

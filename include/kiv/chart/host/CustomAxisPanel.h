@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "kiv/chart/host/ChartSignals.h"
 #include "kiv/chart/host/ChartToolTypes.h"
 #include "kiv/chart/host/ChartTools.h"
 #include "kiv/chart/parts/ChartParts.h"
@@ -55,7 +56,12 @@ class TCustomAxisPanel : public TCustomKivPanelExtended {
   TKivPanelNotifyEvent OnBeforeDrawSeries;
   TKivPanelNotifyEvent OnAfterDraw;
 
+  // The chart's Qt face, made on the first call and owned by the chart: a
+  // signal for each event, emitted right after the event's On… slot.
+  TChartSignals& Signals();
+
  protected:
+  std::unique_ptr<TKivPanelSignals> CreateSignals() const override;
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseMove(TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;

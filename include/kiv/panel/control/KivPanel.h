@@ -20,6 +20,7 @@
 #include "kiv/panel/control/KivPanelEvents.h"
 #include "kiv/panel/control/KivPrintOptions.h"
 #include "kiv/panel/control/PanelTypes.h"
+#include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivControl.h"
 #include "kiv/platform/KivTypes.h"
 
@@ -73,6 +74,8 @@ class TCustomPanelNoCaption : public TComponent, public TKivControl {
   TAlphaColor Color() const { return FColor; }
   // Repaints on change.
   void SetColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetColor(QtColorValue auto Value) { SetColor(FromQColor(Value)); }
   // Qt always clips child widgets; the flag is kept for stored forms.
   bool ClipChildren() const { return FClipChildren; }
   void SetClipChildren(bool Value) { FClipChildren = Value; }

@@ -13,6 +13,7 @@
 namespace kiv {
 
 class TKivGradient;
+class TKivPanelSignals;
 class TKivZoom;
 
 /// The panel of the tree and the chart: painted background, zoom and panning.
@@ -98,7 +99,17 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   TKivPanelNotifyEvent OnUndoZoom;
   TKivPanelNotifyEvent OnScroll;
 
+  // The panel's Qt face, made on the first call and owned by the panel: a
+  // signal for each event, emitted right after the event's On… slot.
+  TKivPanelSignals& Signals();
+  // The Qt face if a program asked for it; null until then, so that a panel
+  // nobody connects to emits no signal at all.
+  TKivPanelSignals* SignalsIfAny() const { return FSignals.get(); }
+
  protected:
+  // Makes the Qt face; a control with events of its own makes its subclass.
+  virtual std::unique_ptr<TKivPanelSignals> CreateSignals() const;
+
   // Generic zoom and panning drags, after the base handling.
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseMove(TShiftState Shift, float X, float Y) override;
@@ -142,6 +153,7 @@ class TCustomKivPanelExtended : public TCustomKivPanel {
   bool IFrameOverErased = false;
   std::unique_ptr<TBackImage> FBackImage;
   std::unique_ptr<TKivGradient> FGradient;
+  std::unique_ptr<TKivPanelSignals> FSignals;
 };
 
 }  // namespace kiv

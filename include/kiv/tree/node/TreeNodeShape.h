@@ -31,6 +31,7 @@
 #include <QString>
 #include <memory>
 
+#include "kiv/platform/KivColor.h"
 #include "kiv/tree/base/TreeTypes.h"
 #include "kiv/tree/draw/ShapePaintState.h"
 #include "kiv/tree/element/TreeElement.h"
@@ -226,8 +227,12 @@ class TTreeNodeShape : public TCustomTreeElement {
   // A node whose own brush would be a plain fill keeps just the colour
   // (PlainFill) until something else of the brush is asked for.
   void SetColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetColor(QtColorValue auto Value) { SetColor(FromQColor(Value)); }
   TAlphaColor BackColor();
   void SetBackColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetBackColor(QtColorValue auto Value) { SetBackColor(FromQColor(Value)); }
   // Created on first read, as a copy of the tree's global brush.
   TTreeShapeBrush& Brush();
   // The brush object once it is made (not while the fill is plain).

@@ -8,6 +8,7 @@
 
 #include "kiv/canvas/attributes/KivPen.h"
 #include "kiv/platform/EnumSet.h"
+#include "kiv/platform/KivColor.h"
 #include "kiv/platform/KivInput.h"
 #include "kiv/tree/node/TreeLists.h"
 
@@ -81,6 +82,8 @@ class TSelectedShapeList : public TPersistent {
   void SetBorderUnFocused(const TKivPen& Value);
   TAlphaColor Color() const { return FColor; }
   void SetColor(TAlphaColor Value);
+  // The same from a QColor or a named Qt colour (Qt::yellow).
+  void SetColor(QtColorValue auto Value) { SetColor(FromQColor(Value)); }
   TAlphaColor ColorUnFocused() const { return FColorUnFocused; }
   void SetColorUnFocused(TAlphaColor Value);
   bool FullRedraw() const { return FFullRedraw; }
@@ -113,6 +116,8 @@ class TSelectedShapeList : public TPersistent {
   // A shape that a running DeselectFrom still has to deselect went another
   // way (deselected or destroyed by a handler): it is skipped.
   void ForgetLeaving(const TTreeNodeShape* AShape);
+  // AShape left the selection: OnUnSelectShape, then its signal.
+  void Unselected(TTreeNodeShape* AShape);
 
   std::unique_ptr<TTreeSelectedPen> FBorder;
   std::unique_ptr<TTreeHiddenPen> FBorderUnFocused;
