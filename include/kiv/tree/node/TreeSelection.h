@@ -116,7 +116,8 @@ class TSelectedShapeList : public TPersistent {
   // A shape that a running DeselectFrom still has to deselect went another
   // way (deselected or destroyed by a handler): it is skipped.
   void ForgetLeaving(const TTreeNodeShape* AShape);
-  // AShape left the selection: OnUnSelectShape, then its signal.
+  // AShape left the selection: the tree hears of it, then OnUnSelectShape,
+  // then its signal.
   void Unselected(TTreeNodeShape* AShape);
 
   std::unique_ptr<TTreeSelectedPen> FBorder;
