@@ -47,6 +47,14 @@ struct TOutlineDiagram {
   std::unique_ptr<QGraphicsScene> Scene;
 };
 
+// What one document holds, counted after the timed loop: the two must hold
+// as many texts and images for the comparison to be fair.
+void CountDocument(benchmark::State& State, const QByteArray& Document) {
+  State.counters["bytes"] = double(Document.size());
+  State.counters["texts"] = double(Document.count("<text "));
+  State.counters["images"] = double(Document.count("<image "));
+}
+
 TOutlineDiagram& Diagram() {
   static TOutlineDiagram D;
   return D;
@@ -54,20 +62,23 @@ TOutlineDiagram& Diagram() {
 
 void KivTreeSvg(benchmark::State& State) {
   TOutlineDiagram& D = Diagram();
+  QBuffer Buffer;
   for (auto _ : State) {
-    QBuffer Buffer;
+    Buffer.setData(QByteArray());
     Buffer.open(QIODevice::WriteOnly);
     const QString Error = kivtree::WriteSvgPicture(*D.Tree, D.Picture, Buffer, QStringLiteral("listing"));
     if (!Error.isEmpty()) State.SkipWithError(Error.toStdString().c_str());
-    State.counters["bytes"] = double(Buffer.size());
+    Buffer.close();
   }
+  CountDocument(State, Buffer.data());
 }
 
 void SceneSvg(benchmark::State& State) {
   TOutlineDiagram& D = Diagram();
   const QSize Size(int(D.Picture.Width), int(D.Picture.Height));
+  QBuffer Buffer;
   for (auto _ : State) {
-    QBuffer Buffer;
+    Buffer.setData(QByteArray());
     Buffer.open(QIODevice::WriteOnly);
     QSvgGenerator Generator;
     Generator.setOutputDevice(&Buffer);
@@ -76,10 +87,12 @@ void SceneSvg(benchmark::State& State) {
     Generator.setTitle(QStringLiteral("listing"));
     {
       QPainter Painter(&Generator);
-      D.Scene->render(&Painter, QRectF(QPointF(0, 0), QSizeF(Size)), D.Scene->sceneRect(), Qt::KeepAspectRatio);
+      D.Scene->render(&Painter, QRectF(QPointF(0, 0), QSizeF(Size)), D.Scene->sceneRect(),
+                      Qt::KeepAspectRatio);
     }
-    State.counters["bytes"] = double(Buffer.size());
+    Buffer.close();
   }
+  CountDocument(State, Buffer.data());
 }
 
 }  // namespace
