@@ -3,12 +3,15 @@
 #include <QGraphicsItem>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include "canvas/qt/CanvasText.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/attributes/KivPen.h"
+#include "kiv/canvas/attributes/KivPicture.h"
 #include "kiv/tree/Tree.h"
+#include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeNodeShape.h"
 
 namespace kiv::bench {
@@ -104,9 +107,66 @@ std::vector<TShapeRecord> ShapeRecords(TCustomTree& Tree) {
     R.Font = ToQFont(Font);
     R.TextColor = ToQColor(Font.Color());
     R.Text = Shape.SimpleText();
+    if (const TPicture* Picture = Shape.GetPicture(); Picture && !Picture->Image().isNull()) {
+      R.Picture = Picture->Image();
+      const TRectF& At = Shape.ImageRect();
+      R.PictureRect = QRectF(QPointF(At.Left, At.Top), QPointF(At.Right, At.Bottom)).normalized();
+    }
     Records.push_back(std::move(R));
   }
   return Records;
+}
+
+std::vector<TLineRecord> LineRecords(TCustomTree& Tree) {
+  std::vector<TLineRecord> Lines;
+  const TTreeConnectionList& Connections = Tree.Connections();
+  Lines.reserve(size_t(Connections.Count()));
+  for (int I = 0; I < Connections.Count(); ++I) {
+    const TTreeConnection& Connection = *Connections[I];
+    const TKivPen* Pen = Connection.ShownBorder();
+    if (!Connection.Visible() || !Pen || !Pen->Visible()) continue;
+    TLineRecord Line;
+    for (const TConnectionPoint& P : Connection.Points().Items()) Line.Points << QPointF(P.X, P.Y);
+    Line.Pen = QPen(ToQColor(Pen->Color()), Pen->Width());
+    Lines.push_back(std::move(Line));
+  }
+  return Lines;
+}
+
+std::unique_ptr<QGraphicsScene> BuildStandardItemScene(const std::vector<TShapeRecord>& Records,
+                                                       const std::vector<TLineRecord>& Lines) {
+  auto Scene = std::make_unique<QGraphicsScene>();
+  Scene->setBackgroundBrush(Qt::white);
+  for (const TLineRecord& Line : Lines) {
+    QPainterPath Path;
+    Path.addPolygon(Line.Points);
+    Scene->addPath(Path, Line.Pen);
+  }
+  for (const TShapeRecord& R : Records) {
+    switch (R.Outline) {
+      case TShapeRecord::Rectangle:
+        Scene->addRect(R.Rect, R.Border, R.Fill);
+        break;
+      case TShapeRecord::Ellipse:
+        Scene->addEllipse(R.Rect, R.Border, R.Fill);
+        break;
+      case TShapeRecord::Diamond:
+        Scene->addPolygon(DiamondOf(R.Rect), R.Border, R.Fill);
+        break;
+    }
+    qreal TextLeft = R.Rect.left() + 2;
+    if (!R.Picture.isNull()) {
+      QGraphicsPixmapItem* Picture = Scene->addPixmap(QPixmap::fromImage(R.Picture));
+      Picture->setPos(R.PictureRect.topLeft());
+      TextLeft = R.PictureRect.right() + 2;
+    }
+    QGraphicsSimpleTextItem* Text = Scene->addSimpleText(R.Text, R.Font);
+    Text->setBrush(R.TextColor);
+    Text->setPos(TextLeft, R.Rect.center().y() - Text->boundingRect().height() / 2);
+  }
+  Scene->setSceneRect(Scene->itemsBoundingRect());
+  Scene->items(QRectF(0, 0, 1, 1));  // builds the index
+  return Scene;
 }
 
 std::unique_ptr<QGraphicsScene> BuildScene(const std::vector<TShapeRecord>& Records) {

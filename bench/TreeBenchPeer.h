@@ -3,10 +3,14 @@
 // QGraphicsScene (the peer) and as a raw QPainter loop over a precomputed
 // list of visible shapes (the floor). Both are built from a painted tree, so
 // they draw exactly its rectangles, styles, colours, border pen and texts.
+// A scene of Qt's own standard items (shapes, pixmaps, simple texts, lines)
+// stands for the tree where a file writer is compared.
 #include <QColor>
 #include <QFont>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -30,10 +34,29 @@ struct TShapeRecord {
   QFont Font;
   QColor TextColor;
   QString Text;
+  // The shape's picture where it shows one, and where it is drawn.
+  QImage Picture;
+  QRectF PictureRect;
+};
+
+// One visible connection as the tree draws it: its points and pen.
+struct TLineRecord {
+  QPolygonF Points;
+  QPen Pen;
 };
 
 // Every shape of Tree, in drawing order (the last one is on top).
 std::vector<TShapeRecord> ShapeRecords(TCustomTree& Tree);
+
+// Every visible connection of a painted Tree, in drawing order.
+std::vector<TLineRecord> LineRecords(TCustomTree& Tree);
+
+// A scene of Qt's standard items on a white background: the lines first,
+// then per shape its rectangle or ellipse (a polygon for a diamond) with
+// pen and brush, its picture as a pixmap item and its text as a simple text
+// item in the shape's font, left of centre after the picture.
+std::unique_ptr<QGraphicsScene> BuildStandardItemScene(const std::vector<TShapeRecord>& Records,
+                                                       const std::vector<TLineRecord>& Lines);
 
 // A scene with one item per record, stacked in record order, on a white
 // background. Its spatial index is built before it is returned.

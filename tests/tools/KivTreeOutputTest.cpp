@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "KivTreeRun.h"
-#include "ListingOutline.h"
 #include "SvgDocument.h"
+#include "random/ListingOutline.h"
 
 namespace {
 
@@ -69,13 +69,13 @@ class KivTreeOutputTest : public ::testing::Test {
   QString Path(const QString& Name) const { return Dir.filePath(Name); }
   // The outline of Lines lines written to a file, which it returns.
   QString WriteListing(int Lines) {
-    Listing = kiv::test::ListingOutline(Lines, 2026);
+    Listing = kiv::ListingOutline(Lines, 2026);
     const QString File = Path(QStringLiteral("listing-%1.txt").arg(Lines));
     WriteAll(File, Listing.Text);
     return File;
   }
   QTemporaryDir Dir;
-  kiv::test::TListingOutline Listing;
+  kiv::TListingOutline Listing;
 };
 
 TEST_F(KivTreeOutputTest, SvgOfAWholeListingHoldsEveryNameAsTextAtAnyZoom) {

@@ -74,22 +74,26 @@ int PartsAlong(double Length, int Part, int Overlap) {
   return 1 + int(std::ceil((Length - Part) / (Part - Overlap)));
 }
 
+QString WriteSvgPicture(TCustomTree& Tree, const TWholePicture& Picture, QIODevice& Device,
+                        const QString& Title) {
+  const QSize Size(int(Picture.Width), int(Picture.Height));
+  QSvgGenerator Generator;
+  Generator.setOutputDevice(&Device);
+  Generator.setSize(Size);
+  Generator.setViewBox(QRect(QPoint(0, 0), Size));
+  Generator.setTitle(Title);
+  // Text keeps the size it has on screen.
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    Generator.setResolution(int(std::lround(Screen->logicalDotsPerInchY())));
+  return DrawWith(Generator, [&](QPainter& Painter) {
+    DrawPicturePart(Tree, Painter, Picture, QRectF(0, 0, Picture.Width, Picture.Height));
+  });
+}
+
 void SaveSvgPicture(TCustomTree& Tree, const TWholePicture& Picture, const QString& FileName) {
   CheckVectorSize(Picture);
-  WriteFileWhole(FileName, [&](QIODevice& Device) {
-    const QSize Size(int(Picture.Width), int(Picture.Height));
-    QSvgGenerator Generator;
-    Generator.setOutputDevice(&Device);
-    Generator.setSize(Size);
-    Generator.setViewBox(QRect(QPoint(0, 0), Size));
-    Generator.setTitle(TitleOf(FileName));
-    // Text keeps the size it has on screen.
-    if (const QScreen* Screen = QGuiApplication::primaryScreen())
-      Generator.setResolution(int(std::lround(Screen->logicalDotsPerInchY())));
-    return DrawWith(Generator, [&](QPainter& Painter) {
-      DrawPicturePart(Tree, Painter, Picture, QRectF(0, 0, Picture.Width, Picture.Height));
-    });
-  });
+  WriteFileWhole(
+      FileName, [&](QIODevice& Device) { return WriteSvgPicture(Tree, Picture, Device, TitleOf(FileName)); });
 }
 
 void SavePdfPicture(TCustomTree& Tree, const TWholePicture& Picture, const QString& FileName, bool Pages,

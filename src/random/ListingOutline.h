@@ -1,12 +1,13 @@
 #pragma once
 // An outline like a directory listing, made from a fixed seed: one node a
 // line, a space a level, folders holding files and folders. Every name is
-// unique, so a test can find each one in what a renderer wrote.
+// unique, so a test can find each one in what a renderer wrote. Tests and
+// benchmarks share it.
 #include <QByteArray>
 #include <QStringList>
 #include <random>
 
-namespace kiv::test {
+namespace kiv {
 
 struct TListingOutline {
   QByteArray Text;
@@ -38,4 +39,4 @@ inline TListingOutline ListingOutline(int Lines, std::uint32_t Seed) {
   return Outline;
 }
 
-}  // namespace kiv::test
+}  // namespace kiv
