@@ -38,7 +38,8 @@ QString TNavigatorAccessible::text(QAccessible::Text Kind) const {
   const auto* Navigator = dynamic_cast<const TTreeNavigator*>(TKivControlWidget::ControlOf(object()));
   switch (Kind) {
     case QAccessible::Name:
-      return widget()->accessibleName().isEmpty() ? QStringLiteral("Diagram map") : widget()->accessibleName();
+      return widget()->accessibleName().isEmpty() ? QStringLiteral("Diagram map")
+                                                  : widget()->accessibleName();
     case QAccessible::Value:
       return Navigator ? ShownPartText(*Navigator) : QString();
     case QAccessible::Description:

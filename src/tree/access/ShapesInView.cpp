@@ -36,7 +36,8 @@ void TShapesInView::Collect(TTreePaintIndex& Index, const TRectF& Area, std::siz
   std::vector<TTreeDrawItem> Items;
   Index.ItemsIn(Area, Items);
   for (const TTreeDrawItem& Item : Items)
-    if (Item.Kind == TTreeDrawKind::Shape && Item.Shape()->Visible() && RectsOverlap(Item.Shape()->Bounds(), Area))
+    if (Item.Kind == TTreeDrawKind::Shape && Item.Shape()->Visible() &&
+        RectsOverlap(Item.Shape()->Bounds(), Area))
       FShapes.push_back(Item.Shape());
   if (FShapes.size() > Limit) {
     std::nth_element(FShapes.begin(), FShapes.begin() + std::ptrdiff_t(Limit), FShapes.end(), ReadsBefore);

@@ -144,7 +144,8 @@ void TTreeAccessibility::ExpansionChanged(TTreeNodeShape* Shape) {
 }
 
 void TTreeAccessibility::ReceiveEvent(TKivEvent& Event) {
-  if (dynamic_cast<TTreeEditedEvent*>(&Event) || dynamic_cast<TTreeLaidOutEvent*>(&Event)) FInViewStale = true;
+  if (dynamic_cast<TTreeEditedEvent*>(&Event) || dynamic_cast<TTreeLaidOutEvent*>(&Event))
+    FInViewStale = true;
 }
 
 }  // namespace kiv

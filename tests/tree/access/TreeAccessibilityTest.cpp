@@ -25,7 +25,6 @@ struct TCaught {
   friend bool operator==(const TCaught&, const TCaught&) = default;
 };
 
-
 class TreeAccessibilityTest : public ::testing::Test {
  protected:
   // A at the top, B and C below it, D below C; Far out of view, below A.
