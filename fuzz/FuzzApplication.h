@@ -12,7 +12,11 @@ namespace kiv::fuzz {
 
 inline void StartApplication(int* Argc, char*** Argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication App(*Argc, *Argv);
+  // Never destroyed: libFuzzer ends with exit(), whose handlers destroy
+  // Qt's global data (the accessibility factories among it) before a static
+  // application, whose destructor then runs Qt's clean-up over that data.
+  static const QApplication* App = new QApplication(*Argc, *Argv);
+  (void)App;
   RegisterTreeClasses();
 }
 
