@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ShapeOutline.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/tree/Tree.h"
 #include "kiv/tree/files/DiagramFileReader.h"
@@ -16,15 +17,7 @@ namespace {
 
 class OutlineReaderTest : public ::testing::Test {
  protected:
-  // "Text(parent text)" for every shape in Shapes order; "-" for a root.
-  QStringList Outline() const {
-    QStringList Lines;
-    for (int I = 0; I < Tree->Shapes().Count(); ++I) {
-      const TTreeNodeShape* Shape = Tree->GetShape(I);
-      Lines << Shape->SimpleText() + "(" + (Shape->Parent() ? Shape->Parent()->SimpleText() : "-") + ")";
-    }
-    return Lines;
-  }
+  QStringList Outline() const { return ShapeOutline(*Tree); }
 
   std::unique_ptr<TTree> Tree = std::make_unique<TTree>(nullptr);
 };

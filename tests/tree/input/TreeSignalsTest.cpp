@@ -21,13 +21,20 @@ std::function<void(TTreeSignals&, TSlot)> To(Signal S) {
   return [S](TTreeSignals& Signals, TSlot Slot) { QObject::connect(&Signals, S, &Signals, Slot); };
 }
 
+using TAct = std::function<void(TCustomTree&, TTreeNodeShape& A, TMouseSender& Mouse)>;
+
+// A left click at a point of the view.
+TAct ClickAt(QPoint At) {
+  return [At](TCustomTree&, TTreeNodeShape&, TMouseSender& Mouse) { Mouse.Click(At); };
+}
+
 struct TSignalCase {
   const char* Name;
   // Sets the event's On… slot to call Slot.
   std::function<void(TCustomTree&, TSlot)> SetOnSlot;
   std::function<void(TTreeSignals&, TSlot)> Connect;
   // What the user or the program does, given the shape A at (20, 20, 80, 60).
-  std::function<void(TCustomTree&, TTreeNodeShape& A, TMouseSender& Mouse)> Act;
+  TAct Act;
 };
 
 class TreeSignalsTest : public InputTest, public ::testing::WithParamInterface<TSignalCase> {};
@@ -51,24 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TCustomTree& T, TSlot S) {
                       T.OnClickShape = [S](TTreeNodeShape*, TMouseButton, TShiftState, int, int) { S(); };
                     },
-                    To(&TTreeSignals::shapeClicked),
-                    [](TCustomTree&, TTreeNodeShape&, TMouseSender& Mouse) {
-                      Mouse.Click({50, 40});
-                    }},
+                    To(&TTreeSignals::shapeClicked), ClickAt({50, 40})},
         TSignalCase{"ShapeSelected",
                     [](TCustomTree& T, TSlot S) { T.OnSelectShape = [S](TTreeNodeShape*) { S(); }; },
-                    To(&TTreeSignals::shapeSelected),
-                    [](TCustomTree&, TTreeNodeShape&, TMouseSender& Mouse) {
-                      Mouse.Click({50, 40});
-                    }},
+                    To(&TTreeSignals::shapeSelected), ClickAt({50, 40})},
         TSignalCase{"BackgroundClicked",
                     [](TCustomTree& T, TSlot S) {
                       T.OnClickBackground = [S](TCustomTree*, TMouseButton, TShiftState, int, int) { S(); };
                     },
-                    To(&TTreeSignals::backgroundClicked),
-                    [](TCustomTree&, TTreeNodeShape&, TMouseSender& Mouse) {
-                      Mouse.Click({300, 250});
-                    }},
+                    To(&TTreeSignals::backgroundClicked), ClickAt({300, 250})},
         TSignalCase{"ExpandedCollapsed",
                     [](TCustomTree& T, TSlot S) { T.OnExpandedCollapsed = [S](TTreeNodeShape*) { S(); }; },
                     To(&TTreeSignals::expandedCollapsed),
