@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "canvas/record/BandedPaint.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/canvas/contract/View3DOptions.h"
@@ -64,10 +65,12 @@ void TCustomTree::DrawDiagramOnto(QImage& Image, const TRectF& Area) {
   // Logical pixels: the painter covers the device pixels of a high-density
   // image itself.
   const QSizeF Pixels = Image.deviceIndependentSize();
-  QPainter Painter(&Image);
-  DrawDiagram(Painter, {{Area.Left, Area.Top},
-                        {Area.Width(), Area.Height()},
-                        {float(Pixels.width()) / Area.Width(), float(Pixels.height()) / Area.Height()}});
+  const TDiagramArea Diagram{{Area.Left, Area.Top},
+                             {Area.Width(), Area.Height()},
+                             {float(Pixels.width()) / Area.Width(), float(Pixels.height()) / Area.Height()}};
+  // A large image (a map of high quality) is rasterised on every core.
+  PaintInBands(
+      Image, [&](QPainter& Painter) { DrawDiagram(Painter, Diagram); }, BandsFor(Image));
 }
 
 }  // namespace kiv

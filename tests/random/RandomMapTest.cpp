@@ -5,8 +5,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
+#include "canvas/record/BandedPaint.h"
+#include "canvas/record/PaintRecorder.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/tree/Tree.h"
@@ -87,6 +90,59 @@ TEST_P(RandomMapTest, LooksTheSameWithTheLevelOfDetail) {
   EXPECT_GT(MeanDifference(Full, Simple), 0.0);
   EXPECT_LT(MeanDifference(Shown(Full), Shown(Simple)), MaxMeanDifference);
 }
+
+// A map of high quality is rasterised in bands on several threads: the
+// random diagram's comes out as drawn on one, pixel for pixel, at 1 and 2
+// device pixels a pixel; with 400 shapes the map is large enough for texts.
+class RandomMapBandsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomMapBandsTest, BandedMapIsTheMapDrawnDirectly) {
+  constexpr int Width = 1300, Height = 1600;
+  TComponent Owner(nullptr);
+  auto* Tree = new TTree(&Owner);
+  Tree->SetBounds(0, 0, 1280, 800);
+  Tree->SetBufferedDisplay(false);
+  RandSeed(20240601);
+  FillRandomTree(*Tree, {.ShapeCount = GetParam(), .RandomConnections = true});
+  QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter Painter(&View);
+    Tree->Draw(&Painter, TRectF{0, 0, 1280, 800});
+  }
+  const TRectF Total = Tree->TotalBounds();
+  const TDiagramArea Whole{{0, 0}, {Total.Right, Total.Bottom}, {Width / Total.Right, Height / Total.Bottom}};
+  const auto Drawn = [&](int Bands, qreal Ratio) {
+    QImage Map(QSize(Width, Height) * Ratio, QImage::Format_ARGB32_Premultiplied);
+    Map.setDevicePixelRatio(Ratio);
+    Map.fill(Qt::white);
+    PaintInBands(
+        Map, [&](QPainter& Painter) { Tree->DrawDiagram(Painter, Whole); }, Bands);
+    return Map;
+  };
+  // Recorded in full (not drawn directly for want of a way to record), with
+  // texts at the smaller count.
+  QImage Like(Width, Height, QImage::Format_ARGB32_Premultiplied);
+  TPaintRecorder Recorder(Like);
+  {
+    QPainter Painter(&Recorder);
+    Tree->DrawDiagram(Painter, Whole);
+  }
+  const TPaintRecording Recording = Recorder.Take();
+  EXPECT_TRUE(Recording.Replayable());
+  const auto Texts = std::count_if(
+      Recording.Commands().begin(), Recording.Commands().end(),
+      [](const auto& C) { return std::holds_alternative<TPaintRecording::TText>(C.Primitive); });
+  if (GetParam() <= 400) EXPECT_GT(Texts, GetParam() / 2);
+  for (const qreal Ratio : {1.0, 2.0}) {
+    const QImage Direct = Drawn(1, Ratio);
+    EXPECT_GT(InkedPixels(Direct), Direct.width() * Direct.height() / 20);
+    for (const int Bands : {2, 5})
+      EXPECT_TRUE(Drawn(Bands, Ratio) == Direct) << Bands << " bands at " << Ratio;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapBandsTest, ::testing::Values(400, 4000),
+                         [](const auto& Info) { return "Shapes" + std::to_string(Info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapTest, ::testing::Values(4000, 40000),
                          [](const auto& Info) { return "Shapes" + std::to_string(Info.param); });

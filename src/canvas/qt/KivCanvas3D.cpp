@@ -1,5 +1,6 @@
 // TKivCanvas3D: device attributes, the 2D shapes, bitmaps and gradient fills.
 #include "canvas/qt/KivCanvas3D.h"
+#include "canvas/record/RecordableFill.h"
 
 #include <cmath>
 
@@ -116,8 +117,11 @@ void TKivCanvas3D::Rectangle(float X0, float Y0, float X1, float Y1) {
 
 void TKivCanvas3D::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
   const QRectF R = QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized();
-  const int XRadius = X3 / 2, YRadius = Y3 / 2;
-  FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawRoundedRect(R, XRadius, YRadius); });
+  // As a path: the painter's own rounded rectangle reaches its engine as a
+  // path only on some engines, so recorded and direct drawing would differ.
+  QPainterPath Path;
+  Path.addRoundedRect(R, X3 / 2, Y3 / 2);
+  FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawPath(Path); });
 }
 
 void TKivCanvas3D::FillRect(const TRectF& Rect) {
@@ -233,10 +237,10 @@ void TKivCanvas3D::Frame3D(TRectF& Rect, TAlphaColor TopColor, TAlphaColor Botto
   for (int I = 0; I < Width; ++I) {
     const float L = Rect.Left, T = Rect.Top, R = Rect.Right - 1, B = Rect.Bottom - 1;
     if (P) {
-      P->fillRect(QRectF(L, T, 1, B - T), Top);
-      P->fillRect(QRectF(L, T, R - L, 1), Top);
-      P->fillRect(QRectF(R, T, 1, B - T + 1), Bottom);
-      P->fillRect(QRectF(L, B, R - L, 1), Bottom);
+      FillRecordable(*P, QRectF(L, T, 1, B - T), Top);
+      FillRecordable(*P, QRectF(L, T, R - L, 1), Top);
+      FillRecordable(*P, QRectF(R, T, 1, B - T + 1), Bottom);
+      FillRecordable(*P, QRectF(L, B, R - L, 1), Bottom);
     }
     Rect = TRectF{L + 1, T + 1, Rect.Right - 1, Rect.Bottom - 1};
   }

@@ -7,6 +7,7 @@
 
 #include "canvas/qt/CanvasPaths.h"
 #include "canvas/qt/KivCanvas3D.h"
+#include "canvas/record/PaintRecorder.h"
 #include "kiv/platform/KivMath.h"
 
 namespace kiv {
@@ -78,10 +79,13 @@ void TKivCanvas3D::ShowImage(QPainter* DestCanvas, QPainter* DefaultCanvas, cons
 // A pass on pixels draws under a clip of its whole rectangle, as a widget's
 // paint does: Qt's raster engine then blends antialiased strokes span by
 // span, about a third faster than without a clip. A painter that already
-// clips keeps its clip; vector output (SVG, printing) gets none.
+// clips keeps its clip; vector output (SVG, printing) gets none. A pass
+// recorded to be rasterised later is clipped as well.
 void TKivCanvas3D::ClipPassTo(QPainter& Painter, const QRectF& Rect) {
   FPassClipped = nullptr;
-  if (!Painter.isActive() || Painter.hasClipping() || Painter.paintEngine()->type() != QPaintEngine::Raster)
+  if (!Painter.isActive() || Painter.hasClipping()) return;
+  if (Painter.paintEngine()->type() != QPaintEngine::Raster &&
+      !dynamic_cast<TPaintRecorder*>(Painter.device()))
     return;
   Painter.setClipRect(Rect);
   FPassClipped = &Painter;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "canvas/record/RecordableFill.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/tree/base/TreeTypes.h"
 
@@ -33,7 +34,7 @@ void TShapeMarkRun::Draw(const TRectF& Bounds, TAlphaColor Color) {
     FPainter->setOpacity(Opacity);
     FShownOpacity = Opacity;
   }
-  FPainter->fillRect(Filled, QColor::fromRgba(Color));
+  FillRecordable(*FPainter, Filled, QColor::fromRgba(Color));
 }
 
 void TShapeMarkRun::End() {
