@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "canvas/record/StripPainter.h"
 #include "kiv/canvas/attributes/KivFont.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/View3DOptions.h"

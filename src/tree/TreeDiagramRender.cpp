@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "canvas/record/BandedPaint.h"
+#include "canvas/record/StripPainter.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/canvas/contract/View3DOptions.h"
@@ -68,9 +68,10 @@ void TCustomTree::DrawDiagramOnto(QImage& Image, const TRectF& Area) {
   const TDiagramArea Diagram{{Area.Left, Area.Top},
                              {Area.Width(), Area.Height()},
                              {float(Pixels.width()) / Area.Width(), float(Pixels.height()) / Area.Height()}};
-  // A large image (a map of high quality) is rasterised on every core.
-  PaintInBands(
-      Image, [&](QPainter& Painter) { DrawDiagram(Painter, Diagram); }, BandsFor(Image));
+  // A large image (a map of high quality) is rasterised on two cores.
+  if (!IStripPainter) IStripPainter = std::make_unique<TStripPainter>();
+  IStripPainter->Paint(
+      Image, [&](QPainter& Painter) { DrawDiagram(Painter, Diagram); }, StripsFor(Image));
 }
 
 }  // namespace kiv

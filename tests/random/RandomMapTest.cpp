@@ -5,11 +5,10 @@
 
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <cstdlib>
 
-#include "canvas/record/BandedPaint.h"
 #include "canvas/record/PaintRecorder.h"
+#include "canvas/record/StripPainter.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/canvas/contract/KivTransform.h"
 #include "kiv/tree/Tree.h"
@@ -91,12 +90,12 @@ TEST_P(RandomMapTest, LooksTheSameWithTheLevelOfDetail) {
   EXPECT_LT(MeanDifference(Shown(Full), Shown(Simple)), MaxMeanDifference);
 }
 
-// A map of high quality is rasterised in bands on several threads: the
-// random diagram's comes out as drawn on one, pixel for pixel, at 1 and 2
-// device pixels a pixel; with 400 shapes the map is large enough for texts.
-class RandomMapBandsTest : public ::testing::TestWithParam<int> {};
+// A map of high quality is rasterised in strips on two threads: the random
+// diagram's comes out as drawn on one, pixel for pixel, at 1 and 2 device
+// pixels a pixel; with 400 shapes the map is large enough for texts.
+class RandomMapStripsTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(RandomMapBandsTest, BandedMapIsTheMapDrawnDirectly) {
+TEST_P(RandomMapStripsTest, MapInStripsIsTheMapDrawnDirectly) {
   constexpr int Width = 1300, Height = 1600;
   TComponent Owner(nullptr);
   auto* Tree = new TTree(&Owner);
@@ -111,37 +110,42 @@ TEST_P(RandomMapBandsTest, BandedMapIsTheMapDrawnDirectly) {
   }
   const TRectF Total = Tree->TotalBounds();
   const TDiagramArea Whole{{0, 0}, {Total.Right, Total.Bottom}, {Width / Total.Right, Height / Total.Bottom}};
-  const auto Drawn = [&](int Bands, qreal Ratio) {
+  // One strip painter throughout: its kept text layouts must not change
+  // what the next picture shows.
+  TStripPainter InStrips;
+  const auto Drawn = [&](int Strips, qreal Ratio) {
     QImage Map(QSize(Width, Height) * Ratio, QImage::Format_ARGB32_Premultiplied);
     Map.setDevicePixelRatio(Ratio);
     Map.fill(Qt::white);
-    PaintInBands(
-        Map, [&](QPainter& Painter) { Tree->DrawDiagram(Painter, Whole); }, Bands);
+    InStrips.Paint(
+        Map, [&](QPainter& Painter) { Tree->DrawDiagram(Painter, Whole); }, Strips);
     return Map;
   };
   // Recorded in full (not drawn directly for want of a way to record), with
   // texts at the smaller count.
   QImage Like(Width, Height, QImage::Format_ARGB32_Premultiplied);
-  TPaintRecorder Recorder(Like);
+  TPaintRecording Recording;
   {
+    TPaintRecorder Recorder(Like, Recording);
     QPainter Painter(&Recorder);
     Tree->DrawDiagram(Painter, Whole);
   }
-  const TPaintRecording Recording = Recorder.Take();
-  EXPECT_TRUE(Recording.Replayable());
-  const auto Texts = std::count_if(
-      Recording.Commands().begin(), Recording.Commands().end(),
-      [](const auto& C) { return std::holds_alternative<TPaintRecording::TText>(C.Primitive); });
-  if (GetParam() <= 400) EXPECT_GT(Texts, GetParam() / 2);
+  EXPECT_FALSE(Recording.Refused());
+  int Texts = 0;
+  for (TPaintRecording::TReader Reader(Recording); Reader.Position() < Recording.Published();)
+    Texts += std::holds_alternative<TPaintRecording::TText>(Reader.Next().Primitive);
+  if (GetParam() <= 400) {
+    EXPECT_GT(Texts, GetParam() / 2);
+  }
   for (const qreal Ratio : {1.0, 2.0}) {
     const QImage Direct = Drawn(1, Ratio);
     EXPECT_GT(InkedPixels(Direct), Direct.width() * Direct.height() / 20);
-    for (const int Bands : {2, 5})
-      EXPECT_TRUE(Drawn(Bands, Ratio) == Direct) << Bands << " bands at " << Ratio;
+    for (const int Strips : {2, 32})
+      EXPECT_TRUE(Drawn(Strips, Ratio) == Direct) << Strips << " strips at " << Ratio;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapBandsTest, ::testing::Values(400, 4000),
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapStripsTest, ::testing::Values(400, 4000),
                          [](const auto& Info) { return "Shapes" + std::to_string(Info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapTest, ::testing::Values(4000, 40000),

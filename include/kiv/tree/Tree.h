@@ -41,6 +41,7 @@ class TTreeKeyboard;
 class TTreeMouseEditor;
 class TTreePaintIndex;
 class TTreeShapeBrush;
+class TStripPainter;
 class TTreeUndo;
 class TTreeViewport;
 struct TTreeMouseState;
@@ -482,6 +483,8 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   TRectF IBounds2D;
   // Culling index of the drawing body, rebuilt when the geometry changes.
   std::unique_ptr<TTreePaintIndex> IPaintIndex;
+  // Draws large diagram images (a detailed map) on two cores; made when first needed.
+  std::unique_ptr<TStripPainter> IStripPainter;
   TImageLevels* IImageLevels = nullptr;
   TTreeGlobal FGlobalFormat;
   // The parts, last: they go before everything they were given.

@@ -100,6 +100,12 @@ void TCanvasText::Draw(QPainter& Painter, const QPointF& TopLeft, const QString&
   Entry.Layout->draw(&Painter, TopLeft);
 }
 
+void TCanvasText::DrawAtBaseline(QPainter& Painter, const QPointF& Baseline, const QString& Text,
+                                 const QFont& Font) {
+  const TEntry& Entry = Layout(Text, Font);
+  Entry.Layout->draw(&Painter, Baseline - QPointF(0, Entry.Line.ascent()));
+}
+
 QPainterPath TCanvasText::TextPath(const QString& Text, const QFont& Font) {
   QPainterPath Path;
   Path.addText(QPointF(0, QFontMetricsF(Font).ascent()), Font, DrawableText(Text, Font));

@@ -40,6 +40,9 @@ class TCanvasText {
   // Draws with the layout's top-left at TopLeft, in the painter's current state.
   void Draw(QPainter& Painter, const QPointF& TopLeft, const QString& Text, const QFont& Font,
             const QColor& Color);
+  // Draws the text's line with its baseline starting at Baseline, in the
+  // painter's pen.
+  void DrawAtBaseline(QPainter& Painter, const QPointF& Baseline, const QString& Text, const QFont& Font);
   // The glyph outlines with the layout's top-left at (0, 0); empty when the text
   // cannot be converted.
   static QPainterPath TextPath(const QString& Text, const QFont& Font);

@@ -119,8 +119,10 @@ void TKivCanvas3D::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
   const QRectF R = QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized();
   // As a path: the painter's own rounded rectangle reaches its engine as a
   // path only on some engines, so recorded and direct drawing would differ.
+  // Radii are whole halves of the corner sizes.
+  const int XRadius = X3 / 2, YRadius = Y3 / 2;
   QPainterPath Path;
-  Path.addRoundedRect(R, X3 / 2, Y3 / 2);
+  Path.addRoundedRect(R, XRadius, YRadius);
   FillAndOutline(Filled(), true, [&](QPainter& P) { P.drawPath(Path); });
 }
 

@@ -24,7 +24,8 @@ qreal LargestScale(const QTransform& Matrix) {
 qreal OutlineReach(const QPen& Pen, const QTransform& Matrix) {
   if (Pen.style() == Qt::NoPen) return 0;
   const qreal Width = Pen.widthF();
-  const qreal Pixels = Pen.isCosmetic() || Width == 0 ? std::max<qreal>(Width, 1) : Width * LargestScale(Matrix);
+  const qreal Pixels =
+      Pen.isCosmetic() || Width == 0 ? std::max<qreal>(Width, 1) : Width * LargestScale(Matrix);
   return Pixels * std::max<qreal>(Pen.miterLimit(), 1);
 }
 
@@ -52,7 +53,7 @@ QRectF BoundsOfRects(const TRect* Rects, int Count) {
 
 class TPaintRecorder::TEngine : public QPaintEngine {
  public:
-  TEngine() : QPaintEngine(AllFeatures) {}
+  explicit TEngine(TPaintRecording& Into) : QPaintEngine(AllFeatures), FRecording(Into) {}
 
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
@@ -84,7 +85,8 @@ class TPaintRecorder::TEngine : public QPaintEngine {
   }
   void drawLines(const QLine* Lines, int Count) override {
     QRectF Bounds;
-    for (int I = 0; I < Count; ++I) Bounds |= QRectF(QPointF(Lines[I].p1()), QPointF(Lines[I].p2())).normalized();
+    for (int I = 0; I < Count; ++I)
+      Bounds |= QRectF(QPointF(Lines[I].p1()), QPointF(Lines[I].p2())).normalized();
     Add(TPaintRecording::TWholeLines{{Lines, Lines + Count}}, Bounds);
   }
   void drawLines(const QLineF* Lines, int Count) override {
@@ -123,14 +125,14 @@ class TPaintRecorder::TEngine : public QPaintEngine {
   void drawTextItem(const QPointF& Origin, const QTextItem& Item) override {
     // The painter draws an underline and the like itself right after, in
     // a way that differs by engine: such text is not drawn again.
-    if (Item.renderFlags() & (QTextItem::Underline | QTextItem::Overline | QTextItem::StrikeOut)) FRecording.Refuse();
+    if (Item.renderFlags() & (QTextItem::Underline | QTextItem::Overline | QTextItem::StrikeOut))
+      FRecording.Refuse();
     // Room for the glyphs' overhangs: a line's height on every side.
     const qreal Room = Item.ascent() + Item.descent();
-    AddFilled(TPaintRecording::TText{Origin, Item.text(), Item.font()},
-              QRectF(Origin.x() - Room, Origin.y() - Item.ascent() - Room, Item.width() + 2 * Room, 3 * Room));
+    AddFilled(
+        TPaintRecording::TText{Origin, Item.text(), Item.font()},
+        QRectF(Origin.x() - Room, Origin.y() - Item.ascent() - Room, Item.width() + 2 * Room, 3 * Room));
   }
-
-  TPaintRecording Take() { return std::move(FRecording); }
 
  private:
   // A clip path that is an upright rectangle is the rectangle the painter
@@ -152,7 +154,8 @@ class TPaintRecorder::TEngine : public QPaintEngine {
 
   // Text and pictures: nothing of the pen reaches out.
   void AddFilled(TPaintRecording::TPrimitive Primitive, const QRectF& Area) {
-    Record(std::move(Primitive), FState.Matrix.mapRect(Area).adjusted(-EdgeRoom, -EdgeRoom, EdgeRoom, EdgeRoom));
+    Record(std::move(Primitive),
+           FState.Matrix.mapRect(Area).adjusted(-EdgeRoom, -EdgeRoom, EdgeRoom, EdgeRoom));
   }
 
   void Add(TPaintRecording::TPrimitive Primitive, const QRectF& Area) {
@@ -163,7 +166,7 @@ class TPaintRecorder::TEngine : public QPaintEngine {
   void Record(TPaintRecording::TPrimitive Primitive, const QRectF& Bounds) {
     if (FState.Matrix.type() == QTransform::TxProject) FRecording.Refuse();
     if (FStateChanged) {
-      FRecording.AddState(FState);
+      FRecording.SetState(FState);
       FStateChanged = false;
     }
     FRecording.Add(std::move(Primitive), Bounds);
@@ -171,16 +174,15 @@ class TPaintRecorder::TEngine : public QPaintEngine {
 
   TPaintRecording::TState FState;
   bool FStateChanged = true;
-  TPaintRecording FRecording;
+  TPaintRecording& FRecording;
 };
 
-TPaintRecorder::TPaintRecorder(const QImage& Like) : FLike(Like), FEngine(std::make_unique<TEngine>()) {}
+TPaintRecorder::TPaintRecorder(const QImage& Like, TPaintRecording& Into)
+    : FLike(Like), FEngine(std::make_unique<TEngine>(Into)) {}
 
 TPaintRecorder::~TPaintRecorder() = default;
 
 QPaintEngine* TPaintRecorder::paintEngine() const { return FEngine.get(); }
-
-TPaintRecording TPaintRecorder::Take() { return FEngine->Take(); }
 
 int TPaintRecorder::metric(PaintDeviceMetric Metric) const {
   switch (Metric) {

@@ -1,7 +1,7 @@
 #pragma once
 // TPaintRecorder: a paint device standing in for an image. A painter on it
-// draws nothing; what it would draw is kept as a TPaintRecording, in the
-// image's device pixels.
+// draws nothing; what it would draw goes into a TPaintRecording, in the
+// image's device pixels, as it is drawn.
 #include <QImage>
 #include <QPaintDevice>
 #include <memory>
@@ -12,15 +12,14 @@ namespace kiv {
 
 class TPaintRecorder : public QPaintDevice {
  public:
-  // Records as a painter on Like would draw: its size, resolution and pixel ratio.
-  explicit TPaintRecorder(const QImage& Like);
+  // Records into Into as a painter on Like would draw: its size,
+  // resolution and pixel ratio. The recording is not finished here.
+  TPaintRecorder(const QImage& Like, TPaintRecording& Into);
   ~TPaintRecorder() override;
   TPaintRecorder(const TPaintRecorder&) = delete;
   TPaintRecorder& operator=(const TPaintRecorder&) = delete;
 
   QPaintEngine* paintEngine() const override;
-  // What was drawn since the recorder was made; call after the painter ended.
-  TPaintRecording Take();
 
  protected:
   int metric(PaintDeviceMetric Metric) const override;

@@ -1,8 +1,9 @@
 #pragma once
 // TPaintRecording: what a painter drew onto a recording device, kept as the
-// engine received it (state, then each primitive with its pixel bounds), to
-// be drawn again onto parts of an image, each part on its own thread. Draws
-// again exactly what the painter would have drawn directly onto the image.
+// engine received it (each primitive with its state and the device pixels it
+// may touch), to be drawn again onto parts of an image by other threads while
+// the recording goes on. Written by one thread; read by any number, each
+// up to what was published.
 #include <QFont>
 #include <QImage>
 #include <QPaintEngine>
@@ -10,6 +11,8 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
+#include <array>
+#include <atomic>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -17,6 +20,8 @@
 namespace kiv {
 
 class TPaintRecording {
+  struct TChunk;
+
  public:
   // One clip as the painter set it: the area in the coordinates of Matrix.
   struct TClipStep {
@@ -91,31 +96,58 @@ class TPaintRecording {
                                   TPoints, TWholePoints, TPolygon, TWholePolygon, TImage, TText>;
 
   struct TCommand {
-    int State = 0;
+    std::shared_ptr<const TState> State;
     // Device pixels the primitive may touch, antialiasing included.
     QRectF Bounds;
     TPrimitive Primitive;
   };
 
-  // False when the painter asked for something that cannot be drawn again
-  // as it was; then draw directly instead.
-  bool Replayable() const { return FReplayable; }
-  const std::vector<TCommand>& Commands() const { return FCommands; }
+  TPaintRecording();
+  ~TPaintRecording();
+  TPaintRecording(const TPaintRecording&) = delete;
+  TPaintRecording& operator=(const TPaintRecording&) = delete;
 
-  // The recorded primitives touching Band (device pixels), drawn onto
-  // Painter, on a device of the recorded image's size, clipped to Band.
-  void Replay(QPainter& Painter, const QRect& Band) const;
-
-  // ---- filled by the recording engine ----
+  // ---- the recording thread ----
   // The state of the primitives added from now on.
-  void AddState(const TState& State) { FStates.push_back(State); }
+  void SetState(TState State);
   void Add(TPrimitive Primitive, const QRectF& Bounds);
-  void Refuse() { FReplayable = false; }
+  // Something was asked that cannot be drawn again as it was.
+  void Refuse();
+  // Nothing more comes: readers waiting for more return.
+  void Finish();
+
+  // ---- any thread ----
+  bool Finished() const { return FFinished.load(std::memory_order_acquire); }
+  bool Refused() const { return FRefused.load(std::memory_order_acquire); }
+  // How many commands readers may read.
+  std::size_t Published() const { return FPublished.load(std::memory_order_acquire); }
+  // Returns once more than Seen commands are published, or the recording
+  // finished or was refused.
+  void WaitBeyond(std::size_t Seen) const;
+
+  // Reads the commands in order; never further than Published().
+  class TReader {
+   public:
+    explicit TReader(const TPaintRecording& Recording);
+    std::size_t Position() const { return FIndex; }
+    const TCommand& Next();
+
+   private:
+    const TChunk* FChunk;
+    std::size_t FIndex = 0;
+  };
 
  private:
-  std::vector<TState> FStates;
-  std::vector<TCommand> FCommands;
-  bool FReplayable = true;
+  std::unique_ptr<TChunk> FHead;
+  TChunk* FTail;
+  std::shared_ptr<const TState> FState;
+  std::size_t FCount = 0;
+  std::atomic<std::size_t> FPublished{0};
+  std::atomic<bool> FFinished{false};
+  std::atomic<bool> FRefused{false};
+  // Changes with every publication a reader may wait for.
+  mutable std::atomic<std::uint32_t> FEvents{0};
+  void Signal();
 };
 
 }  // namespace kiv

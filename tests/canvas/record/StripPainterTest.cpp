@@ -1,4 +1,4 @@
-// Drawing in bands on several threads gives the pixels of drawing directly,
+// Drawing in strips on two threads gives the pixels of drawing directly,
 // whatever the painter was asked to do and however the image is cut.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <functional>
 
-#include "canvas/record/BandedPaint.h"
+#include "canvas/record/StripPainter.h"
 
 namespace kiv::test {
 namespace {
@@ -46,11 +46,13 @@ void Busy(QPainter& P) {
   P.drawPoint(QPointF(100.5, 100.5));
   P.save();
   P.setClipRect(QRectF(30, 30, 120, 100));
-  P.setClipPath([] {
-    QPainterPath Path;
-    Path.addEllipse(QRectF(40, 20, 140, 130));
-    return Path;
-  }(), Qt::IntersectClip);
+  P.setClipPath(
+      [] {
+        QPainterPath Path;
+        Path.addEllipse(QRectF(40, 20, 140, 130));
+        return Path;
+      }(),
+      Qt::IntersectClip);
   P.setOpacity(0.6);
   QLinearGradient Gradient(0, 30, 0, 150);
   Gradient.setColorAt(0, Qt::yellow);
@@ -69,20 +71,20 @@ void Busy(QPainter& P) {
              QStringLiteral("A wrapped and turned text of two lines"));
 }
 
-QImage Drawn(int Bands, qreal Ratio) {
+QImage Drawn(int Strips, qreal Ratio) {
   QImage Image(QSize(300, 240) * Ratio, QImage::Format_ARGB32_Premultiplied);
   Image.setDevicePixelRatio(Ratio);
   Image.fill(Qt::transparent);
-  PaintInBands(Image, Busy, Bands);
+  TStripPainter().Paint(Image, Busy, Strips);
   return Image;
 }
 
-TEST(BandedPaintTest, EveryCutGivesThePixelsOfDrawingDirectly) {
+TEST(StripPainterTest, EveryCutGivesThePixelsOfDrawingDirectly) {
   for (const qreal Ratio : {1.0, 2.0}) {
     const QImage Direct = Drawn(1, Ratio);
-    for (const int Bands : {2, 3, 7, 60}) {
-      SCOPED_TRACE(testing::Message() << "ratio " << Ratio << ", " << Bands << " bands");
-      const QImage Banded = Drawn(Bands, Ratio);
+    for (const int Strips : {2, 3, 7, 60}) {
+      SCOPED_TRACE(testing::Message() << "ratio " << Ratio << ", " << Strips << " strips");
+      const QImage Banded = Drawn(Strips, Ratio);
       ASSERT_EQ(Banded.size(), Direct.size());
       EXPECT_TRUE(Banded == Direct);
     }
@@ -91,7 +93,7 @@ TEST(BandedPaintTest, EveryCutGivesThePixelsOfDrawingDirectly) {
 
 // Tiled pictures, and text the painter decorates itself after the engine
 // drew it: drawn directly, so still the same pixels.
-TEST(BandedPaintTest, WhatCannotBeRecordedIsDrawnDirectly) {
+TEST(StripPainterTest, WhatCannotBeRecordedIsDrawnDirectly) {
   const std::function<void(QPainter&)> Drawings[] = {
       [](QPainter& P) { P.drawTiledPixmap(QRectF(0, 0, 100, 80), QPixmap::fromImage(Picture(10))); },
       [](QPainter& P) {
@@ -106,8 +108,9 @@ TEST(BandedPaintTest, WhatCannotBeRecordedIsDrawnDirectly) {
     QImage Blank(100, 80, QImage::Format_ARGB32_Premultiplied);
     Blank.fill(Qt::transparent);
     QImage Direct = Blank.copy(), Banded = Blank.copy();
-    PaintInBands(Direct, Drawing, 1);
-    PaintInBands(Banded, Drawing, 4);
+    TStripPainter InStrips;
+    InStrips.Paint(Direct, Drawing, 1);
+    InStrips.Paint(Banded, Drawing, 4);
     EXPECT_FALSE(Direct == Blank);
     EXPECT_TRUE(Banded == Direct);
   }
