@@ -209,7 +209,7 @@ QByteArray TSvgPaint::Texture(const QBrush& Brush, const QPointF& Origin) {
 QByteArray TSvgPaint::Definition(const char* Element, const QByteArray& Body) {
   if (const auto Found = FDefinitions.constFind(Body); Found != FDefinitions.cend()) return *Found;
   QByteArray Id = 'p' + QByteArray::number(FDefinitions.size() + 1);
-  FOut << '<' << Element << " id=\"" << Id << '"' << Body << '\n';
+  FOut << "<defs><" << Element << " id=\"" << Id << '"' << Body << "</defs>\n";
   FDefinitions.insert(Body, Id);
   return Id;
 }

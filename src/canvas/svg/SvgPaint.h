@@ -1,7 +1,8 @@
 #pragma once
 // The painter's pens, brushes and fonts as SVG presentation attributes.
 // Gradients and textures become definitions, written at their first use and
-// referred to by id afterwards.
+// referred to by id afterwards. Definitions sit in <defs>, which viewers
+// never draw by themselves, wherever the document has got to.
 #include <QBrush>
 #include <QByteArray>
 #include <QFont>

@@ -120,7 +120,7 @@ QByteArray TSvgPaintEngine::DeviceClip() {
   if (Clip.fillRule() == Qt::OddEvenFill) Key += "\" clip-rule=\"evenodd";
   if (const auto Found = FDocument->Clips.constFind(Key); Found != FDocument->Clips.cend()) return *Found;
   QByteArray Id = 'c' + QByteArray::number(FDocument->Clips.size() + 1);
-  FDocument->Out << "<clipPath id=\"" << Id << "\"><path d=\"" << Key << "\"/></clipPath>\n";
+  FDocument->Out << "<defs><clipPath id=\"" << Id << "\"><path d=\"" << Key << "\"/></clipPath></defs>\n";
   FDocument->Clips.insert(Key, Id);
   return Id;
 }
