@@ -87,7 +87,9 @@ TEST_F(KivTreeSvgTest, TheDocumentDrawsTheTreeAsTheBitmapShowsIt) {
     const QRegularExpressionMatch Match = C.Element.match(Changed);
     ASSERT_TRUE(Match.hasMatch()) << C.What;
     Changed.replace(Match.capturedStart(), Match.capturedLength(), C.Replacement(Match));
-    EXPECT_GT(MostLocalDifference(Expected, RenderSvg(Changed.toUtf8(), Size), TextTolerance), TextTolerance.Most) << C.What;
+    EXPECT_GT(MostLocalDifference(Expected, RenderSvg(Changed.toUtf8(), Size), TextTolerance),
+              TextTolerance.Most)
+        << C.What;
   }
 }
 

@@ -28,7 +28,9 @@ void AddAttribute(QByteArray& Text, const char* Name, const QByteArray& Value) {
   Text += '"';
 }
 
-void AddNumber(QByteArray& Text, const char* Name, double Value) { AddAttribute(Text, Name, SvgNumber(Value)); }
+void AddNumber(QByteArray& Text, const char* Name, double Value) {
+  AddAttribute(Text, Name, SvgNumber(Value));
+}
 
 // The opacity a paint server's colour gets on top of its own alpha.
 double AlphaOf(const QBrush& Brush) {
@@ -109,7 +111,8 @@ QByteArray TSvgPaint::Stroke(const QPen& Pen, double Opacity) {
   if (Server.isEmpty()) return QByteArray();
   QByteArray Text;
   AddAttribute(Text, "stroke", Server);
-  if (const double Alpha = AlphaOf(Pen.brush()) * Opacity; Alpha < 1) AddNumber(Text, "stroke-opacity", Alpha);
+  if (const double Alpha = AlphaOf(Pen.brush()) * Opacity; Alpha < 1)
+    AddNumber(Text, "stroke-opacity", Alpha);
   // A cosmetic pen keeps its width in device pixels whatever the transform.
   const double Width = Pen.widthF() > 0 ? Pen.widthF() : 1;
   if (Width != 1) AddNumber(Text, "stroke-width", Width);
@@ -126,7 +129,8 @@ QByteArray TSvgPaint::Stroke(const QPen& Pen, double Opacity) {
   if (Pen.capStyle() != Qt::SquareCap) AddAttribute(Text, "stroke-linecap", CapName(Pen.capStyle()));
   const char* Join = JoinName(Pen.joinStyle());
   if (Pen.joinStyle() != Qt::BevelJoin) AddAttribute(Text, "stroke-linejoin", Join);
-  if (qstrcmp(Join, "miter") == 0 && Pen.miterLimit() != 2) AddNumber(Text, "stroke-miterlimit", Pen.miterLimit());
+  if (qstrcmp(Join, "miter") == 0 && Pen.miterLimit() != 2)
+    AddNumber(Text, "stroke-miterlimit", Pen.miterLimit());
   return Text;
 }
 
@@ -165,7 +169,8 @@ QByteArray TSvgPaint::Gradient(const QGradient& Gradient, const QTransform& Tran
   const bool OfObject = Gradient.coordinateMode() == QGradient::ObjectMode ||
                         Gradient.coordinateMode() == QGradient::ObjectBoundingMode;
   AddAttribute(Body, "gradientUnits", OfObject ? "objectBoundingBox" : "userSpaceOnUse");
-  if (Gradient.spread() != QGradient::PadSpread) AddAttribute(Body, "spreadMethod", SpreadName(Gradient.spread()));
+  if (Gradient.spread() != QGradient::PadSpread)
+    AddAttribute(Body, "spreadMethod", SpreadName(Gradient.spread()));
   if (!Transform.isIdentity()) AddAttribute(Body, "gradientTransform", Matrix(Transform));
   const char* Element;
   if (Gradient.type() == QGradient::RadialGradient) {

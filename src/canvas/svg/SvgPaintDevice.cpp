@@ -12,7 +12,9 @@ constexpr double MillimetresPerInch = 25.4;
 }  // namespace
 
 TSvgPaintDevice::TSvgPaintDevice(QIODevice& Output, const QSize& Size)
-    : FOutput(Output), FSize(Size), FViewBox(QPointF(0, 0), QSizeF(Size)),
+    : FOutput(Output),
+      FSize(Size),
+      FViewBox(QPointF(0, 0), QSizeF(Size)),
       FEngine(std::make_unique<TSvgPaintEngine>(*this)) {}
 
 TSvgPaintDevice::~TSvgPaintDevice() = default;

@@ -54,7 +54,8 @@ void WriteMatrix(TSvgOutput& Out, const QTransform& M) {
 
 }  // namespace
 
-TSvgPaintEngine::TSvgPaintEngine(const TSvgPaintDevice& Device) : QPaintEngine(SvgFeatures()), FDevice(Device) {}
+TSvgPaintEngine::TSvgPaintEngine(const TSvgPaintDevice& Device)
+    : QPaintEngine(SvgFeatures()), FDevice(Device) {}
 
 TSvgPaintEngine::~TSvgPaintEngine() = default;
 
@@ -90,10 +91,11 @@ void TSvgPaintEngine::WriteHeader() {
   TSvgOutput& Out = FDocument->Out;
   const QRectF Box = FDevice.ViewBox();
   Out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\""
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+         "version=\"1.1\""
       << " width=\"" << FDevice.Size().width() << "\" height=\"" << FDevice.Size().height() << "\" viewBox=\""
-      << Box.x() << ' ' << Box.y() << ' ' << Box.width() << ' ' << Box.height()
-      << "\" xml:space=\"preserve\"" << SvgRootPaintDefaults << ">\n";
+      << Box.x() << ' ' << Box.y() << ' ' << Box.width() << ' ' << Box.height() << "\" xml:space=\"preserve\""
+      << SvgRootPaintDefaults << ">\n";
   if (!FDevice.Title().isEmpty()) {
     Out << "<title>";
     Out.Escaped(FDevice.Title());

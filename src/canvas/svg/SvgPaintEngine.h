@@ -23,6 +23,7 @@ class TSvgPaintEngine : public QPaintEngine {
   bool begin(QPaintDevice* Device) override;
   // False when the device refused any part of the document.
   bool end() override;
+  // A vector device: the tree draws onto it in full, whatever the scale.
   Type type() const override { return QPaintEngine::SVG; }
   void updateState(const QPaintEngineState& State) override;
 

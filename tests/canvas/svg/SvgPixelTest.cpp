@@ -41,15 +41,18 @@ const Drawing Drawings[] = {
        P.setBrush(QColor(255, 140, 0));
        P.drawRect(QRectF(10, 10, 50, 30));
      }},
-    {"ellipse", [](QPainter& P) {
+    {"ellipse",
+     [](QPainter& P) {
        P.setBrush(Qt::darkGreen);
        P.drawEllipse(QRectF(20, 15, 80, 50));
      }},
-    {"star filled odd-even", [](QPainter& P) {
+    {"star filled odd-even",
+     [](QPainter& P) {
        P.setBrush(Qt::red);
        P.drawPolygon(Star(), Qt::OddEvenFill);
      }},
-    {"star filled winding", [](QPainter& P) {
+    {"star filled winding",
+     [](QPainter& P) {
        P.setBrush(Qt::red);
        P.drawPolygon(Star(), Qt::WindingFill);
      }},
@@ -68,7 +71,8 @@ const Drawing Drawings[] = {
        P.setBrush(Qt::blue);
        P.drawPolyline(QPolygonF({QPointF(10, 80), QPointF(40, 10), QPointF(70, 80), QPointF(110, 20)}));
      }},
-    {"dashed lines", [](QPainter& P) {
+    {"dashed lines",
+     [](QPainter& P) {
        P.setPen(QPen(Qt::black, 3, Qt::DashLine, Qt::FlatCap));
        P.drawLine(QPointF(5, 20), QPointF(115, 20));
        P.setPen(QPen(Qt::black, 2, Qt::DotLine, Qt::SquareCap));
@@ -84,7 +88,8 @@ const Drawing Drawings[] = {
        P.setBrush(Gradient);
        P.drawRect(QRectF(20, 10, 80, 60));
      }},
-    {"radial gradient", [](QPainter& P) {
+    {"radial gradient",
+     [](QPainter& P) {
        QRadialGradient Gradient(QPointF(60, 45), 40);
        Gradient.setColorAt(0, Qt::white);
        Gradient.setColorAt(1, QColor(0, 0, 128, 200));
@@ -122,7 +127,8 @@ const Drawing Drawings[] = {
        P.setPen(QPen(Qt::black, 0));
        P.drawLine(QPointF(2, 2), QPointF(28, 20));
      }},
-    {"text", [](QPainter& P) {
+    {"text",
+     [](QPainter& P) {
        QFont Font(QStringLiteral("DejaVu Sans"));
        Font.setPointSize(14);
        P.setFont(Font);
@@ -155,7 +161,8 @@ TEST(SvgPixelTest, TheDocumentDrawsWhatThePainterDrew) {
     });
     const QImage Drawn = RenderSvg(Document, SvgPictureSize);
     ASSERT_FALSE(Drawn.isNull()) << D.Name;
-    EXPECT_LE(MostLocalDifference(Expected, Drawn, D.Tolerance), D.Tolerance.Most) << D.Name << "\n" << Document.toStdString();
+    EXPECT_LE(MostLocalDifference(Expected, Drawn, D.Tolerance), D.Tolerance.Most) << D.Name << "\n"
+                                                                                   << Document.toStdString();
   }
 }
 

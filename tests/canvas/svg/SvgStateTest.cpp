@@ -101,9 +101,9 @@ TEST(SvgStateTest, APictureDrawnManyTimesIsWrittenOnceAndReferredTo) {
   struct Expected {
     QString Id, X, Y, Transform, Opacity;
   };
-  const Expected Placed[] = {{FolderId, "10", "20", "", ""},        {FolderId, "", "", "matrix(2 0 0 2 30 20)", ""},
-                             {FolderId, "50", "20", "", ""},        {OtherId, "10", "50", "", ""},
-                             {OtherId, "30", "50", "", ""},         {FolderId, "70", "20", "", "0.5"}};
+  const Expected Placed[] = {{FolderId, "10", "20", "", ""}, {FolderId, "", "", "matrix(2 0 0 2 30 20)", ""},
+                             {FolderId, "50", "20", "", ""}, {OtherId, "10", "50", "", ""},
+                             {OtherId, "30", "50", "", ""},  {FolderId, "70", "20", "", "0.5"}};
   for (std::size_t I = 0; I < Uses.size(); ++I) {
     EXPECT_EQ(Uses[I].Own.value("xlink:href"), Placed[I].Id) << I;
     EXPECT_EQ(Uses[I].Own.value("x"), Placed[I].X) << I;

@@ -54,11 +54,16 @@ TEST(SvgTextTest, NamesAreEscapedAndCharactersXmlCannotHoldAreReplaced) {
       {QStringLiteral("a < b & \"c\""), QStringLiteral("a < b & \"c\""), "a &lt; b &amp; &quot;c&quot;"},
       {QStringLiteral("x>y"), QStringLiteral("x>y"), "x&gt;y"},
       {QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("caf\xC3\xA9"), "caf\xC3\xA9"},
-      {QStringLiteral("a") + QChar(0x1) + QStringLiteral("b"), Replaced, "a\xEF\xBF\xBD" "b"},
-      {QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"), Replaced, "a\xEF\xBF\xBD" "b"},
+      {QStringLiteral("a") + QChar(0x1) + QStringLiteral("b"), Replaced,
+       "a\xEF\xBF\xBD"
+       "b"},
+      {QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"), Replaced,
+       "a\xEF\xBF\xBD"
+       "b"},
   };
   for (const Case& C : Cases) {
-    const QByteArray Document = WriteSvg([&](QPainter& Painter) { Painter.drawText(QPointF(5, 30), C.Drawn); });
+    const QByteArray Document =
+        WriteSvg([&](QPainter& Painter) { Painter.drawText(QPointF(5, 30), C.Drawn); });
     const std::vector<TSvgElement> Texts = SvgElementsNamed(Document, "text");
     ASSERT_EQ(Texts.size(), 1u) << Document.toStdString();
     EXPECT_EQ(Texts[0].Text, C.Read) << C.Written;
