@@ -10,7 +10,7 @@ namespace kiv {
 namespace {
 
 // Large enough that a device sees few writes, small next to a document.
-constexpr qsizetype ChunkSize = 64 * 1024;
+constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
 
 constexpr char32_t Replacement = 0xFFFD;
 

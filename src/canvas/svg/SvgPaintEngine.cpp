@@ -179,14 +179,13 @@ void TSvgPaintEngine::UseFont(const QByteArray& Font) {
   }
 }
 
-void TSvgPaintEngine::OpenStyle(const QByteArray& Shape, const QByteArray& Font) {
-  // Both are copied before closing: either may be the open group's own.
-  const QByteArray NewShape = Shape, NewFont = Font;
+// By value: either may be the open group's own, which is assigned here.
+void TSvgPaintEngine::OpenStyle(QByteArray Shape, QByteArray Font) {
   CloseStyle();
-  FDocument->Out << "<g" << NewShape << NewFont << ">\n";
+  FDocument->Out << "<g" << Shape << Font << ">\n";
   FStyleOpen = true;
-  FOpenShape = NewShape;
-  FOpenFont = NewFont;
+  FOpenShape = std::move(Shape);
+  FOpenFont = std::move(Font);
 }
 
 void TSvgPaintEngine::CloseStyle() {

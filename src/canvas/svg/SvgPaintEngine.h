@@ -52,7 +52,7 @@ class TSvgPaintEngine : public QPaintEngine {
   // Font's attributes, opened unless the open one has them.
   void UseShapeStyle();
   void UseFont(const QByteArray& Font);
-  void OpenStyle(const QByteArray& Shape, const QByteArray& Font);
+  void OpenStyle(QByteArray Shape, QByteArray Font);
   void CloseStyle();
   // The current clip in device coordinates: the id of its definition, or
   // empty when nothing is clipped.
