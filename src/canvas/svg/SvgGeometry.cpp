@@ -1,4 +1,4 @@
-// Path data and point lists of the SVG writer.
+// Path data, point lists and matrices of the SVG writer.
 #include "canvas/svg/SvgGeometry.h"
 
 #include "canvas/svg/SvgOutput.h"
@@ -55,6 +55,17 @@ QByteArray SvgPoints(const QPointF* Points, int Count) {
     if (I > 0) Text += ' ';
     AddPoint(Text, Points[I].x(), Points[I].y());
   }
+  return Text;
+}
+
+QByteArray SvgMatrix(const QTransform& M) {
+  QByteArray Text("matrix(");
+  for (const double Factor : {M.m11(), M.m12(), M.m21(), M.m22()}) {
+    Text += QByteArray::number(Factor, 'g', 8);
+    Text += ' ';
+  }
+  AddPoint(Text, M.dx(), M.dy());
+  Text += ')';
   return Text;
 }
 

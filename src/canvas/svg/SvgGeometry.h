@@ -1,8 +1,9 @@
 #pragma once
-// Shapes as SVG geometry: path data and point lists.
+// Shapes as SVG geometry: path data, point lists and matrices.
 #include <QByteArray>
 #include <QPainterPath>
 #include <QPointF>
+#include <QTransform>
 
 namespace kiv {
 
@@ -10,5 +11,8 @@ namespace kiv {
 QByteArray SvgPathData(const QPainterPath& Path);
 // Points as the text of a "points" attribute.
 QByteArray SvgPoints(const QPointF* Points, int Count);
+// M as "matrix(…)": its factors to eight significant digits (three decimals
+// would move far points), its offsets as other coordinates.
+QByteArray SvgMatrix(const QTransform& M);
 
 }  // namespace kiv

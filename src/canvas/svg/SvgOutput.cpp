@@ -131,16 +131,6 @@ TSvgOutput& TSvgOutput::operator<<(int Value) {
   return *this;
 }
 
-void TSvgOutput::Exact(double Value) {
-  TNumberText Text;
-  if (!std::isfinite(Value)) Value = 0;
-  FBuffer.append(
-      Text.data(),
-      std::to_chars(Text.data(), Text.data() + Text.size(), Value, std::chars_format::general, 8).ptr -
-          Text.data());
-  FlushIfFull();
-}
-
 void TSvgOutput::Escaped(QStringView Text) {
   AppendXmlEscaped(FBuffer, Text);
   FlushIfFull();

@@ -18,9 +18,6 @@ class TSvgOutput {
   // Value with up to three decimals, trailing zeros dropped: "12", "0.5".
   TSvgOutput& operator<<(double Value);
   TSvgOutput& operator<<(int Value);
-  // Value to eight significant digits: for the factors of a matrix, where
-  // three decimals would move far points.
-  void Exact(double Value);
   // Text as XML character data or attribute value: & < > " escaped, the
   // characters XML cannot carry at all replaced by U+FFFD.
   void Escaped(QStringView Text);

@@ -4,6 +4,8 @@
 
 #include <QGradient>
 
+#include "canvas/svg/SvgGeometry.h"
+
 namespace kiv {
 
 const char* const SvgRootPaintDefaults =
@@ -35,16 +37,6 @@ void AddNumber(QByteArray& Text, const char* Name, double Value) {
 // The opacity a paint server's colour gets on top of its own alpha.
 double AlphaOf(const QBrush& Brush) {
   return Brush.style() == Qt::SolidPattern ? Brush.color().alphaF() : 1.0;
-}
-
-QByteArray Matrix(const QTransform& M) {
-  QByteArray Text("matrix(");
-  for (const double V : {M.m11(), M.m12(), M.m21(), M.m22(), M.dx(), M.dy()}) {
-    Text += QByteArray::number(V, 'g', 8);
-    Text += ' ';
-  }
-  Text.back() = ')';
-  return Text;
 }
 
 QByteArray Stops(const QGradientStops& Stops) {
@@ -171,7 +163,7 @@ QByteArray TSvgPaint::Gradient(const QGradient& Gradient, const QTransform& Tran
   AddAttribute(Body, "gradientUnits", OfObject ? "objectBoundingBox" : "userSpaceOnUse");
   if (Gradient.spread() != QGradient::PadSpread)
     AddAttribute(Body, "spreadMethod", SpreadName(Gradient.spread()));
-  if (!Transform.isIdentity()) AddAttribute(Body, "gradientTransform", Matrix(Transform));
+  if (!Transform.isIdentity()) AddAttribute(Body, "gradientTransform", SvgMatrix(Transform));
   const char* Element;
   if (Gradient.type() == QGradient::RadialGradient) {
     const auto& Radial = static_cast<const QRadialGradient&>(Gradient);
@@ -206,7 +198,7 @@ QByteArray TSvgPaint::Texture(const QBrush& Brush, const QPointF& Origin) {
   AddNumber(Body, "width", Image.width());
   AddNumber(Body, "height", Image.height());
   const QTransform Transform = Brush.transform() * QTransform::fromTranslate(Origin.x(), Origin.y());
-  if (!Transform.isIdentity()) AddAttribute(Body, "patternTransform", Matrix(Transform));
+  if (!Transform.isIdentity()) AddAttribute(Body, "patternTransform", SvgMatrix(Transform));
   Body += "><use xlink:href=\"#" + ImageId + "\"/></pattern>";
   return Definition("pattern", Body);
 }

@@ -40,18 +40,6 @@ QPaintEngine::PaintEngineFeatures SvgFeatures() {
 constexpr QPaintEngine::DirtyFlags ClipFlags =
     QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipEnabled;
 
-void WriteMatrix(TSvgOutput& Out, const QTransform& M) {
-  Out << "matrix(";
-  Out.Exact(M.m11());
-  Out << ' ';
-  Out.Exact(M.m12());
-  Out << ' ';
-  Out.Exact(M.m21());
-  Out << ' ';
-  Out.Exact(M.m22());
-  Out << ' ' << M.dx() << ' ' << M.dy() << ')';
-}
-
 }  // namespace
 
 TSvgPaintEngine::TSvgPaintEngine(const TSvgPaintDevice& Device)
@@ -137,9 +125,7 @@ void TSvgPaintEngine::UseFrame() {
     ++FFrameDepth;
   }
   if (!FTransform.isIdentity()) {
-    Out << "<g transform=\"";
-    WriteMatrix(Out, FTransform);
-    Out << "\">\n";
+    Out << "<g transform=\"" << SvgMatrix(FTransform) << "\">\n";
     ++FFrameDepth;
   }
   FFrameOpen = true;
@@ -263,9 +249,7 @@ void TSvgPaintEngine::WriteImageUse(const QByteArray& Id, const QSizeF& Size, co
   if (ScaleX == 1 && ScaleY == 1) {
     Out << " x=\"" << Target.x() << "\" y=\"" << Target.y() << '"';
   } else {
-    Out << " transform=\"";
-    WriteMatrix(Out, QTransform(ScaleX, 0, 0, ScaleY, Target.x(), Target.y()));
-    Out << '"';
+    Out << " transform=\"" << SvgMatrix(QTransform(ScaleX, 0, 0, ScaleY, Target.x(), Target.y())) << '"';
   }
   if (FOpacity < 1) Out << " opacity=\"" << FOpacity << '"';
   Out << "/>\n";

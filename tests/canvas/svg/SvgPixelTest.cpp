@@ -97,6 +97,17 @@ const Drawing Drawings[] = {
        P.setBrush(Gradient);
        P.drawEllipse(QRectF(20, 5, 80, 80));
      }},
+    {"hatches and a conical gradient, drawn by Qt as pictures",
+     [](QPainter& P) {
+       P.setPen(Qt::NoPen);
+       P.setBrush(QBrush(Qt::darkBlue, Qt::DiagCrossPattern));
+       P.drawRect(QRectF(5, 5, 50, 80));
+       QConicalGradient Gradient(QPointF(90, 45), 0);
+       Gradient.setColorAt(0, Qt::red);
+       Gradient.setColorAt(1, Qt::green);
+       P.setBrush(Gradient);
+       P.drawEllipse(QRectF(65, 20, 50, 50));
+     }},
     {"turned",
      [](QPainter& P) {
        P.translate(60, 45);
