@@ -106,11 +106,12 @@ QByteArray TSvgPaintEngine::DeviceClip() {
   const QPainter* Painter = painter();
   if (!Painter->hasClipping()) return QByteArray();
   const QPainterPath Clip = Painter->combinedTransform().map(Painter->clipPath());
-  QByteArray Key = SvgPathData(Clip);
-  if (Clip.fillRule() == Qt::OddEvenFill) Key += "\" clip-rule=\"evenodd";
+  // The clip's element after its id, which also tells clips apart.
+  const QByteArray Key = "<path d=\"" + SvgPathData(Clip) + '"' +
+                         (Clip.fillRule() == Qt::OddEvenFill ? " clip-rule=\"evenodd\"" : "") + "/>";
   if (const auto Found = FDocument->Clips.constFind(Key); Found != FDocument->Clips.cend()) return *Found;
   QByteArray Id = 'c' + QByteArray::number(FDocument->Clips.size() + 1);
-  FDocument->Out << "<defs><clipPath id=\"" << Id << "\"><path d=\"" << Key << "\"/></clipPath></defs>\n";
+  FDocument->Out << "<defs><clipPath id=\"" << Id << "\">" << Key << "</clipPath></defs>\n";
   FDocument->Clips.insert(Key, Id);
   return Id;
 }
@@ -228,6 +229,7 @@ void TSvgPaintEngine::drawPolygon(const QPointF* Points, int Count, PolygonDrawM
 
 void TSvgPaintEngine::drawPixmap(const QRectF& Target, const QPixmap& Pixmap, const QRectF& Source) {
   UseFrame();
+  if (Pixmap.isNull()) return;
   if (Source == QRectF(Pixmap.rect()))
     WriteImageUse(FDocument->Images.Define(Pixmap), Pixmap.size(), Target);
   else
@@ -239,6 +241,7 @@ void TSvgPaintEngine::drawImage(const QRectF& Target, const QImage& Image, const
   UseFrame();
   // A part of a picture is a picture of its own.
   const QImage Part = Source == QRectF(Image.rect()) ? Image : Image.copy(Source.toAlignedRect());
+  if (Part.isNull()) return;
   WriteImageUse(FDocument->Images.Define(Part), Part.size(), Target);
 }
 
