@@ -1,7 +1,8 @@
-// kivtree's SVG of a whole 68 000-line outline, expanded, written into memory
-// beside QSvgGenerator driven by QGraphicsScene::render of the same items
-// (shapes with pen and brush, pictures as pixmaps, simple texts in the same
-// fonts, connection lines) at the same size.
+// kivtree's SVG (the library's streaming SVG device) of a whole 68 000-line
+// outline, expanded, written into memory beside QSvgGenerator driven by
+// QGraphicsScene::render of the same items (shapes with pen and brush,
+// pictures as pixmaps, simple texts in the same fonts, connection lines) at
+// the same size.
 // Ends with "ratio NAME = VALUE".
 #include <benchmark/benchmark.h>
 
@@ -48,11 +49,14 @@ struct TOutlineDiagram {
 };
 
 // What one document holds, counted after the timed loop: the two must hold
-// as many texts and images for the comparison to be fair.
+// as many texts and placed pictures for the comparison to be fair. Ours
+// writes each distinct picture once ("images") and places it by reference
+// ("uses"); Qt's generator writes an image for every placing.
 void CountDocument(benchmark::State& State, const QByteArray& Document) {
   State.counters["bytes"] = double(Document.size());
   State.counters["texts"] = double(Document.count("<text "));
   State.counters["images"] = double(Document.count("<image "));
+  State.counters["uses"] = double(Document.count("<use "));
 }
 
 TOutlineDiagram& Diagram() {

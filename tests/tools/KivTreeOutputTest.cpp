@@ -91,8 +91,10 @@ TEST_F(KivTreeOutputTest, SvgOfAWholeListingHoldsEveryNameAsTextAtAnyZoom) {
     EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
     EXPECT_EQ(Texts.size(), Listing.Names.size()) << Zoom;
     EXPECT_EQ(Sorted(Texts), Sorted(Listing.Names)) << Zoom;
-    // A text for every shape: each shows its picture as an image.
-    EXPECT_EQ(Document.count("<image "), Texts.size()) << Zoom;
+    // A text for every shape: each shows its picture, whose data the
+    // document holds once (every shape has the same one) and refers to.
+    EXPECT_EQ(Document.count("<use "), Texts.size()) << Zoom;
+    EXPECT_EQ(Document.count("<image "), 1) << Zoom;
   }
 }
 

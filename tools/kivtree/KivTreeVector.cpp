@@ -1,5 +1,6 @@
-// kivtree's SVG and PDF files: the diagram drawn onto Qt's SVG generator or
-// PDF writer, in full detail, as the pass goes (nothing recorded first).
+// kivtree's SVG and PDF files: the diagram drawn onto the library's
+// streaming SVG device or Qt's PDF writer, in full detail, as the pass goes
+// (nothing recorded first).
 #include "KivTreeVector.h"
 
 #include <QFileInfo>
@@ -8,11 +9,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "KivTreeOutputFile.h"
+#include "canvas/svg/SvgPaintDevice.h"
 #include "kiv/platform/KivExceptions.h"
 
 namespace kivtree {
@@ -76,16 +77,12 @@ int PartsAlong(double Length, int Part, int Overlap) {
 
 QString WriteSvgPicture(TCustomTree& Tree, const TWholePicture& Picture, QIODevice& Device,
                         const QString& Title) {
-  const QSize Size(int(Picture.Width), int(Picture.Height));
-  QSvgGenerator Generator;
-  Generator.setOutputDevice(&Device);
-  Generator.setSize(Size);
-  Generator.setViewBox(QRect(QPoint(0, 0), Size));
-  Generator.setTitle(Title);
+  TSvgPaintDevice Svg(Device, QSize(int(Picture.Width), int(Picture.Height)));
+  Svg.SetTitle(Title);
   // Text keeps the size it has on screen.
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
-    Generator.setResolution(int(std::lround(Screen->logicalDotsPerInchY())));
-  return DrawWith(Generator, [&](QPainter& Painter) {
+    Svg.SetResolution(int(std::lround(Screen->logicalDotsPerInchY())));
+  return DrawWith(Svg, [&](QPainter& Painter) {
     DrawPicturePart(Tree, Painter, Picture, QRectF(0, 0, Picture.Width, Picture.Height));
   });
 }

@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <functional>
 
 #include "canvas/qt/KivCanvas3D.h"
+#include "canvas/svg/SvgPaintDevice.h"
 #include "kiv/panel/control/KivPanel.h"
 #include "kiv/platform/KivExceptions.h"
 #include "kiv/platform/KivMath.h"
@@ -74,6 +74,21 @@ QByteArray FormatOfFile(const QString& FileName) {
     throw EFileError("Unknown bitmap file format \"" + Suffix.toStdString() + "\" of file \"" +
                      FileName.toStdString() + "\"");
   return Suffix;
+}
+
+// An SVG document of Size pixels titled Title, drawn by Draw onto Device as
+// it goes, at the screen's resolution so that text keeps the size it has on
+// screen; false when the device refused it.
+bool WriteSvgDocument(QIODevice& Device, const QSize& Size, const QString& Title,
+                      const std::function<void(QPainter&)>& Draw) {
+  TSvgPaintDevice Svg(Device, Size);
+  Svg.SetTitle(Title);
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    Svg.SetResolution(Round(Screen->logicalDotsPerInchY()));
+  QPainter Painter;
+  if (!Painter.begin(&Svg)) return false;
+  Draw(Painter);
+  return Painter.end();
 }
 
 void CopyImageToClipboard(const QImage& Image) {
@@ -197,32 +212,23 @@ void TCustomKivPanel::CopyToClipboardMetafile(bool Enhanced, const TRectF& Rect)
 
 // ---- SVG ----
 
-// An SVG document is a vector metafile: drawn in metafiling mode, at the
-// screen's resolution so that text keeps the size it has on screen.
+// An SVG document is a vector metafile: drawn in metafiling mode.
 QByteArray TCustomKivPanel::KivCreateSvg(const TRectF& Rect) {
   QBuffer Buffer;
   Buffer.open(QIODevice::WriteOnly);
-  const QSize Size = ExportSize(Rect);
-  QSvgGenerator Generator;
-  Generator.setOutputDevice(&Buffer);
-  Generator.setSize(Size);
-  Generator.setViewBox(QRect(QPoint(0, 0), Size));
-  Generator.setTitle(QString::fromStdString(Name()));
-  if (const QScreen* Screen = QGuiApplication::primaryScreen())
-    Generator.setResolution(Round(Screen->logicalDotsPerInchY()));
-  {
-    QPainter Painter(&Generator);
-    DrawForExport(Painter, Rect, true);
-  }
+  WriteSvgDocument(Buffer, ExportSize(Rect), QString::fromStdString(Name()),
+                   [&](QPainter& Painter) { DrawForExport(Painter, Rect, true); });
   return Buffer.data();
 }
 
 void TCustomKivPanel::SaveToSvgFile(const QString& FileName) { SaveToSvgFile(FileName, GetRectangle()); }
 
+// Written into the file as it is drawn, not gathered in memory first.
 void TCustomKivPanel::SaveToSvgFile(const QString& FileName, const TRectF& Rect) {
-  const QByteArray Document = KivCreateSvg(Rect);
   SaveFileAtomically(FileName, [&](QIODevice& Device) {
-    return Device.write(Document) == Document.size() ? QString() : Device.errorString();
+    const bool Written = WriteSvgDocument(Device, ExportSize(Rect), QString::fromStdString(Name()),
+                                          [&](QPainter& Painter) { DrawForExport(Painter, Rect, true); });
+    return Written ? QString() : Device.errorString();
   });
 }
 
