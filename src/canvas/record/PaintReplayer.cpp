@@ -10,11 +10,15 @@ namespace {
 struct TDrawPrimitive {
   QPainter& Painter;
   TCanvasText& Texts;
-  void operator()(const TPaintRecording::TRects& P) const { Painter.drawRects(P.Rects.data(), int(P.Rects.size())); }
+  void operator()(const TPaintRecording::TRects& P) const {
+    Painter.drawRects(P.Rects.data(), int(P.Rects.size()));
+  }
   void operator()(const TPaintRecording::TWholeRects& P) const {
     Painter.drawRects(P.Rects.data(), int(P.Rects.size()));
   }
-  void operator()(const TPaintRecording::TLines& P) const { Painter.drawLines(P.Lines.data(), int(P.Lines.size())); }
+  void operator()(const TPaintRecording::TLines& P) const {
+    Painter.drawLines(P.Lines.data(), int(P.Lines.size()));
+  }
   void operator()(const TPaintRecording::TWholeLines& P) const {
     Painter.drawLines(P.Lines.data(), int(P.Lines.size()));
   }

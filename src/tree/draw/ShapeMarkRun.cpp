@@ -1,13 +1,25 @@
+// Shape marks: one painter set-up for a run of filled whole-pixel rectangles.
 #include "tree/draw/ShapeMarkRun.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "canvas/record/RecordableFill.h"
 #include "kiv/canvas/contract/Canvas3D.h"
 #include "kiv/tree/base/TreeTypes.h"
 
 namespace kiv {
+
+namespace {
+
+// The pixels a mark of Device fills: its edges rounded to the nearest pixel
+// edge, and at least one pixel each way.
+QRect WholePixels(const QRectF& Device) {
+  const int Left = qRound(Device.left()), Top = qRound(Device.top());
+  return QRect(Left, Top, std::max(1, qRound(Device.right()) - Left),
+               std::max(1, qRound(Device.bottom()) - Top));
+}
+
+}  // namespace
 
 bool TShapeMarkRun::Begin() {
   if (FPainter) return true;
@@ -19,6 +31,8 @@ bool TShapeMarkRun::Begin() {
   FOpacity = FShownOpacity = Painter->opacity();
   FWorld = Painter->worldTransform();
   Painter->resetTransform();
+  Painter->setPen(Qt::NoPen);
+  FShownColor = 0;
   FPainter = Painter;
   return true;
 }
@@ -34,7 +48,11 @@ void TShapeMarkRun::Draw(const TRectF& Bounds, TAlphaColor Color) {
     FPainter->setOpacity(Opacity);
     FShownOpacity = Opacity;
   }
-  FillRecordable(*FPainter, Filled, QColor::fromRgba(Color));
+  if (Color != FShownColor) {
+    FPainter->setBrush(QColor::fromRgba(Color));
+    FShownColor = Color;
+  }
+  FPainter->drawRect(WholePixels(Filled));
 }
 
 void TShapeMarkRun::End() {
