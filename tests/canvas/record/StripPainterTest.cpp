@@ -92,10 +92,18 @@ TEST(StripPainterTest, EveryCutGivesThePixelsOfDrawingDirectly) {
 }
 
 // Tiled pictures, and text the painter decorates itself after the engine
-// drew it: drawn directly, so still the same pixels.
+// drew it: drawn directly, so still the same pixels. Translucent shapes
+// before them, which the second thread has drawn by then, are not drawn
+// twice: their rows are put back first.
 TEST(StripPainterTest, WhatCannotBeRecordedIsDrawnDirectly) {
   const std::function<void(QPainter&)> Drawings[] = {
       [](QPainter& P) { P.drawTiledPixmap(QRectF(0, 0, 100, 80), QPixmap::fromImage(Picture(10))); },
+      [](QPainter& P) {
+        P.setPen(Qt::NoPen);
+        P.setBrush(QColor(0, 0, 200, 20));
+        for (int I = 0; I < 3000; ++I) P.drawRect(QRectF(I % 90, (I / 7) % 70, 10.5, 10.5));
+        P.drawTiledPixmap(QRectF(0, 0, 100, 80), QPixmap::fromImage(Picture(10)));
+      },
       [](QPainter& P) {
         QFont Font(QStringLiteral("Sans"), 30);
         Font.setUnderline(true);
