@@ -20,8 +20,9 @@ namespace kiv {
 namespace {
 
 // Below this many device pixels an image is drawn on one thread: recording
-// and a second thread cost more than they save.
-constexpr qint64 SplitFromPixels = 2'000'000;
+// and a second thread cost more than they save. A "Normal" map (about 0.8
+// million) drew in 12.7 ms on two threads against 17.8 ms on one.
+constexpr qint64 SplitFromPixels = 500'000;
 // Strips to share: enough that the two threads end close together, few
 // enough that each strip's pass over the commands costs nothing to count.
 constexpr int StripCount = 16;
