@@ -43,6 +43,12 @@ QImage TCustomTree::DiagramImage(const TRectF& Area, const QSize& Pixels) {
 
 namespace {
 
+// Past this many shapes a map is mostly one-pixel marks, which the raster
+// engine fills faster than they are recorded: a "Normal" map of 400 000
+// shapes took 529 ms in strips against about 200 ms directly, and the demo
+// of four million peaked at 3.3 GB against 1.4 GB.
+constexpr int MostShapesInStrips = 10000;
+
 // Clears the last column and row of Image.
 void ClearFarEdges(QImage& Image) {
   const int Last = Image.width() - 1;
@@ -68,10 +74,12 @@ void TCustomTree::DrawDiagramOnto(QImage& Image, const TRectF& Area) {
   const TDiagramArea Diagram{{Area.Left, Area.Top},
                              {Area.Width(), Area.Height()},
                              {float(Pixels.width()) / Area.Width(), float(Pixels.height()) / Area.Height()}};
-  // A large image (a map of high quality) is rasterised on two cores.
+  // A large image (a map of high quality) of a diagram that is not huge is
+  // rasterised on two cores.
+  const int Strips = Shapes().Count() <= MostShapesInStrips ? StripsFor(Image) : 1;
   if (!IStripPainter) IStripPainter = std::make_unique<TStripPainter>();
-  IStripPainter->Paint(
-      Image, [&](QPainter& Painter) { DrawDiagram(Painter, Diagram); }, StripsFor(Image));
+  const auto Draw = [&](QPainter& Painter) { DrawDiagram(Painter, Diagram); };
+  IStripPainter->Paint(Image, Draw, Strips);
 }
 
 }  // namespace kiv
