@@ -31,8 +31,6 @@ bool TShapeMarkRun::Begin() {
   FOpacity = FShownOpacity = Painter->opacity();
   FWorld = Painter->worldTransform();
   Painter->resetTransform();
-  Painter->setPen(Qt::NoPen);
-  FShownColor = 0;
   FPainter = Painter;
   return true;
 }
@@ -48,11 +46,7 @@ void TShapeMarkRun::Draw(const TRectF& Bounds, TAlphaColor Color) {
     FPainter->setOpacity(Opacity);
     FShownOpacity = Opacity;
   }
-  if (Color != FShownColor) {
-    FPainter->setBrush(QColor::fromRgba(Color));
-    FShownColor = Color;
-  }
-  FPainter->drawRect(WholePixels(Filled));
+  FPainter->fillRect(WholePixels(Filled), QColor::fromRgba(Color));
 }
 
 void TShapeMarkRun::End() {

@@ -3,10 +3,10 @@
 // and set up at the first mark and given back by End (or at the end of the
 // run's scope) before anything else draws. A map of millions of marks then
 // spends its time filling them, not saving and restoring the painter.
-// Marks are whole-pixel rectangles drawn without a pen, which Qt's raster
-// engine fills as fast as fillRect, and which reach a recording engine as
-// they reach the raster engine (fillRect does not), so a map drawn from a
-// recording has the same pixels.
+// Marks are fills of whole pixels: Qt's raster engine takes its fastest
+// path for them, and a recording engine, which gets a rectangle without a
+// pen instead, draws them again onto the same pixels (for whole pixels
+// that path and the rectangle's are the same fill).
 #include <QTransform>
 
 #include "kiv/platform/KivTypes.h"
@@ -42,8 +42,6 @@ class TShapeMarkRun {
   QTransform FWorld;
   double FOpacity = 1;
   double FShownOpacity = 1;
-  // The brush's colour; 0 before the first mark of the run.
-  TAlphaColor FShownColor = 0;
 };
 
 }  // namespace kiv

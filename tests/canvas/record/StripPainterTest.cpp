@@ -61,6 +61,14 @@ void Busy(QPainter& P) {
   P.setPen(Qt::NoPen);
   P.drawRect(QRectF(20, 20, 200, 200));
   P.restore();
+  // Fills of whole pixels, unantialiased and unscaled, as the map's marks.
+  P.save();
+  P.resetTransform();
+  P.setRenderHint(QPainter::Antialiasing, false);
+  P.setOpacity(0.7);
+  for (int I = 0; I < 40; ++I)
+    P.fillRect(QRect(5 + 7 * I, 3 + 5 * I, 1 + I % 3, 1 + I % 2), QColor::fromHsv(9 * I, 200, 200));
+  P.restore();
   P.drawImage(QRectF(100.5, 60.25, 70, 55), Picture(32));
   P.drawPixmap(QRectF(20, 60, 30, 30), QPixmap::fromImage(Picture(16)), QRectF(0, 0, 16, 16));
   P.setFont(QFont(QStringLiteral("Sans"), 11));
