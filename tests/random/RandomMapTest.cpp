@@ -68,20 +68,27 @@ QImage Shown(const QImage& Map) {
   return Map.scaled(ShownWidth, ShownHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The random diagram of Count shapes with random connections, drawn once in
+// its view so that it is laid out and its bounds are known.
+struct TRandomDiagram {
+  explicit TRandomDiagram(int Count) : Tree(new TTree(&Owner)) {
+    Tree->SetBounds(0, 0, 1280, 800);
+    Tree->SetBufferedDisplay(false);
+    RandSeed(20240601);
+    FillRandomTree(*Tree, {.ShapeCount = Count, .RandomConnections = true});
+    QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter Painter(&View);
+    Tree->Draw(&Painter, TRectF{0, 0, 1280, 800});
+  }
+  TComponent Owner{nullptr};
+  TTree* Tree;
+};
+
 class RandomMapTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomMapTest, LooksTheSameWithTheLevelOfDetail) {
-  TComponent Owner(nullptr);
-  auto* Tree = new TTree(&Owner);
-  Tree->SetBounds(0, 0, 1280, 800);
-  Tree->SetBufferedDisplay(false);
-  RandSeed(20240601);
-  FillRandomTree(*Tree, {.ShapeCount = GetParam(), .RandomConnections = true});
-
-  QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
-  QPainter Painter(&View);
-  Tree->Draw(&Painter, TRectF{0, 0, 1280, 800});
-
+  TRandomDiagram Diagram(GetParam());
+  TTree* Tree = Diagram.Tree;
   const QImage Full = RenderMap(*Tree, false);
   const QImage Simple = RenderMap(*Tree, true);
   // Not a blank map, and the cheap path was taken.
@@ -97,17 +104,8 @@ class RandomMapStripsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomMapStripsTest, MapInStripsIsTheMapDrawnDirectly) {
   constexpr int Width = 1300, Height = 1600;
-  TComponent Owner(nullptr);
-  auto* Tree = new TTree(&Owner);
-  Tree->SetBounds(0, 0, 1280, 800);
-  Tree->SetBufferedDisplay(false);
-  RandSeed(20240601);
-  FillRandomTree(*Tree, {.ShapeCount = GetParam(), .RandomConnections = true});
-  QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
-  {
-    QPainter Painter(&View);
-    Tree->Draw(&Painter, TRectF{0, 0, 1280, 800});
-  }
+  TRandomDiagram Diagram(GetParam());
+  TTree* Tree = Diagram.Tree;
   const TRectF Total = Tree->TotalBounds();
   const TDiagramArea Whole{{0, 0}, {Total.Right, Total.Bottom}, {Width / Total.Right, Height / Total.Bottom}};
   // One strip painter throughout: its kept text layouts must not change

@@ -65,7 +65,6 @@ class TPaintRecorder::TEngine : public QPaintEngine {
     if (Flags & DirtyPen) FState.Pen = State.pen();
     if (Flags & DirtyBrush) FState.Brush = State.brush();
     if (Flags & DirtyBrushOrigin) FState.BrushOrigin = State.brushOrigin();
-    if (Flags & DirtyFont) FState.Font = State.font();
     if (Flags & DirtyHints) FState.Hints = State.renderHints();
     if (Flags & DirtyOpacity) FState.Opacity = State.opacity();
     if (Flags & DirtyCompositionMode) FState.Composition = State.compositionMode();
@@ -74,7 +73,8 @@ class TPaintRecorder::TEngine : public QPaintEngine {
     if (Flags & DirtyClipPath) AddClip(State.clipOperation(), ClipArea(State.clipPath()));
     // An opaque background under text and patterns is not recorded.
     if ((Flags & DirtyBackgroundMode) && State.backgroundMode() == Qt::OpaqueMode) FRecording.Refuse();
-    FStateChanged = true;
+    // Fonts come with each text; the background is not drawn.
+    if (Flags & ~(DirtyFont | DirtyBackground | DirtyBackgroundMode)) FStateChanged = true;
   }
 
   void drawRects(const QRect* Rects, int Count) override {

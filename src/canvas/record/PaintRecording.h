@@ -31,12 +31,12 @@ class TPaintRecording {
   };
   using TClip = std::shared_ptr<const std::vector<TClipStep>>;
 
-  // The painter's state a primitive was drawn in; Matrix maps to device pixels.
+  // The painter's state a primitive was drawn in; Matrix maps to device
+  // pixels. A text carries its own font.
   struct TState {
     QPen Pen;
     QBrush Brush;
     QPointF BrushOrigin;
-    QFont Font;
     QTransform Matrix;
     QPainter::RenderHints Hints;
     qreal Opacity = 1;
