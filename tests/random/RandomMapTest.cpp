@@ -68,14 +68,15 @@ QImage Shown(const QImage& Map) {
   return Map.scaled(ShownWidth, ShownHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The random diagram of Count shapes with random connections, drawn once in
-// its view so that it is laid out and its bounds are known.
+// The random diagram of Count shapes, with random connections unless told
+// otherwise, drawn once in its view so that it is laid out and its bounds
+// are known.
 struct TRandomDiagram {
-  explicit TRandomDiagram(int Count) : Tree(new TTree(&Owner)) {
+  explicit TRandomDiagram(int Count, bool Connections = true) : Tree(new TTree(&Owner)) {
     Tree->SetBounds(0, 0, 1280, 800);
     Tree->SetBufferedDisplay(false);
     RandSeed(20240601);
-    FillRandomTree(*Tree, {.ShapeCount = Count, .RandomConnections = true});
+    FillRandomTree(*Tree, {.ShapeCount = Count, .RandomConnections = Connections});
     QImage View(1280, 800, QImage::Format_ARGB32_Premultiplied);
     QPainter Painter(&View);
     Tree->Draw(&Painter, TRectF{0, 0, 1280, 800});
@@ -99,12 +100,22 @@ TEST_P(RandomMapTest, LooksTheSameWithTheLevelOfDetail) {
 
 // A map of high quality is rasterised in strips on two threads: the random
 // diagram's comes out as drawn on one, pixel for pixel, at 1 and 2 device
-// pixels a pixel; with 400 shapes the map is large enough for texts.
-class RandomMapStripsTest : public ::testing::TestWithParam<int> {};
+// pixels a pixel; with 400 shapes the map is large enough for texts. The
+// 40 000 shapes without connections on a small map are nearly all marks,
+// in rows long enough that, drawn directly, the map hands most of them to
+// a second thread.
+struct TStripsCase {
+  int Shapes;
+  int Width;
+  int Height;
+  bool Connections = true;
+};
+
+class RandomMapStripsTest : public ::testing::TestWithParam<TStripsCase> {};
 
 TEST_P(RandomMapStripsTest, MapInStripsIsTheMapDrawnDirectly) {
-  constexpr int Width = 1300, Height = 1600;
-  TRandomDiagram Diagram(GetParam());
+  const auto [Shapes, Width, Height, Connections] = GetParam();
+  TRandomDiagram Diagram(Shapes, Connections);
   TTree* Tree = Diagram.Tree;
   const TRectF Total = Tree->TotalBounds();
   const TDiagramArea Whole{{0, 0}, {Total.Right, Total.Bottom}, {Width / Total.Right, Height / Total.Bottom}};
@@ -132,8 +143,8 @@ TEST_P(RandomMapStripsTest, MapInStripsIsTheMapDrawnDirectly) {
   int Texts = 0;
   for (TPaintRecording::TReader Reader(Recording); Reader.Position() < Recording.Published();)
     Texts += std::holds_alternative<TPaintRecording::TText>(Reader.Next().Primitive);
-  if (GetParam() <= 400) {
-    EXPECT_GT(Texts, GetParam() / 2);
+  if (Shapes <= 400) {
+    EXPECT_GT(Texts, Shapes / 2);
   }
   for (const qreal Ratio : {1.0, 2.0}) {
     const QImage Direct = Drawn(1, Ratio);
@@ -143,8 +154,10 @@ TEST_P(RandomMapStripsTest, MapInStripsIsTheMapDrawnDirectly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapStripsTest, ::testing::Values(400, 4000),
-                         [](const auto& Info) { return "Shapes" + std::to_string(Info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapStripsTest,
+                         ::testing::Values(TStripsCase{400, 1300, 1600}, TStripsCase{4000, 1300, 1600},
+                                           TStripsCase{40000, 160, 200, false}),
+                         [](const auto& Info) { return "Shapes" + std::to_string(Info.param.Shapes); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomMapTest, ::testing::Values(4000, 40000),
                          [](const auto& Info) { return "Shapes" + std::to_string(Info.param); });

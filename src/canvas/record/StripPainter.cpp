@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas/record/ImageOver.h"
 #include "canvas/record/PaintRecorder.h"
 #include "canvas/record/PaintReplayer.h"
 
@@ -53,23 +54,13 @@ class TStrips {
   int FBottom;
 };
 
-// An image over Target's pixels for one thread's painter: one image takes
-// one painter at a time. The whole image, not a part moved to the origin:
-// gradients follow device positions and would come out a shade different.
-QImage Over(const QImage& Target, uchar* Bits) {
-  QImage Image(Bits, Target.width(), Target.height(), Target.bytesPerLine(), Target.format());
-  Image.setDotsPerMeterX(Target.dotsPerMeterX());
-  Image.setDotsPerMeterY(Target.dotsPerMeterY());
-  return Image;
-}
-
 class TFollower {
  public:
   TFollower(const TPaintRecording& Recording, TStrips& Strips, const QImage& Target, uchar* Bits)
       : FRecording(Recording), FStrips(Strips), FTarget(Target), FBits(Bits) {}
 
   void Run(TCanvasText& Texts) {
-    QImage Image = Over(FTarget, FBits);
+    QImage Image = ImageOver(FTarget, FBits);
     QPainter Painter(&Image);
     TPaintReplayer Replayer(Painter, Texts);
     TPaintRecording::TReader Reader(FRecording);
@@ -157,7 +148,7 @@ void TStripPainter::Paint(QImage& Image, const std::function<void(QPainter& Pain
       Follower.Restore();
       return DrawDirectly(Image, Draw);
     }
-    QImage Mine = Over(Image, Bits);
+    QImage Mine = ImageOver(Image, Bits);
     QPainter Painter(&Mine);
     TPaintReplayer Replayer(Painter, FTexts);
     while (const std::optional<int> Strip = Shared.FromTop()) {

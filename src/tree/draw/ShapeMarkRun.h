@@ -6,10 +6,12 @@
 // Marks are fills of whole pixels: Qt's raster engine takes its fastest
 // path for them, and a recording engine, which gets a rectangle without a
 // pen instead, draws them again onto the same pixels (for whole pixels
-// that path and the rectangle's are the same fill).
+// that path and the rectangle's are the same fill). A long run on an image
+// hands its fills to a second thread (TMarkFiller) and goes on placing.
 #include <QTransform>
 
 #include "kiv/platform/KivTypes.h"
+#include "tree/draw/MarkFiller.h"
 
 class QPainter;
 
@@ -21,7 +23,9 @@ class TCanvas3D;
 class TShapeMarkRun {
  public:
   explicit TShapeMarkRun(TCanvas3D& Canvas) : FCanvas(Canvas) {}
-  ~TShapeMarkRun() { End(); }
+  // Gives the painter back after the fills under way; End reports what a
+  // fill threw, so a run that ends normally is ended by End.
+  ~TShapeMarkRun();
   TShapeMarkRun(const TShapeMarkRun&) = delete;
   TShapeMarkRun& operator=(const TShapeMarkRun&) = delete;
 
@@ -30,7 +34,8 @@ class TShapeMarkRun {
   // lighter as it is smaller than that, so that it leaves as much ink as the
   // full drawing would. Nothing for colour 0.
   void Draw(const TRectF& Bounds, TAlphaColor Color);
-  // Gives the painter its state back; the next mark sets it up again.
+  // Gives the painter its state back once every mark is filled; the next
+  // mark sets it up again.
   void End();
 
  private:
@@ -42,6 +47,11 @@ class TShapeMarkRun {
   QTransform FWorld;
   double FOpacity = 1;
   double FShownOpacity = 1;
+  // Marks filled by the run itself since it took the painter; the thread it
+  // hands the rest to, unless that painter's fills cannot be handed over.
+  int FFilledHere = 0;
+  TMarkFiller FFiller;
+  bool FFillerRefused = false;
 };
 
 }  // namespace kiv

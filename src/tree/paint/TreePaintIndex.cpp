@@ -503,6 +503,7 @@ void TTreePaintIndex::DrawRoots(const std::vector<TRectF>& Areas) {
   // query would, without waiting for it.
   if (MostShow(Reached) || !IIndex->Ready()) {
     TWalkPaint(FTree, Reached, View, Reach).Paint(IWalk, Draw);
+    Marks.End();
     return;
   }
   IOrder.Clear();
@@ -521,6 +522,7 @@ void TTreePaintIndex::DrawRoots(const std::vector<TRectF>& Areas) {
     // A refusing connection ends its root's walk; other roots still draw.
     if (Item.Root != Stopped && !Draw(Item)) Stopped = Item.Root;
   });
+  Marks.End();
 }
 
 bool TTreePaintIndex::MostShow(const std::vector<TRectF>& Areas) const {
