@@ -31,7 +31,8 @@ bool ClipsNothing(const QPainter& Painter, const QImage& Image) {
 bool Reproducible(const QPainter& Painter) {
   const QPaintDevice* Device = Painter.device();
   const QPaintEngine* Engine = Painter.paintEngine();
-  return Device && Device->devType() == QInternal::Image && Engine && Engine->type() == QPaintEngine::Raster &&
+  return Device && Device->devType() == QInternal::Image && Engine &&
+         Engine->type() == QPaintEngine::Raster &&
          ClipsNothing(Painter, *static_cast<const QImage*>(Device)) &&
          Painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }

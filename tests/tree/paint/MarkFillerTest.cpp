@@ -31,7 +31,8 @@ std::vector<TMark> RandomMarks(int Count) {
   std::vector<TMark> Marks;
   for (int I = 0; I < Count; ++I) {
     const QRgb Color = qRgba(Channel(Random), Channel(Random), Channel(Random), 255);
-    Marks.push_back({QRect(X(Random), Y(Random), Size(Random), Size(Random)), Color, OpacityStep(Random) / 8.0});
+    Marks.push_back(
+        {QRect(X(Random), Y(Random), Size(Random), Size(Random)), Color, OpacityStep(Random) / 8.0});
   }
   return Marks;
 }
