@@ -114,8 +114,8 @@ struct TStripsCase {
 class RandomMapStripsTest : public ::testing::TestWithParam<TStripsCase> {};
 
 TEST_P(RandomMapStripsTest, MapInStripsIsTheMapDrawnDirectly) {
-  const auto [Shapes, Width, Height, Connections] = GetParam();
-  TRandomDiagram Diagram(Shapes, Connections);
+  const int Shapes = GetParam().Shapes, Width = GetParam().Width, Height = GetParam().Height;
+  TRandomDiagram Diagram(Shapes, GetParam().Connections);
   TTree* Tree = Diagram.Tree;
   const TRectF Total = Tree->TotalBounds();
   const TDiagramArea Whole{{0, 0}, {Total.Right, Total.Bottom}, {Width / Total.Right, Height / Total.Bottom}};
