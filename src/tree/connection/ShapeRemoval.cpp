@@ -1,6 +1,8 @@
 // Detaching and destroying sub-trees with one pass over each list that stays.
 #include "tree/connection/ShapeRemoval.h"
 
+#include <algorithm>
+
 #include "kiv/tree/base/TreeHost.h"
 #include "kiv/tree/connection/TreeConnection.h"
 #include "kiv/tree/node/TreeLists.h"
@@ -17,41 +19,51 @@ TShapeRemoval::TShapeRemoval(ITreeHost& Tree, const std::vector<TTreeNodeShape*>
   DetachShapes();
 }
 
-void TShapeRemoval::Collect(const std::vector<TTreeNodeShape*>& Tops) {
-  for (TTreeNodeShape* Top : Tops) {
-    if (!FGoing.insert(Top).second) continue;
-    FOrder.push_back(Top);
-    // A sub-tree already taken (a top below this one) is not walked again.
-    WalkDescendants(
-        Top,
-        [this](TTreeNodeShape* Child, int) {
-          if (!FGoing.insert(Child).second) return false;
-          FOrder.push_back(Child);
-          return true;
-        },
-        [](TTreeNodeShape*) {});
-  }
-  for (TTreeNodeShape* Top : Tops)
-    if (!Top->Parent() || !FGoing.contains(Top->Parent())) FTops.push_back(Top);
-}
-
 namespace {
 
 // Up to this many elements leave a list one by one, each searched from the
 // end (where a teardown in reverse creation order finds it at once), so that
 // deleting one shape costs what it holds, not the size of the tree; more are
-// compacted in one pass.
+// compacted in one pass. As many going shapes are looked up by a search.
 constexpr std::size_t FewElements = 16;
 
-template <class TItem, class TPred>
-void RemoveAll(TTreeList& List, const std::vector<TItem*>& Items, TPred Going) {
+template <class TItems, class TPred>
+void RemoveAll(TTreeList& List, const TItems& Items, TPred Going) {
   if (Items.size() <= FewElements)
-    for (TItem* Item : Items) List.RemoveFromEnd(Item);
+    for (auto* Item : Items) List.RemoveFromEnd(Item);
   else
     List.RemoveIf(Going);
 }
 
 }  // namespace
+
+bool TShapeRemoval::Going(const TTreeNodeShape* Shape) const {
+  if (FGoing.empty()) return std::find(FOrder.begin(), FOrder.end(), Shape) != FOrder.end();
+  return FGoing.contains(Shape);
+}
+
+bool TShapeRemoval::Take(TTreeNodeShape* Shape) {
+  if (Going(Shape)) return false;
+  FOrder.push_back(Shape);
+  if (FOrder.size() > FewElements) {
+    if (FGoing.empty())
+      FGoing.insert(FOrder.begin(), FOrder.end());
+    else
+      FGoing.insert(Shape);
+  }
+  return true;
+}
+
+void TShapeRemoval::Collect(const std::vector<TTreeNodeShape*>& Tops) {
+  for (TTreeNodeShape* Top : Tops) {
+    if (!Take(Top)) continue;
+    // A sub-tree already taken (a top below this one) is not walked again.
+    WalkDescendants(
+        Top, [this](TTreeNodeShape* Child, int) { return Take(Child); }, [](TTreeNodeShape*) {});
+  }
+  for (TTreeNodeShape* Top : Tops)
+    if (!Top->Parent() || !Going(Top->Parent())) FTops.push_back(Top);
+}
 
 void TShapeRemoval::DetachConnections() {
   TTreeConnectionList& All = FTree.Connections();
@@ -107,7 +119,7 @@ void TShapeRemoval::DetachConnections() {
 void TShapeRemoval::DetachShapes() {
   const auto IsGoing = [this](const void* Item) { return Going(static_cast<const TTreeNodeShape*>(Item)); };
   std::unordered_set<TTreeNodeShape*> Parents;
-  std::vector<TTreeNodeShape*> Roots;
+  TShapes Roots;
   for (TTreeNodeShape* Top : FTops) {
     if (Top->Parent()) {
       Parents.insert(Top->Parent());

@@ -3,7 +3,9 @@
 // survivors keep (the tree's shapes, roots, selection and connections, a
 // parent's children, a node's connections and parent links) is compacted in
 // one pass rather than searched once per destroyed element, so that deleting
-// many shapes stays linear.
+// many shapes stays linear; deleting one shape (a window closing destroys
+// its shapes one by one, leaves first) allocates nothing.
+#include <boost/container/small_vector.hpp>
 #include <unordered_set>
 #include <vector>
 
@@ -22,22 +24,27 @@ class TShapeRemoval {
   TShapeRemoval(const TShapeRemoval&) = delete;
   TShapeRemoval& operator=(const TShapeRemoval&) = delete;
 
-  bool Going(const TTreeNodeShape* Shape) const { return FGoing.contains(Shape); }
+  bool Going(const TTreeNodeShape* Shape) const;
   // Destroys the detached connections, then the shapes deepest first; Self
   // (a shape whose destructor runs already) is left out.
   void Destroy(const TTreeNodeShape* Self = nullptr);
 
  private:
+  using TShapes = boost::container::small_vector<TTreeNodeShape*, 4>;
+
   void Collect(const std::vector<TTreeNodeShape*>& Tops);
+  // Adds Shape to those going; false when it is going already.
+  bool Take(TTreeNodeShape* Shape);
   void DetachConnections();
   void DetachShapes();
 
   ITreeHost& FTree;
   // Parents before their descendants.
-  std::vector<TTreeNodeShape*> FOrder;
+  TShapes FOrder;
+  // The same shapes for lookup, once there are more than a few of them.
   std::unordered_set<const TTreeNodeShape*> FGoing;
   // The tops whose parents stay.
-  std::vector<TTreeNodeShape*> FTops;
+  TShapes FTops;
   std::vector<TTreeConnection*> FConnections;
 };
 
