@@ -260,7 +260,7 @@ void TCustomTree::ShapeListed(TTreeNodeShape* Shape, bool Bottom) { IPaintIndex-
 
 void TCustomTree::RootLeaving(TTreeNodeShape* Root) { IPaintIndex->ForgetRoot(Root); }
 
-void TCustomTree::DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) {
+void TCustomTree::DestroySubTrees(std::span<TTreeNodeShape* const> Tops, const TTreeNodeShape* Self) {
   TShapeRemoval(*this, Tops).Destroy(Self);
 }
 

@@ -392,7 +392,7 @@ class TCustomTree : public TCustomKivPanelExtended, public ITreeHost, public TTr
   void DiagramChanged() override;
   void ShapeListed(TTreeNodeShape* Shape, bool Bottom) override;
   void RootLeaving(TTreeNodeShape* Root) override;
-  void DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) override;
+  void DestroySubTrees(std::span<TTreeNodeShape* const> Tops, const TTreeNodeShape* Self) override;
 
  protected:
   std::unique_ptr<TKivPanelSignals> CreateSignals() const override;

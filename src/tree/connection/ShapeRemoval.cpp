@@ -12,7 +12,7 @@
 
 namespace kiv {
 
-TShapeRemoval::TShapeRemoval(ITreeHost& Tree, const std::vector<TTreeNodeShape*>& Tops) : FTree(Tree) {
+TShapeRemoval::TShapeRemoval(ITreeHost& Tree, std::span<TTreeNodeShape* const> Tops) : FTree(Tree) {
   Collect(Tops);
   for (TTreeNodeShape* Shape : FOrder) FTree.ForgetShape(Shape);
   DetachConnections();
@@ -54,7 +54,7 @@ bool TShapeRemoval::Take(TTreeNodeShape* Shape) {
   return true;
 }
 
-void TShapeRemoval::Collect(const std::vector<TTreeNodeShape*>& Tops) {
+void TShapeRemoval::Collect(std::span<TTreeNodeShape* const> Tops) {
   for (TTreeNodeShape* Top : Tops) {
     if (!Take(Top)) continue;
     // A sub-tree already taken (a top below this one) is not walked again.

@@ -6,6 +6,7 @@
 // many shapes stays linear; deleting one shape (a window closing destroys
 // its shapes one by one, leaves first) allocates nothing.
 #include <boost/container/small_vector.hpp>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -20,7 +21,7 @@ class TShapeRemoval {
  public:
   // Detaches the Tops and their sub-trees (each shape once, however the
   // Tops nest) together with every connection that starts or ends at them.
-  TShapeRemoval(ITreeHost& Tree, const std::vector<TTreeNodeShape*>& Tops);
+  TShapeRemoval(ITreeHost& Tree, std::span<TTreeNodeShape* const> Tops);
   TShapeRemoval(const TShapeRemoval&) = delete;
   TShapeRemoval& operator=(const TShapeRemoval&) = delete;
 
@@ -32,7 +33,7 @@ class TShapeRemoval {
  private:
   using TShapes = boost::container::small_vector<TTreeNodeShape*, 4>;
 
-  void Collect(const std::vector<TTreeNodeShape*>& Tops);
+  void Collect(std::span<TTreeNodeShape* const> Tops);
   // Adds Shape to those going; false when it is going already.
   bool Take(TTreeNodeShape* Shape);
   void DetachConnections();

@@ -14,6 +14,9 @@ namespace kiv {
 // Children lists are read afresh at every step, as a loop over them would.
 template <class TEnter, class TLeave>
 void WalkDescendants(TTreeNodeShape* Node, TEnter Enter, TLeave Leave) {
+  // A leaf (each shape of a closing window, deleted last made first) makes
+  // no stack.
+  if (Node->Count() == 0) return;
   std::vector<std::pair<TTreeNodeShape*, int>> Stack{{Node, 0}};
   while (!Stack.empty()) {
     auto& [Parent, Next] = Stack.back();

@@ -69,7 +69,8 @@ TTreeNodeShape::~TTreeNodeShape() {
   const bool Clearing = OldTree && OldTree->Clearing();
   if (OldTree && !Clearing && !IDetached) {
     // The sub-tree leaves the tree's lists together, then the descendants go.
-    OldTree->DestroySubTrees({this}, this);
+    TTreeNodeShape* const Top[] = {this};
+    OldTree->DestroySubTrees(Top, this);
   } else if (!OldTree) {
     Clear();
     // The connections that end here belong to other nodes.

@@ -5,6 +5,7 @@
 // interface, so that none of them includes the tree control: the control
 // sits on top and implements it.
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "kiv/platform/KivTypes.h"
@@ -101,7 +102,7 @@ class ITreeHost {
   // Takes the sub-trees of Tops (each shape once, however they nest) with
   // every connection that starts or ends in them out of the tree, then
   // destroys them, leaving out Self (a shape whose destructor runs already).
-  virtual void DestroySubTrees(const std::vector<TTreeNodeShape*>& Tops, const TTreeNodeShape* Self) = 0;
+  virtual void DestroySubTrees(std::span<TTreeNodeShape* const> Tops, const TTreeNodeShape* Self) = 0;
   // A shape leaves the tree: nothing of the tree keeps pointing at it.
   virtual void ForgetShape(const TTreeNodeShape* AShape) = 0;
   // A shape joined or left the selection (before the selection events).
